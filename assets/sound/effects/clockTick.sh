@@ -6,4 +6,5 @@ for beat in {0..3}; do
   layer "$at" -5 synth 0.08 sine $((pitch / 2)) fade l 0.001 0.08 0.079
   layer "$at" -9 synth 0.015 whitenoise gain -9 highpass 4000 fade l 0.0005 0.015 0.014
 done
+punch
 loop 1

@@ -7,4 +7,5 @@ for start in 0.012 0.03 0.085 0.097 0.106 0.124 0.133 0.152 0.178; do
 done
 layer 0.18 -14 synth 0.1 pinknoise bandpass 1100 1q tremolo 55 80 fade h 0.05 0.1 0.05
 layer 0.25 -4 synth 0.1 sine 230/620 fade l 0.006 0.1 0.09
+punch
 once 1.2
