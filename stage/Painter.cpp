@@ -1,0 +1,137 @@
+#include "stage/Painter.h"
+
+#include <algorithm>
+
+#include "stage/Node.h"
+
+namespace stage {
+namespace {
+
+constexpr float maskFeather = 0.7F;
+
+/// The part of a convex outline on which `distance` is not negative.
+template <class Distance>
+std::vector<Vertex> keepSide(const std::vector<Vertex>& outline, Distance distance) {
+  std::vector<Vertex> kept;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vertex& from = outline[i];
+    const Vertex& to = outline[(i + 1) % outline.size()];
+    const float here = distance(from.position);
+    const float there = distance(to.position);
+    if (here >= 0) kept.push_back(from);
+    if ((here >= 0) == (there >= 0)) continue;
+    const float t = here / (here - there);
+    kept.push_back({blend(from.position, to.position, t), blend(from.uv, to.uv, t), blend(from.colour, to.colour, t)});
+  }
+  return kept;
+}
+
+bool fillsView(const std::vector<Vertex>& outline) {
+  Polygon shape;
+  for (const Vertex& vertex : outline) shape.push_back(vertex.position);
+  return std::abs(signedArea(shape)) >= view.width * view.height - 1;
+}
+
+}  // namespace
+
+DrawList Painter::paint(const Node& root, Canvas& canvas) {
+  Painter painter(canvas, false);
+  painter.pushMask(corners(view), 0);
+  painter.visit(root);
+  return std::move(painter.list_);
+}
+
+void Painter::visit(const Node& node) {
+  if (!node.visible || node.alpha <= 0 || (silhouette_ && node.decoration)) return;
+  const State outer = state_;
+  state_ = {outer.transform * node.toParent(), outer.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
+  if (!state_.transform.flat()) {
+    if (node.glow && !silhouette_) paintGlow(node);
+    paintContent(node);
+  }
+  state_ = outer;
+}
+
+void Painter::paintContent(const Node& node) {
+  const size_t outerEdges = edges_.size();
+  if (node.scrollRect) pushMask(corners(*node.scrollRect), 0);
+  if (node.mask) pushMask(*node.mask, maskFeather);
+  node.paint(*this);
+  for (const auto& child : node.children()) visit(*child);
+  edges_.resize(outerEdges);
+}
+
+void Painter::paintGlow(const Node& node) {
+  // In the node's own space, so that the canvas can keep one halo for a node that moves.
+  Painter silhouette(canvas_, true);
+  silhouette.paintContent(node);
+  if (silhouette.list_.empty()) return;
+  const Colour colour = state_.colour;
+  state_.colour = node.glow->colour.faded(colour.a);
+  draw(canvas_.glow(silhouette.list_, *node.glow));
+  state_.colour = colour;
+}
+
+void Painter::pushMask(const Polygon& outline, float feather) {
+  const Polygon onStage = state_.transform(outline);
+  const float area = signedArea(onStage);
+  if (area == 0) return edges_.push_back({{}, -1, 0});
+  for (size_t i = 0; i < onStage.size(); ++i) {
+    const Point along = onStage[(i + 1) % onStage.size()] - onStage[i];
+    if (along.length() == 0) continue;
+    const Point normal = Point{-along.y, along.x} * ((area > 0 ? 1.0F : -1.0F) / along.length());
+    edges_.push_back({normal, feather / 2 - normal.x * onStage[i].x - normal.y * onStage[i].y, feather});
+  }
+}
+
+bool Painter::inView(const Rect& box) const { return silhouette_ || state_.transform(box).overlaps(view); }
+
+void Painter::draw(const Texture& texture) {
+  std::vector<Vertex> quad;
+  for (const Point uv : corners({0, 0, 1, 1})) quad.push_back({texture.box.at(uv.x, uv.y), uv, {}});
+  draw(texture, std::move(quad));
+}
+
+void Painter::draw(const Texture& texture, std::vector<Vertex> outline) {
+  for (Vertex& vertex : outline) {
+    vertex.position = state_.transform(vertex.position);
+    vertex.colour = vertex.colour * state_.colour;
+  }
+  clip(texture, std::move(outline), 0);
+}
+
+void Painter::clip(const Texture& texture, std::vector<Vertex> outline, size_t firstEdge) {
+  for (size_t index = firstEdge; index < edges_.size() && outline.size() >= 3; ++index) {
+    const Edge edge = edges_[index];
+    const auto solid = [edge](Point point) { return edge.distance(point) - edge.feather; };
+    if (std::ranges::all_of(outline, [&](const Vertex& vertex) { return solid(vertex.position) >= 0; })) continue;
+    if (edge.feather > 0) {
+      // The renderer does not smooth edges, so a thin band along the cut fades out.
+      auto band = keepSide(keepSide(outline, [edge](Point point) { return edge.distance(point); }),
+                           [&](Point point) { return -solid(point); });
+      for (Vertex& vertex : band) {
+        vertex.colour.a *= std::clamp(edge.distance(vertex.position) / edge.feather, 0.0F, 1.0F);
+      }
+      clip(texture, std::move(band), index + 1);
+    }
+    outline = keepSide(outline, solid);
+  }
+  if (outline.size() >= 3) emit(texture, outline);
+}
+
+void Painter::emit(const Texture& texture, const std::vector<Vertex>& outline) {
+  const bool opaque =
+      texture.opaque && std::ranges::all_of(outline, [](const Vertex& vertex) { return vertex.colour.a >= 1; });
+  if (opaque && !silhouette_ && fillsView(outline)) list_.clear();
+  if (list_.empty() || list_.back().texture != texture.id || list_.back().opaque != opaque) {
+    list_.push_back({texture.id, opaque, {}});
+  }
+  for (size_t i = 2; i < outline.size(); ++i) {
+    for (Vertex vertex : {outline[0], outline[i - 1], outline[i]}) {
+      vertex.uv = {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(vertex.uv.y, 0.0F, 1.0F)};
+      list_.back().triangles.push_back(vertex);
+    }
+  }
+}
+
+}  // namespace stage

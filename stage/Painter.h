@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "stage/DrawList.h"
+#include "stage/services/Canvas.h"
+
+namespace stage {
+
+class Node;
+
+/// Walks the display tree and turns it into triangles. A node draws through it in its own space.
+class Painter {
+ public:
+  static DrawList paint(const Node& root, Canvas& canvas);
+
+  Canvas& canvas() const { return canvas_; }
+  /// How much the node being drawn is magnified, for choosing a texture of the right size.
+  float magnification() const { return state_.transform.magnification(); }
+  /// What is parked or has slid away need not even be loaded.
+  bool inView(const Rect& box) const;
+
+  /// Draws the whole texture over its own box.
+  void draw(const Texture& texture);
+  /// Draws a convex piece of a texture.
+  void draw(const Texture& texture, std::vector<Vertex> outline);
+
+ private:
+  /// One side of a mask: `distance` is positive on the side that shows.
+  struct Edge {
+    Point normal;
+    float offset;
+    /// The width of the band in which it fades out.
+    float feather;
+
+    float distance(Point point) const { return normal.x * point.x + normal.y * point.y + offset; }
+  };
+  struct State {
+    Transform transform;
+    Colour colour;
+  };
+
+  Painter(Canvas& canvas, bool silhouette) : canvas_(canvas), silhouette_(silhouette) {}
+
+  void visit(const Node& node);
+  void paintContent(const Node& node);
+  void paintGlow(const Node& node);
+  void pushMask(const Polygon& outline, float feather);
+  void clip(const Texture& texture, std::vector<Vertex> outline, size_t firstEdge);
+  void emit(const Texture& texture, const std::vector<Vertex>& outline);
+
+  Canvas& canvas_;
+  bool silhouette_;
+  State state_;
+  std::vector<Edge> edges_;
+  DrawList list_;
+};
+
+}  // namespace stage

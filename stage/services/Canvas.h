@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "stage/DrawList.h"
+#include "stage/Manifest.h"
+#include "stage/Text.h"
+#include "stage/services/Files.h"
+
+namespace stage {
+
+struct Texture {
+  TextureId id = 0;
+  /// What the whole texture covers, clear border included, in the space of the node that asked for it.
+  Rect box;
+  bool opaque = false;
+};
+
+/// Makes and keeps the textures that a draw list names. Each stays valid until that list has been drawn.
+///
+/// `magnification` is how much the node is scaled on the stage. A canvas uses it, with the density of its screen,
+/// to choose a texture that is sharp and is not shrunk to less than half.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual Texture sprite(const SpriteInfo& sprite, float magnification) = 0;
+  virtual Texture image(const std::shared_ptr<const Image>& image, float magnification) = 0;
+  virtual Texture text(const std::string& text, const TextStyle& style, float magnification) = 0;
+  /// The white halo of a silhouette: its coverage, blurred and multiplied by the strength.
+  virtual Texture glow(const DrawList& silhouette, const Glow& glow) = 0;
+};
+
+}  // namespace stage
