@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Sdl.h"
+#include "stage/services/Files.h"
+
+namespace platform {
+
+/// An image that is kept as small as it was in its file, and decoded when it is to be drawn.
+class ImageFile final : public stage::Image {
+ public:
+  /// Null if the file cannot be read or is no whole image.
+  static std::shared_ptr<const ImageFile> read(const std::filesystem::path& path);
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  Surface decode() const;
+
+ private:
+  std::string bytes_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace platform
