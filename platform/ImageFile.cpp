@@ -13,6 +13,8 @@ std::shared_ptr<const ImageFile> ImageFile::read(const std::filesystem::path& pa
   if (!pixels || pixels->w == 0 || pixels->h == 0) return nullptr;
   image->width_ = pixels->w;
   image->height_ = pixels->h;
+  static int imagesRead = 0;
+  image->serial_ = ++imagesRead;
   return image;
 }
 

@@ -16,11 +16,14 @@ class ImageFile final : public stage::Image {
   int width() const override { return width_; }
   int height() const override { return height_; }
   Surface decode() const;
+  /// No other image of this run has the same.
+  int serial() const { return serial_; }
 
  private:
   std::string bytes_;
   int width_ = 0;
   int height_ = 0;
+  int serial_ = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "tools/harness/FakeAudio.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 
+#include "platform/Voice.h"
 #include "stage/Stage.h"
 
 namespace harness {
@@ -16,10 +15,7 @@ Clock::Time now() { return stage::current().clock().now(); }
 Clock::Time lengthOf(const std::filesystem::path& recording) {
   static std::map<std::filesystem::path, Clock::Time> known;
   if (const auto found = known.find(recording); found != known.end()) return found->second;
-  OggVorbis_File file;
-  if (ov_fopen(recording.c_str(), &file) != 0) throw stage::MissingAsset("Cannot read " + recording.string());
-  const double seconds = ov_time_total(&file, -1);
-  ov_clear(&file);
+  const double seconds = platform::Voice(recording, 0).seconds();
   return known[recording] = static_cast<Clock::Time>(seconds * Clock::perSecond);
 }
 

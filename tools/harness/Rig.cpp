@@ -1,5 +1,9 @@
 #include "tools/harness/Rig.h"
 
+#include <SDL_image.h>
+
+#include "tools/harness/Camera.h"
+
 namespace harness {
 namespace {
 
@@ -45,6 +49,10 @@ void Rig::drag(stage::Point from, stage::Point to) {
   release(to);
 }
 
-void Rig::shot(const std::filesystem::path& png) { throw std::runtime_error("Cannot draw " + png.string() + " yet"); }
+void Rig::shot(const std::filesystem::path& png) {
+  if (!camera_) camera_ = std::make_unique<Camera>(files);
+  const platform::Surface picture = camera_->renderer.capture(stage_);
+  if (IMG_SavePNG(picture.get(), png.c_str()) != 0) throw platform::sdlError("Cannot write " + png.string());
+}
 
 }  // namespace harness

@@ -6,6 +6,8 @@
 
 namespace harness {
 
+struct Camera;
+
 /// What is already so when a run starts.
 struct Setup {
   /// Give two runs, one after the other, the same store to see what the first leaves for the second.
@@ -50,6 +52,7 @@ class Rig {
 
  private:
   stage::Stage stage_;
+  std::unique_ptr<Camera> camera_;
 };
 
 }  // namespace harness

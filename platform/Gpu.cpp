@@ -1,0 +1,98 @@
+#include "platform/Gpu.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int pixelBytes = sizeof(Pixel);
+
+SDL_BlendMode premultipliedBlending() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+Gpu::Gpu(SDL_Window& window)
+    : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)),
+      blendMode_(premultipliedBlending()) {
+  if (!renderer_) throw sdlError("Cannot draw on the display");
+  // SDL's software renderer has no custom blending.
+  if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode_) != 0) blendMode_ = SDL_BLENDMODE_BLEND;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  const int limit = std::min(info.max_texture_width, info.max_texture_height);
+  if (limit > 0) largestTexture_ = std::min(largestTexture_, limit);
+}
+
+SDL_Point Gpu::outputSize() const {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+GpuTexture Gpu::upload(Pixels pixels) {
+  if (!premultiplied()) pixels.straighten();
+  GpuTexture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width(), pixels.height()));
+  if (!texture) throw sdlError("Cannot make a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.all().data(), pixels.width() * pixelBytes);
+  return texture;
+}
+
+void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  drawBatches(list, textures, stage::view, outputSize());
+}
+
+void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures) {
+  SDL_Renderer* renderer = renderer_.get();
+  const GpuTexture target(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.width(), pixels.height()));
+  if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) throw sdlError("Cannot draw into a texture");
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  drawBatches(list, textures, pixels.box(), {pixels.width(), pixels.height()});
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.all().data(), pixels.width() * pixelBytes);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+Surface Gpu::readOutput() {
+  const SDL_Point size = outputSize();
+  Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!picture ||
+      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
+    throw sdlError("Cannot read the picture");
+  }
+  return picture;
+}
+
+void Gpu::drawBatches(const stage::DrawList& list, const TextureCache& textures, stage::Rect box, SDL_Point size) {
+  SDL_Renderer* renderer = renderer_.get();
+  const stage::Point scale{static_cast<float>(size.x) / box.width, static_cast<float>(size.y) / box.height};
+  SDL_RenderClear(renderer);
+  for (const stage::Batch& batch : list) {
+    vertices_.clear();
+    for (const auto& [position, uv, colour] : batch.triangles) {
+      const SDL_FPoint onOutput{(position.x - box.x) * scale.x, (position.y - box.y) * scale.y};
+      vertices_.push_back({onOutput, vertexColour(colour), {uv.x, uv.y}});
+    }
+    const SDL_BlendMode mode = batch.opaque ? SDL_BLENDMODE_NONE : blendMode_;
+    SDL_Texture* texture = textures.texture(batch.texture);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, mode);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+}
+
+SDL_Color Gpu::vertexColour(stage::Colour colour) const {
+  const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+  const float factor = premultiplied() ? colour.a : 1;
+  return {byte(colour.r * factor), byte(colour.g * factor), byte(colour.b * factor), byte(colour.a)};
+}
+
+}  // namespace platform

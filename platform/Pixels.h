@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Sdl.h"
+#include "stage/Colour.h"
+
+namespace platform {
+
+/// Colours multiplied by their alpha, so that filtering never darkens an edge.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A picture on its way to becoming a texture, and the box that it covers.
+class Pixels {
+ public:
+  /// All clear.
+  Pixels(int width, int height, stage::Rect box);
+  /// From an image with straight alpha.
+  Pixels(SDL_Surface& surface, stage::Rect box);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const stage::Rect& box() const { return box_; }
+  std::vector<Pixel>& all() { return pixels_; }
+  Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
+  const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
+
+  /// Each pixel is the mean of four.
+  Pixels halved() const;
+  /// With a clear pixel all round, which is what gives a drawn edge its smoothness.
+  Pixels bordered() const;
+  /// Paints a colour through the alpha of `stencil`, whose top left corner goes to (left, top).
+  void paint(const Pixels& stencil, int left, int top, stage::Colour colour);
+  /// Back to straight alpha, for a renderer that knows no other.
+  void straighten();
+
+ private:
+  size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+
+  int width_;
+  int height_;
+  stage::Rect box_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/Halo.h"
+#include "platform/ImageFile.h"
+
+namespace platform {
+namespace {
+
+using stage::Texture;
+using Life = TextureCache::Life;
+
+constexpr int mostHalvings = 5;
+/// A halo is soft, so a large one loses nothing by having fewer pixels.
+constexpr float largestHalo = 384;
+
+/// A cache key: a name, then the bytes of values that have no padding.
+std::string keyOf(std::string name, const auto&... values) {
+  (name.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  return name;
+}
+
+stage::Rect boxAround(const stage::DrawList& list) {
+  stage::Polygon points;
+  for (const stage::Batch& batch : list) {
+    for (const stage::Vertex& vertex : batch.triangles) points.push_back(vertex.position);
+  }
+  return stage::boxAround(points);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {}
+
+bool Renderer::show(const stage::Stage& stage) {
+  stage::DrawList list = paint(stage);
+  if (list == shown_) return false;
+  gpu_.draw(list, textures_);
+  gpu_.present();
+  shown_ = std::move(list);
+  return true;
+}
+
+Surface Renderer::capture(const stage::Stage& stage) {
+  gpu_.draw(paint(stage), textures_);
+  return gpu_.readOutput();
+}
+
+void Renderer::forgetTextures() {
+  textures_.clear();
+  invalidate();
+}
+
+stage::DrawList Renderer::paint(const stage::Stage& stage) {
+  const SDL_Point size = gpu_.outputSize();
+  density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
+  stage::DrawList list = stage.paint(*this);
+  textures_.trim();
+  return list;
+}
+
+Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
+  const int halvings = halvingsFor(magnification / stage::SpriteInfo::bakeScale);
+  const std::string key = keyOf("sprite " + sprite.file, halvings);
+  if (const Texture* known = textures_.find(key)) return *known;
+
+  const std::filesystem::path path = folder_.picture(sprite.file);
+  Surface file(IMG_Load(path.c_str()));
+  if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
+  Pixels pixels = shrunk({*file, sprite.fileBox()}, halvings);
+  file.reset();
+  // Halving eats into the clear border that was baked in.
+  if (halvings > 0 && !sprite.opaque) pixels = pixels.bordered();
+  return keep(key, std::move(pixels), sprite.opaque, Life::lasting);
+}
+
+Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
+  const auto& file = dynamic_cast<const ImageFile&>(*image);
+  const int halvings = halvingsFor(magnification);
+  const std::string key = keyOf("image", file.serial(), halvings);
+  if (const Texture* known = textures_.find(key)) return *known;
+
+  const Surface decoded = file.decode();
+  if (!decoded) throw sdlError("Cannot decode an image");
+  const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
+  return keep(key, shrunk({*decoded, box}, halvings).bordered(), false, Life::lasting);
+}
+
+Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {
+  // Between 1.4 and 2 texels to a pixel, in steps, so that text which grows is not set anew on every frame.
+  const float steps = std::floor(2 * std::log2(std::max(magnification * density_, 0.25F)) + 0.01F);
+  const float pixelsPerUnit = 2 * std::exp2(steps / 2);
+  const std::string key = keyOf("text " + text, style, pixelsPerUnit);
+  if (const Texture* known = textures_.find(key)) return *known;
+  return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0), false, Life::brief);
+}
+
+Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {
+  std::string key = keyOf("glow", glow.blurX, glow.blurY, glow.strength);
+  for (const stage::Batch& batch : silhouette) {
+    key = keyOf(std::move(key), batch.texture);
+    for (const stage::Vertex& vertex : batch.triangles) {
+      key = keyOf(std::move(key), vertex.position, vertex.uv, vertex.colour.a);
+    }
+  }
+  if (const Texture* known = textures_.find(key)) return *known;
+
+  const stage::Rect box = boxAround(silhouette).grown(std::max({glow.blurX, glow.blurY, 0.0F}) + 2);
+  const float pixelsPerUnit = std::min(1.0F, largestHalo / std::max(box.width, box.height));
+  const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
+  Pixels halo(pixels(box.width), pixels(box.height), box);
+  gpu_.drawInto(halo, silhouette, textures_);
+  blurIntoHalo(halo, glow);
+  return keep(key, std::move(halo), false, Life::brief);
+}
+
+int Renderer::halvingsFor(float magnification) const {
+  // Linear filtering skips texels of a texture that is shrunk to less than half.
+  int halvings = 0;
+  for (float scale = magnification * density_; scale < 0.499F && halvings < mostHalvings; scale *= 2) ++halvings;
+  return halvings;
+}
+
+Pixels Renderer::shrunk(Pixels pixels, int halvings) const {
+  const int largest = gpu_.largestTexture() - 2;
+  while (halvings-- > 0 || std::max(pixels.width(), pixels.height()) > largest) pixels = pixels.halved();
+  return pixels;
+}
+
+Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life) {
+  const stage::Rect box = pixels.box();
+  return textures_.add(key, gpu_.upload(std::move(pixels)), box, opaque, life);
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Gpu.h"
+#include "platform/Typesetter.h"
+#include "stage/Stage.h"
+
+namespace platform {
+
+/// Shows a stage in a window, and makes the textures for that.
+class Renderer final : private stage::Canvas {
+ public:
+  Renderer(SDL_Window& window, const AppFolder& folder);
+
+  /// Draws and presents the stage, unless the window shows this very picture already. Returns whether it did.
+  bool show(const stage::Stage& stage);
+  /// The stage as it is now, pixel for pixel.
+  Surface capture(const stage::Stage& stage);
+
+  /// The window has lost what it showed.
+  void invalidate() { shown_.reset(); }
+  /// The graphics device has lost its textures.
+  void forgetTextures();
+  size_t textureBytes() const { return textures_.bytes(); }
+
+ private:
+  stage::Texture sprite(const stage::SpriteInfo& sprite, float magnification) override;
+  stage::Texture image(const std::shared_ptr<const stage::Image>& image, float magnification) override;
+  stage::Texture text(const std::string& text, const stage::TextStyle& style, float magnification) override;
+  stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow) override;
+
+  stage::DrawList paint(const stage::Stage& stage);
+  int halvingsFor(float magnification) const;
+  Pixels shrunk(Pixels pixels, int halvings) const;
+  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, TextureCache::Life life);
+
+  const AppFolder& folder_;
+  Typesetter typesetter_;
+  Gpu gpu_;
+  TextureCache textures_;
+  /// Pixels of the output to a stage unit.
+  float density_ = 1;
+  std::optional<stage::DrawList> shown_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/TextureCache.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// For how many pictures a brief texture may go unused.
+constexpr std::uint64_t briefLife = 45;
+
+}  // namespace
+
+const stage::Texture* TextureCache::find(const std::string& key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  found->second.lastUsed = picture_;
+  return &found->second.description;
+}
+
+const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
+                                        Life life) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+  const size_t bytes = size_t{4} * width * height;
+  bytes_ += bytes;
+  byId_[++lastId_] = texture.get();
+  return (entries_[key] = {{lastId_, box, opaque}, std::move(texture), bytes, life, picture_}).description;
+}
+
+SDL_Texture* TextureCache::texture(stage::TextureId id) const { return id == 0 ? nullptr : byId_.at(id); }
+
+void TextureCache::trim() {
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    const bool stale = entry->second.life == Life::brief && picture_ - entry->second.lastUsed > briefLife;
+    entry = stale ? erase(entry) : std::next(entry);
+  }
+  while (bytes_ > budget) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == picture_) break;
+    erase(oldest);
+  }
+  ++picture_;
+}
+
+void TextureCache::clear() {
+  while (!entries_.empty()) erase(entries_.begin());
+}
+
+TextureCache::Entries::iterator TextureCache::erase(Entries::iterator entry) {
+  bytes_ -= entry->second.bytes;
+  byId_.erase(entry->second.description.id);
+  return entries_.erase(entry);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/Sdl.h"
+#include "stage/services/Canvas.h"
+
+namespace platform {
+
+using GpuTexture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+/// Keeps textures by a key, within a budget of memory. Those of the present picture are always kept.
+class TextureCache {
+ public:
+  /// Lettering and halos may change with every frame and are quick to make again, so they go soon after their use.
+  enum class Life { lasting, brief };
+
+  static constexpr size_t budget = size_t{36} << 20;
+
+  /// Null if there is none. It counts as used in the present picture.
+  const stage::Texture* find(const std::string& key);
+  const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life);
+  /// Null for plain white.
+  SDL_Texture* texture(stage::TextureId id) const;
+
+  /// Ends the present picture, and lets go of what has been unused for longest.
+  void trim();
+  void clear();
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    stage::Texture description;
+    GpuTexture texture;
+    size_t bytes;
+    Life life;
+    std::uint64_t lastUsed;
+  };
+  using Entries = std::unordered_map<std::string, Entry>;
+
+  Entries::iterator erase(Entries::iterator entry);
+
+  Entries entries_;
+  std::unordered_map<stage::TextureId, SDL_Texture*> byId_;
+  stage::TextureId lastId_ = 0;
+  std::uint64_t picture_ = 0;
+  size_t bytes_ = 0;
+};
+
+}  // namespace platform

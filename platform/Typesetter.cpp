@@ -1,0 +1,113 @@
+#include "platform/Typesetter.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+using stage::Align;
+using stage::TextStyle;
+
+constexpr int measuringSize = 100;
+constexpr int largestSize = 320;
+
+int rounded(float value) { return static_cast<int>(std::lround(value)); }
+
+std::vector<std::string> breakIntoLines(TTF_Font* font, const std::string& text, const TextStyle& style) {
+  TTF_SetFontSize(font, measuringSize);
+  const auto fits = [&](const std::string& line) {
+    int width = 0;
+    TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+    return static_cast<float>(width) * style.size / measuringSize <= style.wrapWidth;
+  };
+  std::vector<std::string> lines;
+  std::istringstream paragraphs(text);
+  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+    if (style.wrapWidth <= 0) {
+      lines.push_back(paragraph);
+      continue;
+    }
+    lines.emplace_back();
+    std::istringstream words(paragraph);
+    for (std::string word; words >> word;) {
+      if (lines.back().empty()) {
+        lines.back() = word;
+      } else if (fits(lines.back() + ' ' + word)) {
+        lines.back() += ' ' + word;
+      } else {
+        lines.push_back(word);
+      }
+    }
+  }
+  return lines;
+}
+
+std::vector<Pixels> stencils(TTF_Font* font, const std::vector<std::string>& lines, int outline) {
+  TTF_SetFontOutline(font, outline);
+  std::vector<Pixels> result;
+  for (const std::string& line : lines) {
+    const Surface letters(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
+    result.push_back(letters ? Pixels(*letters, {}) : Pixels(0, 0, {}));
+  }
+  TTF_SetFontOutline(font, 0);
+  return result;
+}
+
+/// The fraction of a line that lies left of the origin.
+float leftShare(Align align) {
+  if (align == Align::centre) return 0.5F;
+  return align == Align::left ? 0 : 1;
+}
+
+}  // namespace
+
+Typesetter::Library::Library() {
+  if (TTF_Init() != 0) throw sdlError("Cannot set text");
+}
+
+Typesetter::Typesetter(const AppFolder& folder)
+    : label_(open(folder.font("Quicksand-Bold.ttf"))), title_(open(folder.font("LeckerliOne-Regular.ttf"))) {}
+
+Typesetter::Font Typesetter::open(const std::filesystem::path& file) {
+  Font font(TTF_OpenFont(file.c_str(), measuringSize));
+  if (!font) throw stage::MissingAsset("Cannot read the font " + file.string());
+  TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+  return font;
+}
+
+Pixels Typesetter::set(const std::string& text, const TextStyle& style, float pixelsPerUnit) {
+  TTF_Font* font = (style.font == stage::Font::title ? title_ : label_).get();
+  const std::vector<std::string> lines = breakIntoLines(font, text, style);
+
+  const int size = std::clamp(rounded(style.size * pixelsPerUnit), 1, largestSize);
+  const float unit = style.size / static_cast<float>(size);
+  const int outline = style.outline > 0 ? std::max(rounded(style.outline / unit), 1) : 0;
+  TTF_SetFontSize(font, size);
+  const std::vector<Pixels> letters = stencils(font, lines, 0);
+  const std::vector<Pixels> outlines = outline > 0 ? stencils(font, lines, outline) : std::vector<Pixels>();
+
+  int widest = 0;
+  for (const Pixels& line : letters) widest = std::max(widest, line.width());
+  const float lineHeight = stage::Text::lineHeight * static_cast<float>(size);
+  const float share = leftShare(style.align);
+  const int margin = outline + size / 6 + 2;
+  const int width = widest + 2 * margin;
+  const int height = rounded(lineHeight * static_cast<float>(lines.size())) + 2 * margin;
+  const auto units = [unit](int pixels) { return static_cast<float>(pixels) * unit; };
+  Pixels block(width, height,
+               {-units(widest) * share - units(margin), -units(height) / 2, units(width), units(height)});
+
+  const auto paint = [&](const std::vector<Pixels>& layer, int reach, stage::Colour colour) {
+    for (size_t i = 0; i < layer.size(); ++i) {
+      const int left = rounded(static_cast<float>(widest - letters[i].width()) * share);
+      const int top = rounded(lineHeight * (static_cast<float>(i) + 0.5F)) - TTF_FontHeight(font) / 2;
+      block.paint(layer[i], margin + left - reach, margin + top - reach, colour);
+    }
+  };
+  paint(outlines, outline, style.outlineColour);
+  paint(letters, 0, style.colour);
+  return block;
+}
+
+}  // namespace platform
