@@ -28,6 +28,7 @@ function(quillora_game name)
   add_library(${name} MODULE ${sources})
   target_link_libraries(${name} PRIVATE kitchen)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  add_dependencies(app ${name})
   set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden LIBRARY_OUTPUT_DIRECTORY "${APP_DIR}")
 endfunction()
 

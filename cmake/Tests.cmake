@@ -6,6 +6,8 @@ function(quillora_tests)
   quillora_sources(sources tests)
   add_executable(tests ${sources})
   target_link_libraries(tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
+  # Some tests start these programs.
+  add_dependencies(tests app drive)
   target_precompile_headers(tests PRIVATE <gmock/gmock.h>)
   # Tests spend their time in the libraries; unoptimised, they compile several times faster.
   target_compile_options(tests PRIVATE -O0)

@@ -1,0 +1,97 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "platform/ImageFile.h"
+#include "stage/Picture.h"
+#include "stage/Shapes.h"
+#include "tests/platform/Scratch.h"
+#include "tools/harness/Camera.h"
+#include "tools/harness/Rig.h"
+
+namespace {
+
+using namespace stage;
+using platform::Pixels;
+
+struct RendererTest : testing::Test {
+  Scratch scratch;
+  harness::Rig rig;
+  harness::Camera camera{rig.files};
+
+  Pixels look() { return {*camera.renderer.capture(rig.stage()), view}; }
+
+  /// A square image of upright stripes, one pixel wide, that repeat these colours.
+  std::shared_ptr<const Image> stripes(int side, std::vector<platform::Pixel> colours) {
+    const platform::Surface image(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int i = 0; i < side * side; ++i) static_cast<platform::Pixel*>(image->pixels)[i] = colours[i % colours.size()];
+    IMG_SavePNG(image.get(), (scratch.path() / "stripes.png").c_str());
+    return platform::ImageFile::read(scratch.path() / "stripes.png");
+  }
+};
+
+TEST_F(RendererTest, ATurnedMaskShowsOnlyItsInside) {
+  Node& diamond = rig.root().add<Node>().moveTo({400, 240});
+  diamond.rotation = 45;
+  diamond.mask = corners({-50, -50, 100, 100});
+  diamond.add<Fill>(Rect{-200, -200, 400, 400}, palette::white);
+
+  const Pixels picture = look();
+  EXPECT_EQ(picture.at(465, 240).r, 255);
+  EXPECT_EQ(picture.at(445, 195).r, 0);
+}
+
+TEST_F(RendererTest, AGlowFadesOutAroundItsNodeAndMovesWithIt) {
+  Node& square = rig.root().add<Fill>(Rect{0, 0, 100, 100}, rgb(0x0000ff));
+  square.glow = Glow{rgb(0xff0000)};
+  for (const int x : {100, 500}) {
+    square.moveTo({static_cast<float>(x), 100});
+    const Pixels picture = look();
+    EXPECT_EQ(picture.at(x + 50, 150).r, 0);
+    EXPECT_GT(picture.at(x - 1, 150).r, 200);
+    EXPECT_THAT(picture.at(x - 6, 150).r, testing::AllOf(testing::Gt(10), testing::Lt(150)));
+    EXPECT_EQ(picture.at(x - 6, 150).b, 0);
+    EXPECT_EQ(picture.at(x - 14, 150).r, 0);
+  }
+}
+
+TEST_F(RendererTest, WhiteOnWhiteHasNoDarkEdges) {
+  rig.root().add<Fill>(view, palette::white);
+  const auto whiteAndClearBlack = stripes(40, {{255, 255, 255, 255}, {0, 0, 0, 0}});
+  rig.root().add<Bitmap>(whiteAndClearBlack).setScale(3.3F).moveTo({100, 100}).rotation = 20;
+  rig.root().add<Bitmap>(whiteAndClearBlack).setScale(0.3F).moveTo({400, 100}).alpha = 0.5F;
+  rig.root().add<Text>("Whisk", TextStyle{.colour = palette::white}, Point{600, 100}).glow = Glow{palette::white};
+  EXPECT_GE(std::ranges::min(look().all(), {}, &platform::Pixel::g).g, 253);
+}
+
+TEST_F(RendererTest, AShrunkPictureKeepsItsFineLines) {
+  std::vector<platform::Pixel> oneWhiteInEight(8, {0, 0, 0, 255});
+  oneWhiteInEight[0] = {255, 255, 255, 255};
+  rig.root().add<Bitmap>(stripes(256, oneWhiteInEight)).setScale(0.125F);
+  EXPECT_NEAR(look().at(16, 16).r, 255 / 8, 3);
+}
+
+TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {
+  Node& icon = rig.root().add<Picture>("shell/icon", Point{100, 100});
+  icon.glow = Glow{palette::butter};
+  rig.root().add<Text>("Still", TextStyle{}, Point{400, 100});
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  for (int i = 0; i < 100; ++i) ASSERT_FALSE(camera.renderer.show(rig.stage()));
+  icon.x += 1;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+
+  camera.renderer.forgetTextures();
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_GT(look().at(100, 100).r, 200);
+}
+
+TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
+  stripes(1024, {{255, 0, 0, 255}});
+  for (int i = 0; i < 12; ++i) {
+    rig.root().dropChildren();
+    rig.root().add<Bitmap>(platform::ImageFile::read(scratch.path() / "stripes.png"));
+    EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  }
+  EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
+}
+
+}  // namespace
