@@ -1,0 +1,15 @@
+#pragma once
+
+#include "stage/Node.h"
+
+namespace book {
+
+/// The four undrawn targets over the recipes of the open spread. Each bears the name of its game, or none.
+class TapAreas final : public stage::Node {
+ public:
+  TapAreas();
+
+  void nameAfter(int spread);
+};
+
+}  // namespace book
