@@ -25,8 +25,9 @@ Notice::Notice(const std::string& message) : Node("notice") {
   current().tweens().start(*this, {.property = Property::y, .to = shownY, .seconds = 0.35F, .easing = ease::backOut});
   current().clock().after(*this, shownMilliseconds, [this] {
     current().tweens().start(
-        *this,
-        {.property = Property::y, .to = hiddenY, .seconds = 0.3F, .easing = ease::quadIn, .onComplete = [this] { drop(); }});
+        *this, {.property = Property::y, .to = hiddenY, .seconds = 0.3F, .easing = ease::quadIn, .onComplete = [this] {
+                  drop();
+                }});
   });
 }
 
