@@ -1,10 +1,26 @@
+# Each tests/fixtures/*.cpp is a stand-in game module, built away from the app.
+function(quillora_fixture_modules user)
+  set(folder "${PROJECT_BINARY_DIR}/fixtures")
+  quillora_sources(sources tests/fixtures)
+  foreach(source IN LISTS sources)
+    get_filename_component(name "${source}" NAME_WE)
+    add_library(${name} MODULE "${source}")
+    target_link_libraries(${name} PRIVATE stage)
+    set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden LIBRARY_OUTPUT_DIRECTORY "${folder}")
+    add_dependencies(${user} ${name})
+  endforeach()
+  target_compile_definitions(${user} PRIVATE QUILLORA_FIXTURE_DIR="${folder}")
+endfunction()
+
 # Every tests/**/*.cpp goes into one program. ctest runs it as a few shards side by side, since a process for each
 # test would spend most of its time starting, above all under the sanitizers.
 function(quillora_tests)
   cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
   find_package(GTest REQUIRED)
   quillora_sources(sources tests)
+  list(FILTER sources EXCLUDE REGEX "/tests/fixtures/[^/]*$")
   add_executable(tests ${sources})
+  quillora_fixture_modules(tests)
   target_link_libraries(tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
   # Some tests start these programs.
   add_dependencies(tests app drive)

@@ -28,7 +28,8 @@ std::shared_ptr<const stage::Image> CachedFiles::readImage(const std::string& pa
 }
 
 void* CachedFiles::findInModule(const std::string& file, const std::string& symbol) {
-  return missing.contains(file) ? nullptr : AppFolder::findInModule(file, symbol);
+  if (missing.contains(file)) return nullptr;
+  return AppFolder::findInModule(substitutes.contains(file) ? substitutes.at(file) : file, symbol);
 }
 
 std::optional<std::string> MemoryStore::read(const std::string& store, const std::string& key) {

@@ -1,0 +1,149 @@
+#include "stage/Text.h"
+#include "tests/platform/Scratch.h"
+#include "tests/shell/Player.h"
+
+using namespace stage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int second = Player::second;
+
+TEST(Screens, SplashTitleBookAndBackAgain) {
+  Player app;
+  app.key(Key::back);
+  app.tick(4 * second - 1);
+  EXPECT_EQ(app.gameState(), "Splash");
+  app.tick();
+  EXPECT_EQ(app.gameState(), "Welcome");
+  EXPECT_EQ(app.state()["sounds"], "title:1");
+
+  app.tick(38);
+  app.tapOn("welcomeScreen.btnPlay");
+  EXPECT_EQ(app.gameState(), "Welcome") << "Play comes after 1.3 seconds";
+  app.tick(second);
+  app.tapOn("welcomeScreen.btnMoreGames");
+  EXPECT_THAT(app.links.opened, ElementsAre(app.links.address("moreGames")));
+
+  app.tapOn("welcomeScreen.btnPlay");
+  app.key(Key::back);
+  app.tick(second - 1);
+  EXPECT_TRUE(app.find("welcomeScreen"));
+  app.tick();
+  EXPECT_FALSE(app.find("welcomeScreen"));
+  EXPECT_EQ(app.gameState(), "loading");
+  app.tick(second);
+  EXPECT_EQ(app.gameState(), "Flipbook");
+  EXPECT_FALSE(app.find("loadingScreen"));
+  EXPECT_EQ(app.state()["sounds"], "book:1");
+
+  app.key(Key::back);
+  app.tick(second);
+  EXPECT_EQ(app.gameState(), "Welcome");
+  EXPECT_FALSE(app.find("book") || app.find("loadingScreen"));
+  EXPECT_EQ(app.state()["sounds"], "title:1");
+}
+
+TEST(Screens, ExitPopupAsksFirstAndCoversTheTitle) {
+  Player app;
+  app.toTitle();
+  app.key(Key::back);
+  app.tapOn("welcomeScreen.btnPlay");
+  app.tapOn("welcomeScreen.btnMoreGames");
+  EXPECT_EQ(app.gameState(), "ExitPopup");
+  EXPECT_THAT(app.links.opened, IsEmpty());
+  EXPECT_EQ(app.audio.timesPlayed("popup"), 1);
+  app.key(Key::back);
+  EXPECT_EQ(app.gameState(), "Welcome");
+  EXPECT_EQ(app.audio.timesPlayed("click"), 0);
+
+  for (const bool yes : {false, true}) {
+    app.key(Key::back);
+    app.tick(second);
+    app.tapOn(yes ? "exitPopup.popup.btnYes" : "exitPopup.popup.btnNo");
+    EXPECT_EQ(app.device.exited, yes);
+  }
+}
+
+TEST(Screens, LoadingScreenTakesThePointer) {
+  Player app;
+  app.toBook();
+  app.tapButton("homeButton");
+  app.tap(Player::bottomRight);
+  app.tick(Player::turn);
+  EXPECT_EQ(app.spread(), 0);
+  app.tick(second);
+  EXPECT_EQ(app.gameState(), "Welcome");
+}
+
+TEST(Screens, NothingIsHeardInTheBackground) {
+  Player app;
+  app.toTitle();
+  app.tapOn("welcomeScreen.btnPlay");
+  app.stage().deactivate();
+  app.tick(2 * second);
+  EXPECT_FALSE(app.shell().GameIsActive);
+  EXPECT_EQ(app.state()["sounds"], "book:0") << "although building the book sets the volume";
+  app.stage().activate();
+  EXPECT_EQ(app.state()["sounds"], "book:1");
+  EXPECT_TRUE(app.shell().GameIsActive && app.device.keptAwake);
+}
+
+TEST(Screens, OnlyArmDevicesRefuseATurnIntoPortrait) {
+  using enum Orientation;
+  for (const std::string architecture : {"ARM", "x86"}) {
+    Player app({.architecture = architecture});
+    EXPECT_EQ(app.stage().changeOrientation({rotatedLeft, standard, true}), architecture != "ARM");
+    EXPECT_EQ(app.stage().changeOrientation({rotatedRight, upsideDown, true}), architecture != "ARM");
+    EXPECT_TRUE(app.stage().changeOrientation({rotatedLeft, rotatedRight, true}));
+    EXPECT_TRUE(app.stage().changeOrientation({rotatedLeft, standard, false}));
+  }
+}
+
+TEST(Screens, ABadPageListIsReportedAndLeadsBackToTheTitle) {
+  const Scratch folder;
+  const std::vector<std::string> lists{
+      folder.path() / "missing.xml",
+      folder.write("empty.xml", ""),
+      folder.write("malformed.xml", R"(<data width="337" height="400"><page/><page)"),
+      folder.write("root.xml", R"(<book width="337" height="400"><page/><page/></book>)"),
+      folder.write("noPages.xml", R"(<data width="337" height="400"><_page/></data>)"),
+      folder.write("noWidth.xml", R"(<data height="400"><page/><page/></data>)"),
+      folder.write("negative.xml", R"(<data width="337" height="-4"><page/><page/></data>)"),
+      folder.write("words.xml", R"(<data width="3 feet" height="400"><page/><page/></data>)"),
+  };
+  for (const std::string& list : lists) {
+    SCOPED_TRACE(list);
+    Player app({.parameters = {{"data", list}}});
+    app.toBook();
+    EXPECT_EQ(app.gameState(), "Welcome");
+    EXPECT_THAT(app.device.warnings, ElementsAre(app.shell().get<Text>("notice.message").text));
+
+    app.device.parameters.clear();
+    app.toBook();
+    EXPECT_EQ(app.gameState(), "Flipbook");
+  }
+}
+
+TEST(Screens, ASlowBookNeverOverridesAChangeThatWasAskedFor) {
+  std::string pages;
+  for (int page = 0; page < 100; ++page) pages += "<page/>";
+  const Scratch folder;
+  Player app;
+  app.toGame();
+  app.device.parameters["data"] = folder.write("long.xml", R"(<data width="337" height="400">)" + pages + "</data>");
+  app.key(Key::back);
+  app.tick(4 * second);
+  ASSERT_FALSE(app.find("loadingScreen")) << "it goes after four seconds, with the last pages still to come";
+
+  app.tap(Player::upperRightRecipe);
+  app.tick(second - 1);
+  EXPECT_EQ(app.gameState(), "loading");
+  app.tick(5 * second);
+  EXPECT_EQ(app.gameState(), "Game");
+  EXPECT_FALSE(app.find("rateUsPopup"));
+  EXPECT_EQ(app.state()["sounds"], "");
+}
+
+}  // namespace
