@@ -93,7 +93,7 @@ void Clip::onAddedToStage() {
 }
 
 void Clip::begin() {
-  if (std::exchange(begun_, true)) return;
+  if (std::exchange(begun_, true)) return finishArrival();
   heldOnTick_ = current().clock().ticks();
   arrive(1);
 }
@@ -113,11 +113,20 @@ void Clip::go(int frame, bool playing) {
 
 void Clip::arrive(int frame) {
   frame_ = frame;
-  const std::uint64_t arrival = ++arrivals_;
-  const auto stillHere = [this, arrival] { return alive() && arrivals_ == arrival; };
-
+  ++arrivals_;
   updatePlacements();
-  if (!stillHere()) return;
+  arriving_ = true;
+  finishArrival();
+}
+
+void Clip::finishArrival() {
+  if (!arriving_) return;
+  // A new child's first script may move this clip. That move finishes the arrival first, so no script is lost.
+  startPlacements();
+  if (!std::exchange(arriving_, false) || !alive()) return;
+
+  const int frame = frame_;
+  const auto stillHere = [this, arrival = arrivals_] { return alive() && arrivals_ == arrival; };
   for (const Animation& animation : animations_) {
     if (!animation.frames.holds(frame)) continue;
     const int length = animation.frames.last - animation.frames.first;
@@ -147,7 +156,18 @@ void Clip::updatePlacements() {
     auto child = placement.make();
     child->name = placement.name;
     placement.node = child.get();
-    add(std::move(child), depth);
+    adopt(std::move(child), depth);
+  }
+}
+
+void Clip::startPlacements() {
+  for (const Placement& placement : placements_) {
+    if (!placement.node || placement.node->parent() != this) continue;
+    if (onStage()) {
+      placement.node->announceOnStage();
+    } else if (auto* clip = dynamic_cast<Clip*>(placement.node.get())) {
+      clip->begin();
+    }
   }
 }
 

@@ -79,17 +79,22 @@ class Clip : public Node {
     std::function<void(float)> pose;
   };
 
+  /// Every move starts with this: the clip first arrives fully on the frame that it is to leave.
   void begin();
   void advance();
   void go(int frame, bool playing);
   void arrive(int frame);
+  void finishArrival();
   void updatePlacements();
+  void startPlacements();
 
   int totalFrames_;
   int frame_ = 1;
   bool playing_ = true;
   bool begun_ = false;
   bool registered_ = false;
+  /// The frame's children exist, but its scripts have yet to run.
+  bool arriving_ = false;
   std::uint64_t arrivals_ = 0;
   /// What is started or moved during a tick goes on from the tick after it.
   std::int64_t heldOnTick_ = -1;

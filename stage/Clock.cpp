@@ -43,7 +43,7 @@ Clock::Time Clock::nextEvent() const {
 Clock::Step Clock::step(Time until) {
   std::erase_if(timers_, [](const auto& timer) { return !timer->subscription.active(); });
   const Time next = nextEvent();
-  now_ = std::min(next, until);
+  const Time before = std::exchange(now_, std::min(next, until));
   if (next > until) return Step::arrived;
 
   const auto due = std::ranges::find(timers_, next, &Timer::due);
@@ -51,6 +51,7 @@ Clock::Step Clock::step(Time until) {
     ++ticks_;
     return Step::tick;
   }
+  if (now_ != before) return Step::waited;
   const std::shared_ptr<Timer> timer = *due;
   timer->due += timer->period;
   if (timer->period == 0) timer->subscription.cancel();

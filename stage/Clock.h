@@ -35,8 +35,9 @@ class Clock {
   /// The time of the next timer or tick.
   Time nextEvent() const;
 
-  enum class Step { timer, tick, arrived };
+  enum class Step { waited, timer, tick, arrived };
   /// Moves on to the next event that is due by `until`. It runs a timer itself; a tick is the caller's to run.
+  /// The wait for a timer is a step of its own, so that tweens can catch up before the timer looks at them.
   Step step(Time until);
 
  private:

@@ -27,11 +27,14 @@ bool Node::holds(const Node& other) const { return &other == this || (other.pare
 
 void Node::insert(std::unique_ptr<Node> child, std::optional<int> depth) {
   Node& added = *child;
-  link(std::move(child), depth);
-  if (!alive()) return added.endAll();
-  if (!onStage_) return;
-  added.setOnStage(true);
+  adopt(std::move(child), depth);
   added.announceOnStage();
+}
+
+void Node::adopt(std::unique_ptr<Node> child, std::optional<int> depth) {
+  if (!alive()) child->endAll();
+  child->setOnStage(onStage_);
+  link(std::move(child), depth);
 }
 
 void Node::link(std::unique_ptr<Node> child, std::optional<int> depth) {
@@ -56,9 +59,8 @@ std::unique_ptr<Node> Node::detach() {
 }
 
 void Node::drop() {
-  if (!alive()) return;
   endAll();
-  if (parent_) current().discard(detach());
+  if (parent_ && parent_->alive()) current().discard(detach());
 }
 
 void Node::dropChildren() {
@@ -79,15 +81,19 @@ void Node::setDepth(int depth) {
 
 void Node::setOnStage(bool onStage) {
   onStage_ = onStage;
+  announced_ = false;
   for (const auto& child : children_) child->setOnStage(onStage);
 }
 
 void Node::announceOnStage() {
+  if (!onStage_ || std::exchange(announced_, true)) return;
   // A first frame's script may add and drop nodes, so walk a copy.
-  std::vector<Node*> present;
-  for (const auto& child : children_) present.push_back(child.get());
-  for (Node* child : present) child->announceOnStage();
-  if (onStage_) onAddedToStage();
+  std::vector<Ref<Node>> present;
+  for (const auto& child : children_) present.emplace_back(child.get());
+  for (const Ref<Node>& child : present) {
+    if (child) child->announceOnStage();
+  }
+  if (onStage_ && alive()) onAddedToStage();
 }
 
 void Node::endAll() {
@@ -132,23 +138,29 @@ Rect Node::boxUnder(const Transform& transform, bool visibleOnly) const {
   return box;
 }
 
-bool Node::shows(Point local) const {
-  return visible && !decoration && !toParent().flat() && (!scrollRect || scrollRect->contains(local)) &&
-         (!mask || contains(*mask, local));
+bool Node::hitTestShape(Point onStage) const {
+  const Transform transform = toStage();
+  return !transform.flat() && shapeHolds(transform.inverse()(onStage));
+}
+
+bool Node::shows() const { return visible && !decoration && !toParent().flat(); }
+
+bool Node::masksOut(Point local) const {
+  return (scrollRect && !scrollRect->contains(local)) || (mask && !contains(*mask, local));
 }
 
 bool Node::shapeHolds(Point local) const {
-  if (!shows(local)) return false;
+  if (masksOut(local)) return false;
   return ownShapeHolds(local) || std::ranges::any_of(children_, [local](const auto& child) {
-           return child->shapeHolds(child->toParent().inverse()(local));
+           return child->shows() && child->shapeHolds(child->toParent().inverse()(local));
          });
 }
 
 Node* Node::pick(Point inParent) {
-  if (!pointerEnabled && !pointerChildren) return nullptr;
+  if (!shows() || (!pointerEnabled && !pointerChildren)) return nullptr;
   const Point local = toParent().inverse()(inParent);
   if (!pointerChildren) return shapeHolds(local) ? this : nullptr;
-  if (!shows(local)) return nullptr;
+  if (masksOut(local)) return nullptr;
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     Node* target = (*child)->pick(local);
     if (target && !target->isArtwork()) return target;

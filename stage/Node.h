@@ -120,8 +120,8 @@ class Node : public Owner {
   Rect drawnBox() const { return boxUnder({}, true); }
   bool hitTestPoint(Point onStage) const { return box().contains(onStage); }
   bool hitTestObject(const Node& other) const { return box().overlaps(other.box()); }
-  /// Whether the point lies on the drawn shape.
-  bool hitTestShape(Point onStage) const { return shapeHolds(toStage().inverse()(onStage)); }
+  /// Whether the point lies on the shape that it draws, or would draw if it were not hidden.
+  bool hitTestShape(Point onStage) const;
   /// The event target at a point of its parent's space, or null.
   Node* pick(Point inParent);
 
@@ -145,16 +145,20 @@ class Node : public Owner {
   virtual void onAddedToStage() {}
 
  private:
+  friend class Clip;
   friend class Stage;
 
   void insert(std::unique_ptr<Node> child, std::optional<int> depth);
+  /// Adds a child without telling it yet that it is on the stage.
+  void adopt(std::unique_ptr<Node> child, std::optional<int> depth);
   void link(std::unique_ptr<Node> child, std::optional<int> depth);
   std::unique_ptr<Node> unlink();
   void setOnStage(bool onStage);
   void announceOnStage();
   void endAll();
   Rect boxUnder(const Transform& transform, bool visibleOnly = false) const;
-  bool shows(Point local) const;
+  bool shows() const;
+  bool masksOut(Point local) const;
   bool shapeHolds(Point local) const;
   [[noreturn]] void failToFind(std::string_view path) const;
 
@@ -162,6 +166,7 @@ class Node : public Owner {
   std::vector<std::unique_ptr<Node>> children_;
   int depth_ = 0;
   bool onStage_ = false;
+  bool announced_ = false;
   std::map<Pointer, Signal<const PointerEvent&>> handlers_;
 };
 

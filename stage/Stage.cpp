@@ -32,6 +32,11 @@ Stage::~Stage() {
 
 void Stage::enlist(Clip& clip) { clips_.emplace_back(&clip); }
 
+void Stage::endEvent() {
+  // A destructor may drop further nodes.
+  while (!dropped_.empty()) std::exchange(dropped_, {}).clear();
+}
+
 void Stage::advance(Clock::Time time) {
   const Clock::Time until = clock_.now() + time;
   for (Clock::Step step{}; step != Clock::Step::arrived;) {

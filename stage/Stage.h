@@ -60,7 +60,7 @@ class Stage {
   void enlist(Clip& clip);
   void discard(std::unique_ptr<Node> node) { dropped_.push_back(std::move(node)); }
   void runTick();
-  void endEvent() { dropped_.clear(); }
+  void endEvent();
 
   Services services_;
   const Manifest& manifest_;

@@ -1,0 +1,100 @@
+#include "tests/stage/StageFixture.h"
+
+namespace stage {
+namespace {
+
+constexpr TextureId haloTexture = 7;
+
+/// Makes no pixels, and remembers what it was last asked to blur.
+struct BlankCanvas final : Canvas {
+  DrawList silhouette;
+
+  Texture sprite(const SpriteInfo&, float) override { return {}; }
+  Texture image(const std::shared_ptr<const Image>&, float) override { return {}; }
+  Texture text(const std::string&, const TextStyle&, float) override { return {}; }
+  Texture glow(const DrawList& shape, const Glow&) override {
+    silhouette = shape;
+    return {haloTexture, {-10, -10, 120, 120}};
+  }
+};
+
+/// The area drawn, with each triangle weighted by its alpha.
+float coverage(const DrawList& list) {
+  float sum = 0;
+  for (const Batch& batch : list) {
+    for (size_t i = 0; i < batch.triangles.size(); i += 3) {
+      const Vertex* v = &batch.triangles[i];
+      const float alpha = (v[0].colour.a + v[1].colour.a + v[2].colour.a) / 3;
+      sum += alpha * std::abs(signedArea({v[0].position, v[1].position, v[2].position}));
+    }
+  }
+  return sum;
+}
+
+class Painting : public StageFixture {
+ protected:
+  DrawList paint() { return rig.stage().paint(canvas); }
+
+  BlankCanvas canvas;
+  Node& holder = root.add<Node>();
+  Node& tile = holder.add<Fill>(Rect{0, 0, 100, 100}, palette::white);
+};
+
+TEST_F(Painting, ClipsToTheViewAndScrollRectanglesWithoutSquashingTheTexture) {
+  tile.moveTo({-50, -20});
+  holder.scrollRect = Rect{-100, -100, 130, 500};
+  const DrawList list = paint();
+  EXPECT_NEAR(coverage(list), 30 * 80, 0.1);
+  for (const Vertex& vertex : list.at(0).triangles) {
+    EXPECT_NEAR(vertex.uv.x, (vertex.position.x + 50) / 100, 0.001);
+    EXPECT_NEAR(vertex.uv.y, (vertex.position.y + 20) / 100, 0.001);
+  }
+}
+
+TEST_F(Painting, AMaskCutsItsOwnAreaTurnedOrMirroredAndSparesLaterSiblings) {
+  holder.moveTo({300, 200}).rotation = 30;
+  holder.mask = Polygon{{-20, -20}, {120, -20}, {-20, 120}};
+  root.add<Fill>(Rect{0, 0, 10, 10}, palette::white);
+  for (const float mirror : {1.0F, -1.0F}) {
+    holder.scaleX = mirror;
+    EXPECT_NEAR(coverage(paint()), 5000 + 100, 2);
+  }
+  holder.mask = corners({0, 0, 0, 100});
+  EXPECT_NEAR(coverage(paint()), 100, 0.1);
+}
+
+TEST_F(Painting, AlphaAndTintMultiplyDownTheTree) {
+  holder.alpha = tile.alpha = 0.5F;
+  holder.tint = {1, 0.5F, 0, 1};
+  const DrawList list = paint();
+  EXPECT_EQ(list.at(0).triangles.at(0).colour, (Colour{1, 0.5F, 0, 0.25F}));
+  EXPECT_FALSE(list.at(0).opaque);
+  holder.visible = false;
+  EXPECT_TRUE(paint().empty());
+}
+
+TEST_F(Painting, OnlyASolidBackdropOverTheWholeViewHidesWhatLiesBeneath) {
+  Node& backdrop = root.add<Fill>(view, palette::sky);
+  EXPECT_NEAR(coverage(paint()), 800 * 480, 1);
+  backdrop.x = 1;
+  EXPECT_NEAR(coverage(paint()), 799 * 480 + 10000, 1);
+  backdrop.x = 0;
+  backdrop.alpha = 0.5F;
+  EXPECT_NEAR(coverage(paint()), 400 * 480 + 10000, 1);
+}
+
+TEST_F(Painting, AGlowLiesBeneathItsNodeLeavesOutShadowsAndKeepsItsShapeOnTheMove) {
+  holder.glow = Glow{palette::mint};
+  holder.add<Fill>(Rect{0, 100, 100, 20}, palette::black).decoration = true;
+  const DrawList list = paint();
+  EXPECT_EQ(list.at(0).texture, haloTexture);
+  EXPECT_EQ(list.at(0).triangles.at(0).colour, palette::mint);
+  const DrawList atRest = canvas.silhouette;
+  EXPECT_NEAR(coverage(atRest), 10000, 0.1);
+  holder.moveTo({760, 33});
+  paint();
+  EXPECT_EQ(canvas.silhouette, atRest);
+}
+
+}  // namespace
+}  // namespace stage
