@@ -1,0 +1,50 @@
+#include "kitchen/actions/Drop.h"
+
+#include <algorithm>
+
+#include "kitchen/level/Level.h"
+#include "kitchen/motions/Handling.h"
+
+namespace kitchen {
+
+Drop::Drop(Level& level, int frame, Choice target, Take* take) : Row(level, frame, std::move(target)), take_(take) {
+  lit_ = false;
+  move_ = putIn();
+}
+
+Drop& Drop::holding(std::string thing, std::string copyName, Point start) {
+  tool_ = Tool{std::move(thing), std::move(copyName), start};
+  return *this;
+}
+
+Drop& Drop::staysInHandOver(std::vector<std::string> areas) {
+  nearAreas_ = std::move(areas);
+  return *this;
+}
+
+void Drop::arm() {
+  if (tool_) tool_->putInHand(level_);
+  Step::arm();
+}
+
+void Drop::onRelease(const stage::PointerEvent& event) {
+  if (level_.rules().tooltips.hidesOnPress) level_.tooltips().hide();
+  if (choice_.several()) {
+    if (const auto target = openTargetAt(event.position)) return complete(*target);
+  } else if (level_.hand().copyBox().overlaps(areaOf(0))) {
+    return complete(0);
+  }
+  if (take_ && !nearMiss()) take_->undo();
+}
+
+bool Drop::nearMiss() const {
+  for (size_t target = 0; target < choice_.targets().size(); ++target) {
+    const bool counts = std::ranges::count(nearAreas_, choice_.targets()[target].area) > 0;
+    if (counts && level_.hand().copyBox().overlaps(areaOf(target))) return true;
+  }
+  return false;
+}
+
+HintPicture Drop::hintPicture() const { return {level_.hand().item(), pictureOfTarget("").target}; }
+
+}  // namespace kitchen

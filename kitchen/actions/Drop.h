@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kitchen/actions/Step.h"
+#include "kitchen/actions/Tool.h"
+
+namespace kitchen {
+
+class Take;
+
+/// A release that brings what is in the hand to a target. One target is hit when the carried copy overlaps it; of
+/// several, the one under the pointer. A miss puts the thing back if it was taken, or else leaves it in the hand.
+class Drop final : public Row<Drop> {
+ public:
+  Drop(Level& level, int frame, Choice target, Take* take = nullptr);
+
+  /// With no take before it: the tool follows the pointer from this frame on.
+  Drop& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
+  /// A near miss, with the copy over one of these hit areas, leaves the thing in the hand.
+  Drop& staysInHandOver(std::vector<std::string> areas);
+
+  void arm() override;
+  void onRelease(const stage::PointerEvent& event) override;
+  HintPicture hintPicture() const override;
+
+ private:
+  Offer::Gesture gesture() const override { return Offer::Gesture::release; }
+  bool nearMiss() const;
+
+  Take* take_;
+  std::optional<Tool> tool_;
+  std::vector<std::string> nearAreas_;
+};
+
+}  // namespace kitchen

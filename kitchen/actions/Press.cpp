@@ -1,0 +1,30 @@
+#include "kitchen/actions/Press.h"
+
+#include "kitchen/level/Level.h"
+
+namespace kitchen {
+
+Press& Press::holding(std::string thing, std::string copyName, Point start) {
+  tool_ = Tool{std::move(thing), std::move(copyName), start};
+  return *this;
+}
+
+void Press::arm() {
+  if (tool_) tool_->putInHand(level_);
+  Step::arm();
+}
+
+void Press::onPress(const stage::PointerEvent& event) {
+  const auto target = openTargetAt(event.position);
+  if (!target) return;
+  if (tool_) level_.tooltips().hide();
+  complete(*target);
+}
+
+HintPicture Press::hintPicture() const {
+  HintPicture picture = pictureOfTarget("hud/tap");
+  picture.item = level_.hand().item();
+  return picture;
+}
+
+}  // namespace kitchen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kitchen/actions/Step.h"
+#include "kitchen/actions/Tool.h"
+
+namespace kitchen {
+
+/// A press on a target, with an empty hand or with a tool in it.
+class Press final : public Row<Press> {
+ public:
+  using Row::Row;
+
+  /// The tool follows the pointer from this frame until the press, and is the item of the motion.
+  Press& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
+
+  void arm() override;
+  void onPress(const stage::PointerEvent& event) override;
+  HintPicture hintPicture() const override;
+
+ private:
+  Offer::Gesture gesture() const override { return Offer::Gesture::tap; }
+
+  std::optional<Tool> tool_;
+};
+
+}  // namespace kitchen

@@ -1,0 +1,135 @@
+#include "kitchen/actions/Step.h"
+
+#include <algorithm>
+
+#include "kitchen/level/Level.h"
+
+namespace kitchen {
+namespace {
+
+constexpr float fingerWidth = 44;
+
+Rect drawnOnStage(const Node& node) { return node.toStage()(node.drawnBox()); }
+
+Rect hitAreaOver(const Node& node) {
+  // What a scene has yet to bring on cannot be touched.
+  if (!shown(node)) return {};
+  const auto* thing = dynamic_cast<const Thing*>(&node);
+  const Rect box = thing ? node.toStage()(thing->touchBox()) : drawnOnStage(node);
+  return Rect::around(box.centre(), std::max(box.width, fingerWidth), std::max(box.height, fingerWidth));
+}
+
+}  // namespace
+
+Step::Step(Level& level, int frame, Choice choice) : level_(level), frame_(frame), choice_(std::move(choice)) {}
+
+void Step::arm() {
+  for (const Target& target : choice_.targets()) {
+    spots_.push_back({&level_.addHitArea(target.area)});
+  }
+  followTargets();
+  showHint();
+}
+
+void Step::disarm() {
+  for (const Spot& spot : std::exchange(spots_, {})) {
+    if (spot.glowing) spot.glowing->glow.reset();
+    spot.area->drop();
+  }
+}
+
+void Step::followTargets() {
+  const auto& glow = choice_.several() ? level_.rules().choiceGlow : level_.rules().glow;
+  for (size_t target = 0; target < spots_.size(); ++target) {
+    Spot& spot = spots_[target];
+    Node* drawn = node(target);
+    spot.area->area = drawn ? hitAreaOver(*drawn) : Rect{};
+    spot.area->pointerEnabled = isOpen(target);
+    if (spot.glowing) spot.glowing->glow.reset();
+    spot.glowing = lit_ && isOpen(target) ? drawn : nullptr;
+    if (spot.glowing) spot.glowing->glow = glow;
+  }
+}
+
+Offer Step::offer() const {
+  Offer offer{gesture()};
+  for (size_t target = 0; target < spots_.size(); ++target) {
+    if (!isOpen(target)) continue;
+    offer.spots.push_back({choice_.targets()[target].path, areaOf(target), drawnOnStage(*node(target))});
+  }
+  return offer;
+}
+
+void Step::check() const {
+  for (const Target& target : choice_.targets()) {
+    // Parts and guests come and go as the level is played, so only the thing itself is known beforehand.
+    const std::string thing = target.path.substr(0, target.path.find('.'));
+    if (!level_.worktop().lookUp(thing, frame_)) throw std::logic_error("nothing is called '" + thing + "'");
+  }
+  if (!onward_.label.empty()) level_.frameOf(onward_.label);
+  if (hint_ && hint_->sentence.empty()) throw std::logic_error("its hint says nothing");
+}
+
+Node* Step::node(size_t target) const { return level_.worktop().lookUp(choice_.targets()[target].path, frame_); }
+
+bool Step::isOpen(size_t target) const {
+  Node* drawn = node(target);
+  return choice_.isOpen(target, drawn ? thingAt(*drawn) : nullptr);
+}
+
+std::optional<size_t> Step::openTargetAt(Point point) const {
+  for (size_t target = 0; target < spots_.size(); ++target) {
+    if (isOpen(target) && areaOf(target).contains(point)) return target;
+  }
+  return {};
+}
+
+HintPicture Step::pictureOfTarget(std::string sign) const {
+  for (size_t target = 0; target < choice_.targets().size(); ++target) {
+    if (isOpen(target)) return {nullptr, &outermost(*thingAt(*node(target))), std::move(sign), node(target)};
+  }
+  return {};
+}
+
+void Step::complete(size_t target) {
+  Node* part = node(target);
+  Thing* thing = thingAt(*part);
+  finish(target);
+  Hand& hand = level_.hand();
+  perform({level_.worktop(), hand.item() ? &hand.letGo() : thing, thing, part});
+}
+
+void Step::finish(size_t target) {
+  level_.disarm();
+  level_.motions().hurry();
+  choice_.setDone(target, true);
+  if (choice_.several()) level_.tooltips().hide();
+  if (scored_) level_.updateMyScore();
+}
+
+void Step::perform(const Cast& cast) {
+  level_.perform(move_, cast, handBack_ ? handBack_->ticks() : level_.framesAfter(frame_));
+  if (!handBack_) return onward_.move(level_);
+  handBack_->start(level_, [this] { onward_.move(level_); });
+}
+
+void Step::showHint() {
+  HintCard& card = level_.hintCard();
+  if (hint_) {
+    // Fixed at the first showing, so that coming back after a miss shows the same one.
+    if (hint_->number == 0) hint_->number = card.number() + 1;
+    card.say(hint_->number, hint_->sentence);
+  }
+  card.draw(opening_->hintPicture());
+}
+
+void Step::addTooltip(const std::string& label, const std::string& text, Point at, const std::string& area) {
+  level_.labelAlone(frame_, label);
+  for (const Target& target : choice_.targets()) {
+    if (area.empty() || area == target.area) level_.tooltips().add({label, target.area, text, at});
+  }
+}
+
+void Step::addSound(int effect, int from, int to) { level_.sound(effect, from, to); }
+
+}  // namespace kitchen

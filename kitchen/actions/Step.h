@@ -1,0 +1,149 @@
+#pragma once
+
+#include "kitchen/actions/Choice.h"
+#include "kitchen/actions/Onward.h"
+#include "kitchen/hud/HintCard.h"
+#include "kitchen/level/Offer.h"
+#include "kitchen/worktop/Motion.h"
+#include "stage/Shapes.h"
+
+namespace kitchen {
+
+class Level;
+
+/// One row of a level: on its frame the level stops and this is armed, with hit areas over its targets, their glow
+/// and its hint. When it is completed it disarms at once, scores, starts its motion and moves the level on.
+class Step {
+ public:
+  Step(Level& level, int frame, Choice choice);
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+  virtual ~Step() = default;
+
+  int frame() const { return frame_; }
+
+  /// Called on every arrival on its frame, when the level has stopped and made it the armed step.
+  virtual void arm();
+  virtual void disarm();
+  /// Lays the hit areas and the glow on the targets as they now stand.
+  void followTargets();
+
+  virtual void onPress(const stage::PointerEvent& /*event*/) {}
+  virtual void onRelease(const stage::PointerEvent& /*event*/) {}
+  virtual void onMove(const stage::PointerEvent& /*event*/) {}
+  virtual void onTick() {}
+
+  virtual Offer offer() const;
+  virtual HintPicture hintPicture() const = 0;
+  /// Throws if the row names a thing or a label that the level does not have.
+  virtual void check() const;
+
+ protected:
+  virtual Offer::Gesture gesture() const = 0;
+
+  /// Null if nothing has that name just now.
+  Node* node(size_t target) const;
+  Rect areaOf(size_t target) const { return spots_[target].area->area; }
+  bool isOpen(size_t target) const;
+  /// The first target that is still open and whose hit area holds the point.
+  std::optional<size_t> openTargetAt(Point point) const;
+  /// The first open target as the hint card shows it: the whole thing, with the sign on the part that is meant.
+  HintPicture pictureOfTarget(std::string sign) const;
+
+  /// Completes the step on that target. Whatever is in the hand is let go and becomes the motion's item.
+  void complete(size_t target);
+  /// The second half of `complete`: starts the motion and moves the level on.
+  void perform(const Cast& cast);
+  /// Disarms and scores.
+  void finish(size_t target);
+  void showHint();
+  void addTooltip(const std::string& label, const std::string& text, Point at, const std::string& area);
+  void addSound(int effect, int from, int to);
+
+  Level& level_;
+  int frame_;
+  Choice choice_;
+
+  struct Hint {
+    /// 0 is the one after the last.
+    int number;
+    std::string sentence;
+  };
+  std::optional<Hint> hint_;
+  /// The step that shows this row's hint and tooltip: for a drop, its take.
+  Step* opening_ = this;
+  bool lit_ = true;
+  bool scored_ = true;
+  Move move_;
+  std::optional<HandBack> handBack_;
+  Onward onward_;
+
+ private:
+  template <class Self>
+  friend class Row;
+  friend class Take;
+
+  struct Spot {
+    stage::HitArea* area;
+    Ref<Node> glowing = {};
+  };
+
+  std::vector<Spot> spots_;
+};
+
+/// The words that every kind of row understands.
+template <class Self>
+class Row : public Step {
+ public:
+  using Step::Step;
+
+  /// The card's number and sentence. A row without one keeps the last sentence and still shows its own picture.
+  Self& hint(int number, std::string sentence) {
+    opening_->hint_ = Hint{number, std::move(sentence)};
+    return self();
+  }
+  Self& hint(std::string sentence) { return hint(0, std::move(sentence)); }
+
+  /// Labels the row's frame, and names the item while the pointer is on one of its hit areas, or on the one given.
+  Self& tooltip(const std::string& label, const std::string& text, Point at, const std::string& area = {}) {
+    opening_->addTooltip(label, text, at, area);
+    return self();
+  }
+
+  /// What is seen when the row is done, fitted to the frames up to the next stop or scene.
+  Self& then(Move move) {
+    move_ = std::move(move);
+    return self();
+  }
+  /// Plays an effect on one frame and stops it on another.
+  Self& sound(int effect, int from, int to) {
+    addSound(effect, from, to);
+    return self();
+  }
+
+  /// How the level goes on; by default it plays.
+  Self& goesOn(Onward onward) {
+    onward_ = std::move(onward);
+    return self();
+  }
+  /// The level stands until a hand-back clip has played these frames of its own, and then goes on.
+  Self& awaiting(std::string symbol, Span frames, Onward onward) {
+    handBack_ = HandBack{std::move(symbol), frames};
+    return goesOn(std::move(onward));
+  }
+
+  Self& unscored() {
+    scored_ = false;
+    return self();
+  }
+  Self& lit(bool lit = true) {
+    lit_ = lit;
+    return self();
+  }
+  Self& unlit() { return lit(false); }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
+}  // namespace kitchen

@@ -1,0 +1,43 @@
+#include "kitchen/actions/Take.h"
+
+#include "kitchen/level/Level.h"
+
+namespace kitchen {
+
+Take::Take(Level& level, int frame, Choice source, std::string copyName)
+    : Row(level, frame, std::move(source)), copyName_(std::move(copyName)) {
+  scored_ = false;
+  onward_ = stepOn();
+}
+
+Drop& Take::to(Choice target) {
+  drop_ = &level_.row<Drop>(frame_ + 1, std::move(target), this);
+  drop_->opening_ = this;
+  return *drop_;
+}
+
+void Take::onPress(const stage::PointerEvent& event) {
+  const auto source = openTargetAt(event.position);
+  if (!source) return;
+  taken_ = *source;
+  Thing& thing = *thingAt(*node(taken_));
+  finish(taken_);
+  level_.tooltips().hide();
+  level_.hand().take(thing, copyName_, event.position);
+  onward_.move(level_);
+}
+
+HintPicture Take::hintPicture() const {
+  const Node* item = level_.hand().item();
+  if (Node* source = pictureOfTarget("").part; source && !item) item = thingAt(*source);
+  return drop_ ? HintPicture{item, drop_->pictureOfTarget("").target} : pictureOfTarget("hud/tap");
+}
+
+void Take::undo() {
+  level_.disarm();
+  level_.hand().putBack();
+  choice_.setDone(taken_, false);
+  level_.gotoAndStop(frame_);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kitchen/actions/Drop.h"
+
+namespace kitchen {
+
+/// A press that picks a thing up. It earns nothing; the drop on the next frame does.
+class Take final : public Row<Take> {
+ public:
+  Take(Level& level, int frame, Choice source, std::string copyName);
+
+  /// Adds the drop on the next frame. The rest of the row describes that.
+  Drop& to(Choice target);
+
+  void onPress(const stage::PointerEvent& event) override;
+  HintPicture hintPicture() const override;
+  /// After a miss: the thing is back in its place, and the level on this frame.
+  void undo();
+
+ private:
+  Offer::Gesture gesture() const override { return Offer::Gesture::grab; }
+
+  std::string copyName_;
+  Drop* drop_ = nullptr;
+  size_t taken_ = 0;
+};
+
+}  // namespace kitchen

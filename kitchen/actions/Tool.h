@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kitchen/Basics.h"
+
+namespace kitchen {
+
+class Level;
+
+/// A thing that a step puts into the hand by itself, with no take before it.
+struct Tool {
+  /// Where its copy usually waits until the pointer moves.
+  static constexpr Point usualStart{447.65, 228.35};
+
+  std::string thing;
+  std::string copyName;
+  Point start = usualStart;
+
+  void putInHand(Level& level) const;
+};
+
+}  // namespace kitchen

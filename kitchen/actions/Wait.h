@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kitchen/actions/Step.h"
+
+namespace kitchen {
+
+/// A step timer: every `period` milliseconds it lowers its count, and it ends on reaching `to`.
+struct Count {
+  int period;
+  int from;
+  int to = 0;
+  /// Where the count is shown, if it is.
+  std::optional<Point> shownAt = {};
+  std::string unit = {};
+
+  int milliseconds() const { return period * (from - to); }
+};
+
+/// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its
+/// ticks, or when the clip that it is `awaiting` hands back. The item of the motion is the last one that was dropped.
+class Wait final : public Row<Wait> {
+ public:
+  Wait(Level& level, int frame, Choice subject);
+
+  Wait& counting(Count count);
+  Wait& lasting(int ticks);
+  /// The level plays on to this frame while the wait runs, and rests there.
+  Wait& restingOn(int frame);
+
+  void arm() override;
+  void onTick() override;
+  Offer offer() const override { return {}; }
+  HintPicture hintPicture() const override;
+
+ private:
+  Offer::Gesture gesture() const override { return Offer::Gesture::none; }
+  int ticks() const;
+  void showCount();
+  void onBakingTimer();
+  void goOn();
+
+  std::optional<Count> count_;
+  int ticks_ = 0;
+  bool playsMeanwhile_ = false;
+  int ticksWaited_ = 0;
+  int bakingTimeCounter = 0;
+  stage::Subscription bakingTimer;
+};
+
+}  // namespace kitchen

@@ -1,0 +1,83 @@
+#include "kitchen/hud/HintCard.h"
+
+#include <algorithm>
+
+#include "kitchen/worktop/Likeness.h"
+#include "stage/Picture.h"
+#include "stage/Stage.h"
+
+namespace kitchen {
+namespace {
+
+constexpr Point middle{138, 74};
+// Around the middle of the card.
+constexpr Rect itemRoom{-114, -52, 88, 82};
+constexpr Rect targetRoom{20, -52, 96, 82};
+constexpr Rect wholeRoom{-84, -52, 168, 82};
+constexpr Rect besideSignRoom{-104, -52, 140, 82};
+constexpr Point arrowAt{-3, -14};
+constexpr Point signAt{74, -12};
+constexpr Point sentenceAt{0, 43};
+constexpr float sentenceWidth = 226;
+constexpr float largestLetters = 17;
+
+}  // namespace
+
+HintCard::HintCard()
+    : Node("hint"), picture_(add<Node>()), sentence_(add<stage::Text>("", stage::TextStyle{}, sentenceAt)) {
+  add<stage::Picture>("hud/hintCard").lower();
+  moveTo(middle).letPointerPass();
+  visible = false;
+}
+
+void HintCard::say(int number, std::string sentence) {
+  if (number != number_) {
+    stage::current().tweens().start(*this, {.property = stage::Property::scale,
+                                            .from = visible ? 0.92F : 0,
+                                            .to = 1,
+                                            .frames = 6,
+                                            .easing = ease::backOut});
+  }
+  visible = true;
+  number_ = number;
+  sentence_.text = std::move(sentence);
+  // The largest letters that keep it on one line; a long sentence takes two small ones.
+  constexpr float smallestLetters = 14;
+  sentence_.style = {.size = largestLetters};
+  const float size = std::floor(largestLetters * sentenceWidth / std::max(sentence_.localBox().width, sentenceWidth));
+  sentence_.style = {.size = std::max(size, smallestLetters), .wrapWidth = size < smallestLetters ? sentenceWidth : 0};
+  const bool twoLines = size < smallestLetters || sentence_.text.find('\n') != std::string::npos;
+  sentence_.y = sentenceAt.y - (twoLines ? 8 : 0);
+  picture_.pivot = {0, wholeRoom.y};
+  picture_.setScale(twoLines ? 0.82F : 1);
+}
+
+void HintCard::draw(const HintPicture& picture) {
+  if (!picture.target) return;
+  picture_.dropChildren();
+  if (picture.item) {
+    fit(*picture.item, itemRoom);
+    fit(*picture.target, targetRoom);
+    picture_.add<stage::Picture>("hud/arrow", arrowAt);
+    return;
+  }
+  const Node& whole = fit(*picture.target, picture.part ? wholeRoom : besideSignRoom);
+  if (picture.sign.empty()) return;
+  Point at = signAt;
+  if (picture.part) {
+    const Point onStage = picture.part->toStage()(picture.part->drawnBox().centre());
+    at = whole.toParent()(picture.target->toStage().inverse()(onStage));
+  }
+  picture_.add<stage::Picture>(picture.sign, at);
+}
+
+Node& HintCard::fit(const Node& original, Rect into) {
+  Node& copy = picture_.add(likenessOf(original));
+  const Rect box = copy.localBox();
+  if (box.empty()) return copy;
+  constexpr float largest = 1.2F;
+  const float scale = std::min({into.width / box.width, into.height / box.height, largest});
+  return copy.setScale(scale).moveTo(into.centre() - box.centre() * scale);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kitchen/Basics.h"
+#include "stage/Text.h"
+
+namespace kitchen {
+
+/// What a hint card shows: `item`, an arrow and `target`; or `target` alone with a sign on its `part`.
+struct HintPicture {
+  const Node* item = nullptr;
+  const Node* target = nullptr;
+  /// A picture such as "hud/tap", whose origin is where it points.
+  std::string sign = {};
+  /// Null puts the sign beside the target.
+  Node* part = nullptr;
+};
+
+/// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
+class HintCard final : public Node {
+ public:
+  HintCard();
+
+  /// The number of the instruction; 0 before the first.
+  int number() const { return number_; }
+  bool hasPicture() const { return !picture_.localBox().empty(); }
+
+  void say(int number, std::string sentence);
+  void draw(const HintPicture& picture);
+
+ private:
+  Node& fit(const Node& original, Rect into);
+
+  int number_ = 0;
+  Node& picture_;
+  stage::Text& sentence_;
+};
+
+}  // namespace kitchen

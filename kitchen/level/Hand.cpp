@@ -1,0 +1,37 @@
+#include "kitchen/level/Hand.h"
+
+#include "kitchen/worktop/Likeness.h"
+#include "stage/Stage.h"
+
+namespace kitchen {
+
+void Hand::take(Thing& thing, std::string copyName, Point at) {
+  if (item_) putBack();
+  item_ = &thing;
+  held_ = Pose::of(thing.toStage()).pinned(thing.grip(), {});
+  Node& copy = level_.add<Node>(std::move(copyName)).moveTo(at).letPointerPass();
+  held_.applyTo(copy.add(likenessOf(thing)));
+  copy_ = &copy;
+  thing.visible = false;
+
+  stage::PointerState& pointer = stage::current().pointer();
+  pointer.carry(copy);
+  pointer.hide();
+}
+
+Thing& Hand::letGo() {
+  Thing& thing = *item_;
+  const Point at = copy_->position();
+  putBack();
+  worktop_.lift(thing);
+  held_.moved(at).applyTo(thing);
+  return thing;
+}
+
+void Hand::putBack() {
+  std::exchange(item_, nullptr)->visible = true;
+  copy_->drop();
+  stage::current().pointer().show();
+}
+
+}  // namespace kitchen

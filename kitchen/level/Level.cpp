@@ -1,0 +1,144 @@
+#include "kitchen/level/Level.h"
+
+#include "stage/Stage.h"
+
+namespace kitchen {
+
+Level::Level(std::string name, LevelRules rules)
+    : Clip(std::move(name)),
+      rules_(std::move(rules)),
+      worktop_(add<Worktop>()),
+      hitAreas_(add<Node>()),
+      hint(add<HintCard>()),
+      clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond)),
+      bakingTimerTxt(add<Bubble>("bakingTimerTxt", 24.0F)),
+      tooltips_(*this, rules_.tooltips),
+      staging_(worktop_),
+      hand_(*this, worktop_) {
+  add<stage::Picture>(rules_.room).lower();
+}
+
+void Level::addStep(std::unique_ptr<Step> step) {
+  staging_.markStop(step->frame());
+  script(step->frame(), [this, row = step.get()] {
+    stop();
+    disarm();
+    armed_ = row;
+    row->arm();
+  });
+  steps_.push_back(std::move(step));
+}
+
+void Level::end(int frame) {
+  staging_.markStop(frame);
+  script(frame, [this] {
+    stop();
+    if (rules_.endDelay == 0) return finishLevel();
+    endGame = true;
+  });
+}
+
+void Level::sound(int effect, int from, int to) {
+  script(from, [this, effect] { snd().playSound(effect); });
+  script(to, [this, effect] { snd().stopSound(effect); });
+}
+
+void Level::jump(int frame, Onward onward) {
+  script(frame, [this, onward = std::move(onward)] { onward.move(*this); });
+}
+
+void Level::labelAlone(int frame, std::string text) {
+  if (labelAt(frame + 1) == labelAt(frame)) label(frame + 1, "");
+  label(frame, std::move(text));
+}
+
+void Level::init(sound::SoundController& snd) {
+  snd_ = &snd;
+  for (const auto& step : steps_) {
+    try {
+      step->check();
+    } catch (const std::logic_error& error) {
+      throw std::logic_error(name + ", frame " + std::to_string(step->frame()) + ": " + error.what());
+    }
+  }
+}
+
+void Level::onArrival() { staging_.reach(currentFrame()); }
+
+void Level::onMouseClick(const stage::PointerEvent& event) {
+  if (rules_.tooltips.hidesOnPress) tooltips_.hide();
+  if (armed_) armed_->onPress(event);
+}
+
+void Level::onUp(const stage::PointerEvent& event) {
+  if (armed_) armed_->onRelease(event);
+}
+
+void Level::onRoll(const stage::PointerEvent& event) {
+  if (rules_.rollOutReleases) onUp(event);
+}
+
+void Level::showTooltip(const stage::PointerEvent& event) {
+  tooltips_.mouseOverText(currentLabel(), event.target.name);
+  if (armed_) armed_->onMove(event);
+}
+
+void Level::startGame() {
+  if (endGame && ++endCounter == rules_.endDelay) return finishLevel();
+  clock_.tick();
+  motions().tick();
+  followWorktop();
+  if (armed_) armed_->onTick();
+}
+
+void Level::followWorktop() {
+  if (!armed_) return;
+  armed_->followTargets();
+  // A step that was armed while a motion was still playing was drawn with its things in mid-air.
+  if (std::exchange(hintDrawnAfter_, motions().ended()) != motions().ended()) hint.draw(armed_->hintPicture());
+}
+
+void Level::finishLevel() {
+  endGame = false;
+  const int secondsLeft = clock_.secondsLeft();
+  onFinish.emit({rules_.fixedPoints + gameScore, secondsLeft, secondsLeft * rules_.bonusFactor});
+}
+
+stage::HitArea& Level::addHitArea(std::string areaName) {
+  auto& area = hitAreas_.add<stage::HitArea>(std::move(areaName), Rect{});
+  area.handCursor = true;
+  return area;
+}
+
+void Level::disarm() {
+  if (armed_) std::exchange(armed_, nullptr)->disarm();
+}
+
+void Level::showCount(std::string text, Point at) {
+  countHiding_.cancel();
+  bakingTimerTxt.show(std::move(text), at);
+}
+
+void Level::hideCountSoon() {
+  // Long enough for the last number to be read.
+  constexpr int milliseconds = 300;
+  countHiding_ = stage::current().clock().after(*this, milliseconds, [this] { bakingTimerTxt.hide(); });
+}
+
+void Level::report(stage::Report& report) const {
+  report["frame"] = std::to_string(currentFrame());
+  report["hint"] = std::to_string(hint.number());
+  report["points"] = std::to_string(gameScore);
+  report["clock"] = clock_.text();
+  report["count"] = bakingTimerTxt.text();
+  report["tooltip"] = tooltips_.text();
+  std::string& armed = report["armed"];
+  for (const Offer::Spot& spot : offer().spots) {
+    armed += (armed.empty() ? "" : ";") + spot.name + ":";
+    for (const float number : {spot.area.x, spot.area.y, spot.area.width, spot.area.height}) {
+      armed += (armed.back() == ':' ? "" : ",") + std::to_string(std::lround(number));
+    }
+  }
+}
+
+}  // namespace kitchen

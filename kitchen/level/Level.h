@@ -1,0 +1,131 @@
+#pragma once
+
+#include "kitchen/actions/Press.h"
+#include "kitchen/actions/Take.h"
+#include "kitchen/actions/Wait.h"
+#include "kitchen/hud/LevelClock.h"
+#include "kitchen/hud/Tooltips.h"
+#include "kitchen/level/Hand.h"
+#include "kitchen/level/Staging.h"
+#include "sound/SoundController.h"
+#include "stage/Report.h"
+
+namespace kitchen {
+
+/// One stage of a recipe: a timeline that stops wherever the player must act. A game's level derives from it and,
+/// in its constructor, sets out its scenes and writes its rows; docs/kitchen.md shows how.
+class Level : public stage::Clip, public stage::Reporter {
+ public:
+  Level(std::string name, LevelRules rules);
+
+  // Setting out the worktop.
+
+  /// From this frame on the worktop holds what is placed or kept next; all else slides away.
+  void scene(int frame, int ticks = 14) { staging_.scene(frame, frame == 1 ? 0 : ticks); }
+  template <class T>
+  T& place(std::string thingName, std::unique_ptr<T> thing, Pose pose) {
+    T& placed = *thing;
+    staging_.place(std::move(thingName), std::move(thing), pose);
+    return placed;
+  }
+  /// A thing of an earlier scene is in this one too, where it stands or at a new spot.
+  void keep(std::string_view thingName, std::optional<Pose> pose = {}) { staging_.keep(thingName, pose); }
+  /// From this frame on, `newName` means that thing too.
+  void call(int frame, std::string newName, Thing& thing) { worktop_.call(std::move(newName), thing, frame); }
+
+  // Rows.
+
+  Press& press(int frame, Choice target) { return row<Press>(frame, std::move(target)); }
+  Take& take(int frame, Choice source, std::string copy) {
+    return row<Take>(frame, std::move(source), std::move(copy));
+  }
+  /// A drop with no take before it; say what it is `holding`.
+  Drop& bring(int frame, Choice target) { return row<Drop>(frame, std::move(target)); }
+  Wait& wait(int frame, Choice subject) { return row<Wait>(frame, std::move(subject)); }
+  template <class Kind, class... Args>
+  Kind& row(int frame, Args&&... args) {
+    auto step = std::make_unique<Kind>(*this, frame, std::forward<Args>(args)...);
+    Kind& added = *step;
+    addStep(std::move(step));
+    return added;
+  }
+  void end(int frame);
+
+  // Frames that the level plays through.
+
+  /// A motion that starts on this frame. Name its cast with `of`, `with` or `onto`.
+  void show(int frame, Move move) { staging_.show(frame, std::move(move)); }
+  /// A motion that follows these frames, and so pauses whenever the level does. Its cast is the last row's.
+  void showDuring(Span frames, Move move) { staging_.showDuring(frames, std::move(move)); }
+  void sound(int effect, int from, int to);
+  /// On this frame the level goes on at once: it plays, or jumps to a label.
+  void jump(int frame, Onward onward);
+  /// A label that holds for this one frame.
+  void labelAlone(int frame, std::string text);
+
+  // Called by the container.
+
+  /// Checks the script; an error names the level and the frame.
+  void init(sound::SoundController& snd);
+  void onMouseClick(const stage::PointerEvent& event);
+  void onUp(const stage::PointerEvent& event);
+  void onRoll(const stage::PointerEvent& event);
+  void showTooltip(const stage::PointerEvent& event);
+  void startGame();
+  /// Sent once, when the end delay has run.
+  stage::Signal<const LevelResult&> onFinish;
+
+  // Used by the steps.
+
+  const LevelRules& rules() const { return rules_; }
+  Worktop& worktop() const { return worktop_; }
+  MotionQueue& motions() { return staging_.motions(); }
+  Hand& hand() { return hand_; }
+  HintCard& hintCard() const { return hint; }
+  Tooltips& tooltips() { return tooltips_; }
+  sound::SoundController& snd() const { return *snd_; }
+  stage::HitArea& addHitArea(std::string areaName);
+  void disarm();
+  void updateMyScore() { gameScore += rules_.pointsPerAction; }
+  void perform(Move move, const Cast& cast, int ticks) { staging_.perform(std::move(move), cast, ticks); }
+  Thing* lastItem() const { return staging_.lastItem(); }
+  /// The frames from this one to the next stop, scene or shown motion.
+  int framesAfter(int frame) const { return staging_.framesAfter(frame); }
+  void showCount(std::string text, Point at);
+  void hideCountSoon();
+
+  // For tools and tests.
+
+  Offer offer() const { return armed_ ? armed_->offer() : Offer{}; }
+  /// What lies over the worktop and must be kept clear of.
+  std::vector<Rect> hudBoxes() const { return {hint.box(), clock_.box()}; }
+  void report(stage::Report& report) const override;
+
+ private:
+  void addStep(std::unique_ptr<Step> step);
+  void onArrival() override;
+  void followWorktop();
+  void finishLevel();
+
+  LevelRules rules_;
+  Worktop& worktop_;
+  Node& hitAreas_;
+  HintCard& hint;
+  LevelClock& clock_;
+  Bubble& bakingTimerTxt;
+  Tooltips tooltips_;
+  Staging staging_;
+  Hand hand_;
+  sound::SoundController* snd_ = nullptr;
+
+  std::vector<std::unique_ptr<Step>> steps_;
+  Step* armed_ = nullptr;
+  /// How many motions had ended when the hint card was last drawn.
+  int hintDrawnAfter_ = 0;
+  stage::Subscription countHiding_;
+  int gameScore = 0;
+  bool endGame = false;
+  int endCounter = 0;
+};
+
+}  // namespace kitchen

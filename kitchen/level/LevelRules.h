@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "kitchen/Basics.h"
+
+namespace kitchen {
+
+struct TooltipRules {
+  /// Whether any press, and any release that ends a carry, hides it. Taking or choosing an item always does.
+  bool hidesOnPress = true;
+  /// Whether it hides when the pointer is on the hit area under a label that has no tooltip.
+  bool hidesUnderOtherLabels = false;
+  bool hidesOffTheArea = true;
+};
+
+/// All that differs from level to level, apart from the script.
+struct LevelRules {
+  /// The picture behind everything.
+  std::string room;
+
+  int seconds = 120;
+  int ticksPerSecond = 31;
+  /// Ticks from the end frame until the result is stored. The clock runs on meanwhile.
+  int endDelay = 0;
+
+  int bonusFactor = 10;
+  int pointsPerAction = 100;
+  /// Points that the level is worth however it was played.
+  int fixedPoints = 0;
+  /// The seconds above which it earns 5, 4, 3 and 2 stars.
+  std::array<int, 4> starSteps = {40, 30, 20, 10};
+
+  /// On the one thing that is armed, and on each of several to choose from.
+  std::optional<stage::Glow> glow = {};
+  std::optional<stage::Glow> choiceGlow = {};
+  TooltipRules tooltips = {};
+  bool rollOutReleases = false;
+  bool soundToggle = false;
+
+  int starsFor(int secondsLeft) const {
+    int stars = 1;
+    for (const int step : starSteps) stars += secondsLeft > step ? 1 : 0;
+    return stars;
+  }
+};
+
+struct LevelResult {
+  int points = 0;
+  int secondsLeft = 0;
+  int bonus = 0;
+
+  int total() const { return points + bonus; }
+};
+
+}  // namespace kitchen

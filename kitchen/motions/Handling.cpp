@@ -1,0 +1,99 @@
+#include "kitchen/motions/Handling.h"
+
+namespace kitchen {
+namespace {
+
+constexpr int carryTicks = 10;
+constexpr float carryArc = 18;
+
+/// Carries the item to a pose on the stage and sets it into the holder, or with no holder onto the worktop.
+void carry(Motion& motion, const Cast& cast, Pose goal, Thing* holder) {
+  Thing& item = cast.item();
+  Worktop& worktop = cast.worktop;
+  worktop.lift(item);
+  if (!holder) {
+    motion.glide(0, 1, item, goal, carryArc);
+    motion.during(0.7, 1, [&item](float t) { item.setShadow(t); });
+    motion.at(1, [&] { worktop.setDown(item); });
+    return;
+  }
+  // It comes in from above, so that it passes behind the holder's front only once it is over the seat.
+  constexpr float above = 26;
+  motion.glide(0, 0.6, item, goal.moved({0, -above}));
+  motion.at(0.6, [&, holder] { worktop.setInto(item, *holder); });
+  motion.glide(0.6, 1, item, Pose::of(holder->seat().toStage().inverse() * goal.transform()));
+}
+
+Move fadeLayer(std::string layer, float goal, int ticks) {
+  return {ticks, [=](Motion& motion, const Cast& cast) {
+            Node& part = cast.target().get(layer);
+            if (!part.visible) part.alpha = 0;
+            part.visible = true;
+            motion.change(0, 1, part.alpha, goal);
+          }};
+}
+
+}  // namespace
+
+Move putIn() {
+  return {carryTicks, [](Motion& motion, const Cast& cast) {
+            Thing& holder = cast.target();
+            carry(motion, cast, Pose::of(holder.seat().toStage() * holder.seatFor(cast.item()).transform()), &holder);
+          }};
+}
+
+Move setDownAt(Pose pose) {
+  return {carryTicks, [pose](Motion& motion, const Cast& cast) { carry(motion, cast, pose, nullptr); }};
+}
+
+Move goHome() {
+  return {carryTicks, [](Motion& motion, const Cast& cast) {
+            const Worktop::Home home = cast.worktop.homeOf(cast.item());
+            carry(motion, cast, home.pose, home.holder);
+          }};
+}
+
+Move leave() {
+  return {7, [](Motion& motion, const Cast& cast) {
+            Thing& item = cast.item();
+            const float away = item.box().centre().x < stage::view.centre().x ? -70 : 70;
+            motion.change(0, 1, item.x, item.x + away, ease::quadIn);
+            motion.change(0, 1, item.alpha, 0, ease::quadIn);
+            motion.at(1, [&item] { item.visible = false; });
+          }};
+}
+
+Move reveal(std::string layer, int ticks) { return fadeLayer(std::move(layer), 1, ticks); }
+
+Move conceal(std::string layer, int ticks) { return fadeLayer(std::move(layer), 0, ticks); }
+
+Move nudge() {
+  return {6, [](Motion& motion, const Cast& cast) { motion.glide(0, 1, cast.target(), Pose::of(cast.target()), 8); }};
+}
+
+Move with(std::string item, Move move) {
+  return {move.ticks, [=](Motion& motion, Cast cast) {
+            cast.itemOrNull = &cast.worktop.thing(item);
+            motion.perform(0, 1, move, cast);
+          }};
+}
+
+Move onto(std::string target, Move move) {
+  return {move.ticks, [=](Motion& motion, Cast cast) {
+            cast.part = &cast.worktop.thing<Node>(target);
+            cast.targetOrNull = thingAt(*cast.part);
+            motion.perform(0, 1, move, cast);
+          }};
+}
+
+Move of(std::string thing, Move move) { return with(thing, onto(thing, std::move(move))); }
+
+Move pause(int ticks) {
+  return {ticks, [](Motion&, const Cast&) {}};
+}
+
+Move cue(std::function<void(const Cast&)> action) {
+  return {0, [action = std::move(action)](Motion&, const Cast& cast) { action(cast); }};
+}
+
+}  // namespace kitchen

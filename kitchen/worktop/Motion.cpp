@@ -1,0 +1,88 @@
+#include "kitchen/worktop/Motion.h"
+
+#include <algorithm>
+
+namespace kitchen {
+
+Move operator>>(Move first, Move second) {
+  const int ticks = first.ticks + second.ticks;
+  const float turn = static_cast<float>(first.ticks) / static_cast<float>(std::max(ticks, 1));
+  return {ticks, [=](Motion& motion, const Cast& cast) {
+            motion.perform(0, turn, first, cast);
+            motion.perform(turn, 1, second, cast);
+          }};
+}
+
+Move operator+(Move one, Move other) {
+  return {std::max(one.ticks, other.ticks), [=](Motion& motion, const Cast& cast) {
+            motion.perform(0, 1, one, cast);
+            motion.perform(0, 1, other, cast);
+          }};
+}
+
+Motion::Motion(const Move& move, const Cast& cast) {
+  if (move.plan) move.plan(*this, cast);
+}
+
+void Motion::seek(float progress) {
+  progress_ = std::clamp(progress, progress_, 1.0F);
+  while (!turningPoints_.empty() && *turningPoints_.begin() <= progress_) {
+    poseAt(turningPoints_.extract(turningPoints_.begin()).value());
+  }
+  poseAt(progress_);
+  if (progress_ < 1) return;
+  for (const Ref<Node>& effect : temporaries_) {
+    if (effect) effect->drop();
+  }
+}
+
+void Motion::poseAt(float time) {
+  const auto pose = [time](Beat& beat) {
+    beat.over = time >= beat.to;
+    beat.pose(beat.over ? 1 : beat.curve((time - beat.from) / (beat.to - beat.from)));
+  };
+  // What is under way goes first, so that a new beat starts from where the last one ended.
+  // By index, since a beat may lay out more.
+  for (size_t i = 0; i < beats_.size(); ++i) {
+    if (beats_[i].pose && !beats_[i].over) pose(beats_[i]);
+  }
+  for (size_t i = 0; i < beats_.size(); ++i) {
+    if (beats_[i].pose || beats_[i].from > time) continue;
+    beats_[i].pose = beats_[i].begin();
+    pose(beats_[i]);
+  }
+}
+
+void Motion::at(float when, std::function<void()> cue) {
+  during(when, when, [cue = std::move(cue)](float) { cue(); });
+}
+
+void Motion::during(float from, float to, Poser pose, ease::Curve curve) {
+  const auto begin = [pose = std::move(pose)] { return pose; };
+  beginning(from, to, begin, curve);
+}
+
+void Motion::beginning(float from, float to, std::function<Poser()> begin, ease::Curve curve) {
+  beats_.push_back({std::min(from, 1.0F), std::min(to, 1.0F), std::move(begin), curve});
+  turningPoints_.insert({beats_.back().from, beats_.back().to});
+}
+
+void Motion::glide(float from, float to, Node& node, Pose goal, float arc, ease::Curve curve) {
+  const auto begin = [&node, goal, arc]() -> Poser {
+    return [&node, goal, arc, start = Pose::of(node), middle = node.drawnBox().centre()](float t) {
+      const Pose size{0, 0, blend(start.scale, goal.scale, t), blend(start.rotation, goal.rotation, t), goal.mirrored};
+      const Point on = blend(start.transform()(middle), goal.transform()(middle), t);
+      size.pinned(middle, on - Point{0, 4 * arc * t * (1 - t)}).applyTo(node);
+    };
+  };
+  beginning(from, to, begin, curve);
+}
+
+void Motion::perform(float from, float to, Move move, const Cast& cast) {
+  const auto begin = [move = std::move(move), cast]() -> Poser {
+    return [inner = std::make_shared<Motion>(move, cast)](float t) { inner->seek(t); };
+  };
+  beginning(from, to, begin, ease::linear);
+}
+
+}  // namespace kitchen
