@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kitchen/props/Vessel.h"
+
+namespace kitchen::props {
+
+/// Any vessel whose picture has a colour slot "body".
+inline std::unique_ptr<Vessel> crockery(std::string_view picture, Colour glaze, Food food = {}, float level = 0) {
+  auto vessel = std::make_unique<Vessel>(picture);
+  vessel->fill(food, level).colour("body", glaze);
+  return vessel;
+}
+
+inline auto mixingBowl(Colour glaze = palette::sky, Food food = {}, float level = 0) {
+  return crockery("props/mixingBowl", glaze, food, level);
+}
+
+inline auto smallBowl(Colour glaze = palette::coral, Food food = {}, float level = 0) {
+  return crockery("props/smallBowl", glaze, food, level);
+}
+
+/// Goes under a bowl, at the same spot.
+inline std::unique_ptr<Thing> cloth(Colour checks = palette::coral) {
+  auto thing = std::make_unique<Thing>("props/cloth");
+  thing->colour("checks", checks).liesFlat = true;
+  return thing;
+}
+
+}  // namespace kitchen::props

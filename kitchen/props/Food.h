@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kitchen/Basics.h"
+
+namespace kitchen {
+
+/// What is in a jar or a bowl. Its form decides how it falls and how it lies.
+struct Food {
+  enum class Form { liquid, batter, cream, powder, bits };
+
+  Form form = Form::batter;
+  Colour colour;
+
+  bool dry() const { return form == Form::powder || form == Form::bits; }
+  bool operator==(const Food&) const = default;
+};
+
+constexpr Food liquid(Colour colour) { return {Food::Form::liquid, colour}; }
+constexpr Food batter(Colour colour) { return {Food::Form::batter, colour}; }
+constexpr Food whipped(Colour colour) { return {Food::Form::cream, colour}; }
+constexpr Food powder(Colour colour) { return {Food::Form::powder, colour}; }
+/// Chips, chopped nuts, sprinkles.
+constexpr Food bits(Colour colour) { return {Food::Form::bits, colour}; }
+
+}  // namespace kitchen
