@@ -13,7 +13,7 @@ using book::ButtonClip;
 Popup::Popup(const std::string& name, sound::SoundController& snd, std::function<void()> onYes,
              std::function<void()> onNo)
     : Node(name) {
-  Node& alphaPatch = add<Fill>(view, rgb(0x3a1f14));
+  Node& alphaPatch = add<Fill>(view, rgb(0x123f4a));
   Node& popup = add<Node>("popup").moveTo(view.centre());
   popup.add<Picture>("shell/" + name);
 
