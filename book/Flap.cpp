@@ -21,7 +21,7 @@ Flap::Flap(const Rect& sheet, Side side) : sheet_(sheet), side_(side) {
   letPointerPass();
   const float reach = 2 * (sheet.width + sheet.height);
   outline_ = &add<Node>();
-  outline_->add<Fill>(Rect::around({}, reach, reach), palette::cocoa.faded(0.55F));
+  outline_->add<Fill>(Rect::around({}, reach, reach), palette::cocoa.faded(0.85F));
   back_side = &add<Node>();
   paper_ = &back_side->add<Node>();
   content_ = &paper_->add<Node>();

@@ -75,7 +75,6 @@ void XPage::flip() {
 }
 
 void XPage::begin(State state, Edge edge, Point from, Point to) {
-  // A corner that is lifted already stays so until the next tick, or a press would make it blink.
   state_ = state;
   dragtype = edge;
   follow = from;
