@@ -1,0 +1,24 @@
+#include "kitchen/screens/SoundSymbol.h"
+
+#include "kitchen/screens/Buttons.h"
+#include "stage/Stage.h"
+
+namespace kitchen {
+
+SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
+  moveTo({762, 40});
+  place({1, 1}, "s1", [] { return plainButton("s1", {"soundOn", palette::butter}); });
+  place({2, 2}, "s2", [] { return plainButton("s2", {"soundOff", rgb(0xe6dcd2)}); });
+  gotoAndStop(game.snd().soundOff() ? 2 : 1);
+
+  on(stage::Pointer::press,
+     [this](const auto&) { pressedWhileCarrying_ = stage::current().pointer().carried() != nullptr; });
+  on(stage::Pointer::click, [this, &game](const stage::PointerEvent& event) {
+    if (pressedWhileCarrying_ && !game.rules().sound.toggleWorksWhileCarrying) return;
+    const bool off = event.target.name == "s1";
+    game.toggleSound(off);
+    gotoAndStop(off ? 2 : 1);
+  });
+}
+
+}  // namespace kitchen

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kitchen/screens/Screen.h"
+
+namespace kitchen {
+
+/// The title screen: the dish and its name, with Play, Recipe and Home.
+class Welcome final : public Screen {
+ public:
+  explicit Welcome(GameRoot& game);
+
+ private:
+  void updateLooks() override;
+};
+
+}  // namespace kitchen
