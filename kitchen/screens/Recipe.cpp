@@ -5,7 +5,7 @@ namespace {
 
 constexpr Point cardCentre{400, 232};
 
-void drawIngredients(Node& page, const std::vector<Ingredient>& ingredients, const Theme& theme) {
+void drawIngredients(Node& page, const std::vector<RecipeItem>& ingredients, const Theme& theme) {
   const size_t count = ingredients.size();
   const size_t perRow = count <= 4 ? count : (count + 1) / 2;
   const float pitch = std::min(140.0F, 624 / static_cast<float>(perRow));

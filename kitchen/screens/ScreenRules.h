@@ -44,7 +44,7 @@ struct TitleRules {
   bool recipeFollowsHeldPress = false;
 };
 
-struct Ingredient {
+struct RecipeItem {
   std::string text;
   std::function<std::unique_ptr<Node>()> draw;
 };
@@ -52,7 +52,7 @@ struct Ingredient {
 /// It shows either up to twelve ingredients, or a picture beside up to six steps of two lines.
 struct RecipePage {
   std::string heading;
-  std::vector<Ingredient> ingredients = {};
+  std::vector<RecipeItem> ingredients = {};
   std::string picture = {};
   std::vector<std::string> steps = {};
 };
