@@ -23,7 +23,7 @@ function(quillora_tests)
   quillora_fixture_modules(tests)
   target_link_libraries(tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
   # Some tests start these programs.
-  add_dependencies(tests app drive)
+  add_dependencies(tests app autoplay drive)
   target_precompile_headers(tests PRIVATE <gmock/gmock.h>)
   # Tests spend their time in the libraries; unoptimised, they compile several times faster.
   target_compile_options(tests PRIVATE -O0)

@@ -97,6 +97,8 @@ class Level : public stage::Clip, public stage::Reporter {
   // For tools and tests.
 
   Offer offer() const { return armed_ ? armed_->offer() : Offer{}; }
+  /// Whether this is the middle frame of a motion that follows the frames.
+  bool midwayThroughKeyedMotion() const { return staging_.midwayAt(currentFrame()); }
   /// What lies over the worktop and must be kept clear of.
   std::vector<Rect> hudBoxes() const { return {hint.box(), clock_.box()}; }
   void report(stage::Report& report) const override;

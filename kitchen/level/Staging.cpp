@@ -1,5 +1,8 @@
 #include "kitchen/level/Staging.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace kitchen {
 
 void Staging::scene(int frame, int ticks) {
@@ -42,6 +45,12 @@ void Staging::showDuring(Span frames, Move move) {
 int Staging::framesAfter(int frame) const {
   const auto next = marks_.upper_bound(frame);
   return next == marks_.end() ? 0 : *next - frame;
+}
+
+bool Staging::midwayAt(int frame) const {
+  return std::ranges::any_of(toFollow_, [frame](const Following& following) {
+    return frame == std::midpoint(following.frames.first, following.frames.last);
+  });
 }
 
 void Staging::reach(int frame) {

@@ -23,6 +23,8 @@ class Staging {
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const;
 
+  bool midwayAt(int frame) const;
+
   void reach(int frame);
   void perform(Move move, const Cast& cast, int ticks);
   Thing* lastItem() const { return last_.itemOrNull; }

@@ -68,6 +68,12 @@ Recipe::Recipe(GameRoot& game) : Screen("recipe", game) {
   if (recipe.soundToggle) addSoundToggle();
 }
 
+void Recipe::report(stage::Report& report) const {
+  Screen::report(report);
+  report["page"] = std::to_string(currentFrame());
+  if (currentFrame() < totalFrames()) report["nextPage"] = rules().recipe.next;
+}
+
 void Recipe::addArrow(const std::string& arrowName, const std::string& icon, Point at, Action turn) {
   const Face face{.icon = icon, .colour = palette::coral, .size = 1.2F};
   addButton(rules().recipe.arrowsReact ? plainButton(arrowName, face)

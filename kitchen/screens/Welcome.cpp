@@ -21,6 +21,11 @@ Welcome::Welcome(GameRoot& game) : Screen("title", game) {
   addSoundToggle();
 }
 
+void Welcome::report(stage::Report& report) const {
+  Screen::report(report);
+  report["recipe"] = rules().title.recipe;
+}
+
 void Welcome::updateLooks() {
   Screen::updateLooks();
   if (!pressHeld() || !rules().title.recipeFollowsHeldPress) return;

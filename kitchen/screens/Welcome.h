@@ -9,6 +9,9 @@ class Welcome final : public Screen {
  public:
   explicit Welcome(GameRoot& game);
 
+  /// Also `recipe`, the button that opens the recipe card.
+  void report(stage::Report& report) const override;
+
  private:
   void updateLooks() override;
 };

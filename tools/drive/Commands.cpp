@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "tools/player/Player.h"
+
 namespace drive {
 namespace {
 
@@ -51,6 +53,12 @@ void pressKey(const Call& call) {
   call.app.key(found->second);
 }
 
+void play(const Call& call) {
+  const int level = call.number<int>(1);
+  const int frame = call.number<int>(2);
+  player::Player(call.app, call.words[0]).playTo(level, frame);
+}
+
 /// key=value pairs; a value with a space in it is quoted.
 void printState(const Call& call) {
   const char* separator = "";
@@ -70,6 +78,7 @@ const std::vector<Command> commands{
     {"activate", {}, [](const Call& call) { call.app.stage().activate(); }},
     {"deactivate", {}, [](const Call& call) { call.app.stage().deactivate(); }},
     {"shot", {"FILE.png"}, [](const Call& call) { call.app.shot(call.words[0]); }},
+    {"play", {"GAME", "LEVEL", "FRAME"}, play},
     {"state", {}, printState},
 };
 
