@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kitchen/props/CakeLayer.h"
+
+namespace kitchen {
+
+/// A point on or in a round, frosted cake.
+struct CakePoint {
+  /// Degrees round the cake: 0 is its right side, 90 its front.
+  float angle = 0;
+  /// From 0 (the middle) to 1 (the side).
+  float reach = 0;
+  float height = 0;
+
+  /// Where it is seen, from the middle of the cake's underside.
+  Point seen() const;
+};
+
+/// What a cut shows of a cake.
+struct CrossSection {
+  struct Stratum {
+    Colour colour;
+    bool crumb;
+  };
+
+  /// Bottom first.
+  std::vector<Stratum> strata;
+  Colour frosting;
+
+  float height() const { return static_cast<float>(strata.size()) * CakeLayer::height + 1; }
+
+  // These draw into a node whose origin is the middle of the cake's underside.
+
+  /// The cut from the middle to the side at that angle.
+  void drawFace(Node& into, float angle, Colour light = palette::white) const;
+  /// The frosted side and top between two angles.
+  void drawWedge(Node& into, float from, float to) const;
+};
+
+}  // namespace kitchen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kitchen/props/CakeLayer.h"
+
+namespace kitchen {
+
+/// One coat of frosting on the top or round the sides of a cake, which is spread from left to right.
+/// Its origin is the middle of the cake's underside.
+class Coat final : public Node {
+ public:
+  enum class Zone { top, sides };
+
+  Coat(Zone zone, Colour frosting, int layers);
+
+  /// From 0 (none of it) to 1 (all).
+  void setSpread(float spread);
+  /// Where it ends just now, which is where the blade is.
+  Point edge() const { return edge_; }
+
+ private:
+  Zone zone_;
+  float height_;
+  Point edge_;
+};
+
+}  // namespace kitchen

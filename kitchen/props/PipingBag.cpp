@@ -1,0 +1,34 @@
+#include "kitchen/props/PipingBag.h"
+
+#include <algorithm>
+
+namespace kitchen {
+namespace {
+
+/// One look changes into the next by taking its width while it fades.
+void pose(Node& look, float strength, float width) {
+  look.visible = strength > 0;
+  look.alpha = std::min(2 * strength, 1.0F);
+  look.scaleX = width;
+}
+
+}  // namespace
+
+void PipingBag::setOpened(float opened) {
+  pose(layer("flat"), 1 - opened, blend(1, 1.5F, opened));
+  for (const char* part : {"openBack", "openFront"}) pose(layer(part), opened, blend(0.65F, 1, opened));
+}
+
+void PipingBag::setFilled(float filled, Colour filling) {
+  colour("filling", filling);
+  const Rect room = area("filling");
+  layer("filling").visible = filled > 0;
+  layer("filling").mask = stage::corners({room.x, room.at(0, 1 - filled).y, room.width, room.height});
+}
+
+void PipingBag::setTied(float tied) {
+  for (const char* part : {"openBack", "filling", "openFront"}) pose(layer(part), 1 - tied, blend(1, 0.75F, tied));
+  for (const char* part : {"tiedFilling", "tied"}) pose(layer(part), tied, 1);
+}
+
+}  // namespace kitchen
