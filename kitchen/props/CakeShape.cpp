@@ -18,15 +18,14 @@ void fill(Node& into, const Polygon& outline, Colour colour) {
   into.add<stage::Fill>(stage::boxAround(outline).grown(1), colour).mask = outline;
 }
 
-void stroke(Node& into, const std::vector<Point>& path, Colour colour = palette::cocoa) {
+void stroke(Node& into, const std::vector<Point>& path) {
   constexpr float halfWidth = 1;
   for (size_t i = 1; i < path.size(); ++i) {
     const Point from = path[i - 1];
     const Point to = path[i];
     const Point along = (to - from) * (halfWidth / std::max((to - from).length(), 0.01F));
     const Point across{-along.y, along.x};
-    fill(into, {from - along * 0.6F, from + across, to + across, to + along * 0.6F, to - across, from - across},
-         colour);
+    fill(into, {from - along * 0.6F, from + across, to + across, to + along * 0.6F, to - across, from - across}, palette::cocoa);
   }
 }
 
@@ -76,6 +75,10 @@ void CrossSection::drawFace(Node& into, float angle, Colour light) const {
   }
   whole.push_back(whole.front());
   stroke(face, whole);
+}
+
+void CrossSection::drawCutLine(Node& into, float angle, float level) const {
+  stroke(into, {{0, -height()}, CakePoint{angle, 1, height()}.seen(), CakePoint{angle, 1, level}.seen()});
 }
 
 void CrossSection::drawWedge(Node& into, float from, float to) const {

@@ -33,6 +33,8 @@ struct CrossSection {
 
   /// The cut from the middle to the side at that angle.
   void drawFace(Node& into, float angle, Colour light = palette::white) const;
+  /// The mark of a knife across the top, and down the side as far as `level`.
+  void drawCutLine(Node& into, float angle, float level) const;
   /// The frosted side and top between two angles.
   void drawWedge(Node& into, float from, float to) const;
 };

@@ -16,18 +16,24 @@ void pose(Node& look, float strength, float width) {
 
 void PipingBag::setOpened(float opened) {
   pose(layer("flat"), 1 - opened, blend(1, 1.5F, opened));
-  for (const char* part : {"openBack", "openFront"}) pose(layer(part), opened, blend(0.65F, 1, opened));
+  for (const char* part : {"openBack", "front"}) pose(layer(part), opened, blend(0.65F, 1, opened));
 }
 
-void PipingBag::setFilled(float filled, Colour filling) {
-  colour("filling", filling);
-  const Rect room = area("filling");
-  layer("filling").visible = filled > 0;
-  layer("filling").mask = stage::corners({room.x, room.at(0, 1 - filled).y, room.width, room.height});
+void PipingBag::setLevel(float level) {
+  Vessel::setLevel(level);
+  const Rect whole = layer("filling").localBox();
+  layer("filling").visible = !empty();
+  layer("filling").mask = stage::corners({whole.x, surface().centre().y, whole.width, whole.height});
+}
+
+void PipingBag::setFood(Food food) {
+  Vessel::setFood(food);
+  colour("filling", food.colour);
 }
 
 void PipingBag::setTied(float tied) {
-  for (const char* part : {"openBack", "filling", "openFront"}) pose(layer(part), 1 - tied, blend(1, 0.75F, tied));
+  for (const char* part : {"openBack", "filling", "front"}) pose(layer(part), 1 - tied, blend(1, 0.75F, tied));
+  pose(contents(), 1 - tied, blend(1, 0.75F, tied));
   for (const char* part : {"tiedFilling", "tied"}) pose(layer(part), tied, 1);
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "kitchen/worktop/Thing.h"
+#include "kitchen/props/Vessel.h"
 
 namespace kitchen {
 
-/// It starts flat; it is opened, filled with any colour and tied. Its origin is the tip of its nozzle.
-class PipingBag final : public Thing {
+/// It starts flat; it is opened, filled like any vessel, and tied. Its origin is the tip of its nozzle.
+class PipingBag final : public Vessel {
  public:
-  PipingBag() : Thing("props/pipingBag") {}
+  PipingBag() : Vessel("props/pipingBag") {}
 
-  // Each runs from 0 to 1.
+  void setLevel(float level) override;
+  void setFood(Food food) override;
+
+  // Both run from 0 to 1.
   void setOpened(float opened);
-  void setFilled(float filled, Colour filling);
   void setTied(float tied);
 };
 

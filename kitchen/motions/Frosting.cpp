@@ -1,0 +1,93 @@
+#include "kitchen/motions/Frosting.h"
+
+#include <algorithm>
+
+#include "kitchen/props/Cake.h"
+#include "kitchen/props/Spatula.h"
+#include "kitchen/props/Vessel.h"
+
+namespace kitchen {
+namespace {
+
+// How the spatula is held, in degrees.
+constexpr float atEase = -24;
+constexpr float upright = -72;
+
+// The part of a stroke in which the blade is on the cake.
+constexpr float touches = 0.16F;
+constexpr float leaves = 0.86F;
+
+Pose bladeAt(const Spatula& spatula, Point onStage, float degrees) {
+  return Pose::of(spatula).turned(degrees).pinned(spatula.point("blade"), onStage);
+}
+
+/// Runs the blade along a path on the stage, using up its load, and lifts it off.
+void stroke(Motion& motion, const Cast& cast, float degrees, const std::function<Point(float)>& path) {
+  auto& spatula = cast.item<Spatula>();
+  cast.worktop.lift(spatula);
+  motion.glide(0, touches, spatula, bladeAt(spatula, path(0), degrees));
+  motion.during(touches, leaves, [&spatula, degrees, path](float t) {
+    bladeAt(spatula, path(t), degrees).applyTo(spatula);
+    spatula.setLoad(1 - t, spatula.frosting());
+  });
+  motion.at(leaves, [&] {
+    const Point above = spatula.toStage()(spatula.point("blade")) + Point{0, -40};
+    motion.glide(leaves, 1, spatula, bladeAt(spatula, above, atEase));
+  });
+}
+
+}  // namespace
+
+Move scoopFrosting(float amount) {
+  return {8, [amount](Motion& motion, const Cast& cast) {
+            auto& spatula = cast.item<Spatula>();
+            auto& bowl = cast.target<Vessel>();
+            const auto inBowl = [&bowl](Point spot) { return bowl.toStage()(bowl.onSurface(spot)); };
+            cast.worktop.lift(spatula);
+            motion.glide(0, 0.3, spatula, bladeAt(spatula, inBowl({0.5, -0.5}), -52));
+            motion.glide(0.3, 0.7, spatula, bladeAt(spatula, inBowl({-0.3, 0}), atEase), -6, ease::linear);
+            motion.glide(0.7, 1, spatula, bladeAt(spatula, inBowl({-0.6, 0}) + Point{-10, -54}, atEase));
+            motion.during(0.3, 0.7, [&, amount, level = bowl.level()](float t) {
+              spatula.setLoad(t, bowl.food().colour);
+              bowl.setLevel(std::max(level - amount * t, 0.0F));
+            });
+          }};
+}
+
+Move spread(Coat::Zone zone, float thickness) {
+  return {17, [=](Motion& motion, const Cast& cast) {
+            auto& cake = cast.target<Cake>();
+            Coat& coat = cake.addCoat(zone, cast.item<Spatula>().frosting());
+            coat.alpha = thickness;
+            const bool top = zone == Coat::Zone::top;
+            stroke(motion, cast, top ? atEase : upright, [&coat, top](float t) {
+              coat.setSpread(t);
+              const float toAndFro = std::sin(t * 4 * stage::pi) * (top ? 9.0F : 14.0F);
+              return coat.toStage()(coat.edge() + Point{0, toAndFro});
+            });
+          }};
+}
+
+Move dabSwirls(int count) {
+  return {22, [count](Motion& motion, const Cast& cast) {
+            auto& cake = cast.target<Cake>();
+            // From the back, so that the ring closes out of the way.
+            const auto onRim = [height = cake.section().height()](float round) {
+              return CakePoint{std::fmod(282 + 360 * round, 360.0F), 0.83F, height};
+            };
+            std::vector<Node*> swirls;
+            const auto total = static_cast<float>(count);
+            for (int index = 0; index < count; ++index) {
+              auto swirl = std::make_unique<stage::Picture>("props/swirl");
+              swirl->colour("frosting", cast.item<Spatula>().frosting());
+              swirls.push_back(&cake.addTrimming(std::move(swirl), onRim(static_cast<float>(index) / total)));
+            }
+            stroke(motion, cast, atEase, [&cake, swirls, onRim, total](float t) {
+              float sinceDab = t * (total + 1);
+              for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceDab-- / 2, 0.0F, 1.0F)));
+              return cake.toStage()(cake.pointAt(onRim(t)) + Point{6, -20});
+            });
+          }};
+}
+
+}  // namespace kitchen

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kitchen/props/Coat.h"
+#include "kitchen/worktop/Motion.h"
+
+/// Working with a Spatula, which is the item. It stays in the air, ready for the next stroke.
+namespace kitchen {
+
+/// Loads it from the target, a Vessel, whose level sinks by `amount`.
+Move scoopFrosting(float amount = 0.22F);
+/// Spreads its load on the target, a Cake. The sponge shows through a coat that is less than 1 thick.
+Move spread(Coat::Zone zone, float thickness = 1);
+/// Dabs its load round the rim of the target, a Cake, in swirls.
+Move dabSwirls(int count = 14);
+
+}  // namespace kitchen

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kitchen/worktop/Motion.h"
+
+/// Working with a PipingBag. It is filled with `pour`.
+namespace kitchen {
+
+// The bag is the target of these two.
+Move openBag();
+Move tieBag();
+
+/// The item, a bag, pipes a picture onto the target, a MarkedSpot, and stays in the air. The picture's layers grow
+/// under the nozzle one after another, each from the point "root". It is wet until it has set.
+Move pipe(std::string picture);
+/// All that was piped on the target's spots hardens.
+Move letSet();
+
+}  // namespace kitchen

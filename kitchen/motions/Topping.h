@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kitchen/motions/Handling.h"
+
+/// Building up a Cake, which is the target.
+namespace kitchen {
+
+/// The item, a layer, lands on the others with a soft bounce.
+Move stack();
+/// The item, a shaker, scatters sprinkles of these colours over the top and round the foot of the cake.
+Move sprinkle(std::vector<Colour> colours);
+/// The item is pushed into the target, a MarkedSpot.
+Move placeTopper();
+
+}  // namespace kitchen
