@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/level/Level.h"
+#include "kitchen/props/Cake.h"
 
 namespace shamrock {
 
@@ -10,9 +11,16 @@ class Step4_ShamrockCake final : public kitchen::Level {
   Step4_ShamrockCake();
 
  private:
-  void stackTheLayers();
+  kitchen::Cake& stackTheLayers();
   void frostAndChill();
-  void decorateAndSlice();
+  void decorate(kitchen::Cake& cake);
+  void slice(kitchen::Cake& cake);
+
+  // The rows that the four strokes of frosting repeat.
+  void takeTheSpatula(int frame, int hintNumber);
+  void scoopAgain(int frame, int hintNumber);
+  void awaitTheScoop(int frame, stage::Span scoop, const std::string& nextLabel, int nextFrame);
+  kitchen::Press& pressWithSpatula(int frame, const char* target);
 };
 
 }  // namespace shamrock

@@ -7,33 +7,44 @@ namespace kitchen {
 namespace {
 
 constexpr float drawnOutTurn = 44;
-constexpr float servedTurn = 76;
+constexpr float servedTurn = 64;
 
 /// One cut from the top to the foot, which leaves a line behind the blade.
 void cutAt(Motion& motion, float from, float to, Thing& knife, Cake& cake, float angle) {
-  const float height = cake.section().height();
-  // The blade lies along the cut, so it is foreshortened, and the part that is in the cake is hidden.
+  const CrossSection section = cake.section();
+  const float height = section.height();
+  // The knife lies along the cut, with its handle outwards.
   const Point along = CakePoint{angle, 1}.seen();
-  const auto knifeAt = [&knife, &cake, along](float level) {
-    const Point tip = cake.toStage()(cake.pointAt({.height = level}));
-    return Pose::of(knife).turned(along.x > 0 ? 13 : -20).pinned(knife.point("tip"), tip + Point{std::min(along.x, 0.0F), 0});
+  const float side = along.x < 0 ? -1 : 1;
+  const Pose held{0, 0, knife.scaleY, 0.7F * stage::degrees(std::atan(along.y / along.x)), side < 0};
+  const auto knifeAt = [&knife, &cake, held, along](float level) {
+    return held.pinned(knife.point("tip"), cake.toStage()(cake.pointAt({.height = level}) - along * 0.2F));
   };
-  const float over = blend(from, to, 0.3F);
-  const float down = blend(from, to, 0.8F);
-  motion.glide(from, over, knife, knifeAt(height + 26));
+  const float over = blend(from, to, 0.35F);
+  const float down = blend(from, to, 0.85F);
+  const float raised = height + 34;
+  const float lowered = 18;
+  motion.glide(from, over, knife, knifeAt(raised), 14);
+  if (side < 0) motion.during(from, over, [&knife](float t) { knife.scaleX = knife.scaleY * blend(1, -1.0F, t); });
 
   Node& line = motion.temporary(cake, std::make_unique<Node>()).moveTo(cake.point("seat"));
-  const Point rim = cake.toStage()(cake.pointAt({angle, 1}));
-  motion.during(over, down, [&, knifeAt, angle, height, rim](float t) {
-    const float level = blend(height + 26, 6, t);
+  const float rim = cake.toStage()(cake.pointAt({angle, 1})).x;
+  const auto hideWhatIsInside = [&knife, rim, side] {
+    const Rect outside = stage::view.moved({side > 0 ? rim : rim - stage::view.width, 0});
+    knife.mask = knife.toStage().inverse()(stage::corners(outside));
+  };
+  motion.during(over, down, [=, &knife, &line](float t) {
+    const float level = blend(raised, lowered, t);
     knifeAt(level).applyTo(knife);
-    knife.mask.reset();
-    if (level > height) return;
+    if (level > height + lowered / 2) return;
     line.dropChildren();
-    cake.section().drawCutLine(line, angle, t < 1 ? level : 0);
-    knife.mask = knife.toStage().inverse()(stage::corners({rim.x, 0, stage::view.width, stage::view.height}));
+    section.drawCutLine(line, angle, level - lowered);
+    hideWhatIsInside();
   });
-  motion.glide(down, to, knife, knifeAt(6).moved({70, 6}));
+  motion.during(down, to, [=, &knife](float t) {
+    knifeAt(lowered).moved(along * (1.5F * t)).applyTo(knife);
+    hideWhatIsInside();
+  });
   motion.at(to, [&knife] { knife.mask.reset(); });
 }
 
@@ -48,8 +59,8 @@ Move cutCake() {
             Thing& knife = cast.item();
             auto& cake = cast.target<Cake>();
             cast.worktop.lift(knife);
-            cutAt(motion, 0, 0.5, knife, cake, Slice::leftCut);
-            cutAt(motion, 0.5, 1, knife, cake, Slice::rightCut);
+            cutAt(motion, 0, 0.5, knife, cake, Slice::rightCut);
+            cutAt(motion, 0.5, 1, knife, cake, Slice::leftCut);
             motion.at(1, [&cake] { cake.cut(); });
           }};
 }
@@ -57,8 +68,8 @@ Move cutCake() {
 Move drawOutSlice() {
   return {14, [](Motion& motion, const Cast& cast) {
             Slice& slice = cast.target<Cake>().slice();
-            motion.change(0, 1, slice.x, slice.x + 52);
-            motion.change(0, 0.7, slice.y, slice.y + 7);
+            motion.change(0, 1, slice.x, slice.x + 36);
+            motion.change(0, 0.7, slice.y, slice.y + 3);
             turnSlice(motion, 0.2, 1, slice, drawnOutTurn);
           }};
 }

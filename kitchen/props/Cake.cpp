@@ -16,7 +16,9 @@ int depthAt(CakePoint at) { return trimmingDepth + static_cast<int>(CakePoint{at
 }  // namespace
 
 Cake::Cake(std::string_view base)
-    : Thing(base), coats_(add(std::make_unique<Node>(), bodyDepth)), slice_(add(std::make_unique<Slice>(), sliceDepth)) {}
+    : Thing(base),
+      coats_(add(std::make_unique<Node>(), bodyDepth)),
+      slice_(add(std::make_unique<Slice>(), sliceDepth)) {}
 
 Pose Cake::seatFor(const Thing& /*guest*/) const {
   const Point at = pointAt({.height = static_cast<float>(section().strata.size()) * CakeLayer::height});

@@ -25,7 +25,8 @@ void stroke(Node& into, const std::vector<Point>& path) {
     const Point to = path[i];
     const Point along = (to - from) * (halfWidth / std::max((to - from).length(), 0.01F));
     const Point across{-along.y, along.x};
-    fill(into, {from - along * 0.6F, from + across, to + across, to + along * 0.6F, to - across, from - across}, palette::cocoa);
+    fill(into, {from - along * 0.6F, from + across, to + across, to + along * 0.6F, to - across, from - across},
+         palette::cocoa);
   }
 }
 

@@ -21,7 +21,7 @@ void PipingBag::setOpened(float opened) {
 
 void PipingBag::setLevel(float level) {
   Vessel::setLevel(level);
-  const Rect whole = layer("filling").localBox();
+  const Rect whole = layer("filling").info().box;
   layer("filling").visible = !empty();
   layer("filling").mask = stage::corners({whole.x, surface().centre().y, whole.width, whole.height});
 }
