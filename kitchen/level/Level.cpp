@@ -18,6 +18,12 @@ Level::Level(std::string name, LevelRules rules)
   add<stage::Picture>(rules_.room).lower();
 }
 
+void Level::call(int frame, std::string newName, std::string_view oldName) {
+  auto* thing = dynamic_cast<Thing*>(worktop_.lookUp(oldName, frame));
+  if (!thing) throw std::logic_error(name + ": nothing is called '" + std::string(oldName) + "'");
+  call(frame, std::move(newName), *thing);
+}
+
 void Level::addStep(std::unique_ptr<Step> step) {
   staging_.markStop(step->frame());
   script(step->frame(), [this, row = step.get()] {

@@ -32,6 +32,7 @@ class Level : public stage::Clip, public stage::Reporter {
   void keep(std::string_view thingName, std::optional<Pose> pose = {}) { staging_.keep(thingName, pose); }
   /// From this frame on, `newName` means that thing too.
   void call(int frame, std::string newName, Thing& thing) { worktop_.call(std::move(newName), thing, frame); }
+  void call(int frame, std::string newName, std::string_view oldName);
 
   // Rows.
 

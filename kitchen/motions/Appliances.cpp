@@ -1,6 +1,6 @@
 #include "kitchen/motions/Appliances.h"
 
-#include "kitchen/motions/Wisps.h"
+#include "kitchen/effects/Spray.h"
 #include "kitchen/props/ControlPanel.h"
 
 namespace kitchen {
@@ -42,9 +42,14 @@ Move closeDoor() { return swingDoor(0); }
 Move chill() {
   return {20, [](Motion& motion, const Cast& cast) {
             Thing& fridge = cast.target();
-            const Rect box = fridge.touchBox().grown(12);
-            Wisps{.picture = "effects/snowflake", .count = 16, .drift = {0, 50}, .life = 0.4F, .spin = 90}.rise(
-                motion, fridge, {box.x, box.y + 16, box.width, box.height - 70});
+            spray(motion, 0, 1, cast.worktop,
+                  {.picture = "effects/snowflake",
+                   .colour = {},
+                   .from = fridge.toStage()(fridge.touchBox()).moved({0, -10}),
+                   .count = 20,
+                   .reach = {40, -36},
+                   .falls = false,
+                   .life = 0.35});
             const auto hum = [&fridge](float t) { fridge.rotation = 0.5F * std::sin(t * 20 * stage::pi); };
             motion.during(0, 1, hum, ease::linear);
           }};

@@ -1,5 +1,7 @@
 #include "kitchen/motions/Handling.h"
 
+#include "kitchen/actions/Tool.h"
+
 namespace kitchen {
 namespace {
 
@@ -50,6 +52,13 @@ Move goHome() {
   return {carryTicks, [](Motion& motion, const Cast& cast) {
             const Worktop::Home home = cast.worktop.homeOf(cast.item());
             carry(motion, cast, home.pose, home.holder);
+          }};
+}
+
+Move backToHand() {
+  return {4, [](Motion& motion, const Cast& cast) {
+            Thing& item = cast.item();
+            motion.glide(0, 1, item, Pose::of(item).turned(0).pinned(item.grip(), Tool::usualStart));
           }};
 }
 

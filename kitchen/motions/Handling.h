@@ -12,6 +12,8 @@ inline Move putOn() { return putIn(); }
 Move setDownAt(Pose pose);
 /// Back to where it was taken from.
 Move goHome();
+/// Upright to where a tool waits for the pointer, since the next step puts it back into the hand.
+Move backToHand();
 /// Off the worktop for good.
 Move leave();
 

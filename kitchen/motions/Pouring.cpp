@@ -148,7 +148,7 @@ Move pour(Pouring how) {
   const auto plan = [how](Motion& motion, const Cast& cast) {
     const auto& target = cast.target<Vessel>();
     const auto level = fillingLevel(cast, how);
-    const Tipping tipping = tipOver(motion, cast, level ? Point{} : target.nextSpot(), 24);
+    const Tipping tipping = tipOver(motion, cast, level ? how.spot : target.nextSpot(), 24);
     motion.during(tipped, 1, [tipping](float t) { tipping.turn(std::copysign(14 * t, tipping.pose.rotation)); });
 
     const bool thin = tipping.food.form == Food::Form::liquid;

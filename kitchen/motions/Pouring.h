@@ -12,6 +12,8 @@ struct Pouring {
   /// The level to which the target fills with this very food. Without it, food that falls into an empty vessel
   /// from another one fills it as full as that was, and all else lies on top until it is mixed in.
   std::optional<float> upTo = {};
+  /// Where on the surface food that fills the target lands.
+  Point spot = {};
   /// How thick the stream and how large the heap or puddle is.
   float amount = 1;
   /// The time in the air, before `afterwards`.

@@ -26,10 +26,4 @@ void Oven::setHeat(float heat) {
   layer("heat").alpha = heat;
 }
 
-Oven& Oven::preheat(std::string setting) {
-  ovenText.text = std::move(setting);
-  setHeat(1);
-  return *this;
-}
-
 }  // namespace kitchen

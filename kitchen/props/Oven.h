@@ -20,8 +20,6 @@ class Oven final : public Appliance {
   /// From 0 (off) to 1 (on).
   float heat() const { return layer("heat").alpha; }
   void setHeat(float heat);
-  /// As it stands once it has been set and switched on.
-  Oven& preheat(std::string setting);
 
  private:
   stage::Text& ovenText;

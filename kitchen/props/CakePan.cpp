@@ -1,0 +1,38 @@
+#include "kitchen/props/CakePan.h"
+
+#include <algorithm>
+
+namespace kitchen {
+
+CakePan::CakePan(CakeLayer::Texture texture, Colour metal)
+    : Vessel("props/cakePan"), texture_(texture), top_(add<Node>("top")) {
+  colour("body", metal);
+  top_.add(layer("sponge").detach());
+  top_.add(layer("crust").detach());
+  setBaked(0);
+}
+
+void CakePan::setBaked(float baked) {
+  top_.visible = baked > 0;
+  top_.alpha = std::min(1.0F, 4 * baked);
+  // It swells from the front of the rim.
+  top_.scaleY = blend(0.72F, 1, baked);
+  top_.y = mouth().bottom() * (1 - top_.scaleY);
+  top_.get("sponge").tint = food().colour;
+  top_.get("crust").alpha = blend(0.2F, 1, baked);
+}
+
+void CakePan::setLoosened(float loosened) {
+  layer("gap").visible = true;
+  layer("gap").alpha = loosened;
+  top_.setScale(1 - 0.04F * loosened);
+  top_.y = mouth().centre().y * (1 - top_.scaleY);
+}
+
+std::unique_ptr<CakeLayer> CakePan::turnedOver() const {
+  auto cake = std::make_unique<CakeLayer>(food().colour, texture_);
+  cake->hold("pan", std::make_unique<Thing>("props/upturnedPan"), Pose{}).colour("body", layer("front").tint);
+  return cake;
+}
+
+}  // namespace kitchen
