@@ -2,7 +2,14 @@
 
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
+#include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Mixing.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Pantry.h"
+#include "kitchen/props/Spoons.h"
 
 namespace shamrock {
 
@@ -18,7 +25,170 @@ Step2_ShamrockCake::Step2_ShamrockCake()
 
 void Step2_ShamrockCake::setTheOven() {}
 
-void Step2_ShamrockCake::mixTheBatter() {}
+void Step2_ShamrockCake::mixTheBatter() {
+  mixTheDryThings();
+  beatInTheEggs();
+  fizzTheSoda();
+  turnItGreen();
+}
+
+void Step2_ShamrockCake::mixTheDryThings() {
+  scene(12, 10);
+  place("cloth", props::cloth(palette::mint), {402, 432});
+  place("mixingBowl", props::mixingBowl(palette::coral), {402, 432});
+  place("blender", props::handMixer(palette::sky), HandMixer::lying(106, 338));
+  place("oil", props::oil(), {276, 324});
+  place("vanilla", props::vanilla(), {527, 305});
+  place("salt", props::salt(), {588, 341});
+  place("flour", props::flour(), {695, 388});
+  place("egg", props::eggs(), {123, 420});
+  place("sugar", props::sugar(), {238, 446});
+  place("cPowder", props::cocoa(), {572, 438});
+
+  take(17, "flour", "dFlour")
+      .to("mixingBowl")
+      .hint(3, "Pour in the flour")
+      .tooltip("fr_flour", "Flour", {695.2, 280.75})
+      .then(pour({.amount = 1.45F}));
+  take(38, "cPowder", "dCpowder")
+      .to("mixingBowl")
+      .hint(4, "Add the cocoa")
+      .tooltip("fr_cPowder", "Cocoa powder", {569.45, 351})
+      .then(pour({.amount = 0.8F}));
+  take(58, "salt", "dSalt")
+      .to("mixingBowl")
+      .hint(5, "Shake in a little salt")
+      .tooltip("fr_salt", "Salt", {588.05, 274.3})
+      .then(shake());
+  dipTheMixer(84, 6);
+  press(86, "blender")
+      .unlit()
+      .hint(7, "Tap to mix")
+      .then(mixTo(powder(rgb(0xe3c9a8)), 0.35F))
+      .sound(SOUND_MIXER, 87, 131);
+}
+
+void Step2_ShamrockCake::beatInTheEggs() {
+  take(136, "oil", "dOil")
+      .to("mixingBowl")
+      .hint(8, "Pour in the oil")
+      .tooltip("fr_vegOil", "Vegetable oil", {281, 219.9})
+      .then(pour({.amount = 1.15F}));
+  take(159, "sugar", "dSugar")
+      .to("mixingBowl")
+      .hint(9, "Pour in the sugar")
+      .tooltip("fr_sugar", "Sugar", {251.85, 349.95})
+      .then(pour());
+  take(180, "egg.egg", "dEgg")
+      .to("mixingBowl")
+      .hint(10, "Crack in an egg")
+      .tooltip("fr_eggs", "Eggs", {123.65, 356.6})
+      .then(crack())
+      .sound(SOUND_BREAKINGSOUND, 182, 193);
+  take(194, "egg.egg", "dEgg")
+      .to("mixingBowl")
+      .hint(11, "Crack in the other egg")
+      .tooltip("fr_eggs", "Eggs", {123.65, 356.6})
+      .then(crack())
+      .sound(SOUND_BREAKINGSOUND, 196, 208);
+  take(209, "vanilla", "dVanilla")
+      .to("mixingBowl")
+      .hint(12, "Add a few drops of vanilla")
+      .tooltip("fr_vanillaExtract", "Vanilla extract", {527.15, 216.6})
+      .then(drip());
+  dipTheMixer(232, 13);
+  press(234, "blender")
+      .unlit()
+      .hint(14, "Tap to mix")
+      .then(mixTo(batter(rgb(0xe2b97f)), 0.6F))
+      .sound(SOUND_MIXER, 235, 278);
+}
+
+void Step2_ShamrockCake::fizzTheSoda() {
+  scene(280, 12);
+  keep("cloth");
+  keep("mixingBowl");
+  keep("blender", HandMixer::lying(84, 326));
+  place("bMilk", props::milkBottle("Butter-\nmilk"), {254, 390});
+  call(280, "color1", place("color", props::foodColour(rgb(0x3fae4e)), {137, 422}));
+  place("spoon2", props::spoon(palette::lilac), {572, 330});
+  place("bowl", props::smallBowl(palette::butter, liquid(rgb(0xd9f0f7)), 0.7F), {586, 420});
+  call(280, "soda", *place("bSoda", props::sodaJar(), {684, 354}).guests().front());
+  place("teaspoon", props::spoon(), {712, 416, 0.8});
+
+  const std::string jarClip = "Mc_Bakingsodajarcopy_288";
+  const std::string bowlClip = "Mc_BowlwithVinegar_284";
+  press(292, "bSoda")
+      .hint(15, "Open the baking soda")
+      .tooltip("fr_bakingSoda", "Baking soda", {678, 256.1})
+      .then(uncap() >> with("teaspoon", dipSpoon()));
+  press(293, "soda")
+      .hint(16, "Add a spoonful to the vinegar")
+      .tooltip("fr_bakingSoda", "Baking soda", {678, 256.1})
+      .then(with("teaspoon", onto("bSoda", scoop())));
+  wait(294, "bSoda").awaiting(jarClip, {1, 5}, stopOn("mAni1"));
+  press(299, "bowl")
+      .holding("teaspoon", "dSpoon1")
+      .unlit()
+      .tooltip("mAni1", "White vinegar", {522.4, 323})
+      .then(pour({.amount = 0.7F, .ticks = 13, .afterwards = fizz() + goHome() + onto("bSoda", recap())}));
+  script(300, [=, this] {
+    HandBack{bowlClip, {2, 12}}.start(*this, [=, this] {
+      HandBack{jarClip, {6, 11}}.start(*this, [this] { gotoAndPlay("mAni2"); });
+    });
+  });
+  label(316, "mAni2");
+
+  take(317, "spoon2", "dSpoon2")
+      .to("bowl")
+      .hint(17, "Stir the fizzy mixture")
+      .tooltip("fr_spoon", "Spoon", {550.85, 317.25})
+      .then(dipSpoon());
+  labelAlone(318, "fr_whiteVinegar");
+  tooltips().add({"fr_whiteVinegar", "hitBowl", "White vinegar", {575.3, 337.25}});
+  wait(319, "bowl").awaiting(bowlClip, {16, 58}, playFrom("mAni3")).then(stirTo(liquid(rgb(0xf4fbfd)), 0.8F));
+  label(370, "mAni3");
+  take(377, "bowl", "dBowl")
+      .to("mixingBowl")
+      .hint(18, "Pour it into the batter")
+      .tooltip("fr_vinegarMixture", "Vinegar mixture", {575.3, 337.25})
+      .then(pour());
+}
+
+void Step2_ShamrockCake::turnItGreen() {
+  press(401, "bMilk")
+      .hint(19, "Open the buttermilk")
+      .tooltip("fr_butterMilk", "Buttermilk", {257, 273.9})
+      .then(uncap());
+  take(402, "bMilk", "dBmilk")
+      .to("mixingBowl")
+      .hint(20, "Pour in the buttermilk")
+      .tooltip("fr_butterMilk", "Buttermilk", {257, 273.9})
+      .then(pour());
+  press(421, "color")
+      .hint(21, "Open the green colour")
+      .tooltip("fr_greenFoodColor", "Green food color", {137.5, 336.65})
+      .then(uncap());
+  take(422, "color1", "dColor")
+      .to("mixingBowl")
+      .hint(22, "Add some green drops")
+      .tooltip("fr_greenFoodColor", "Green food color", {137.5, 336.65})
+      .then(drip(4));
+  dipTheMixer(443, 23);
+  press(445, "blender")
+      .unlit()
+      .hint(24, "Tap to mix it green")
+      .then(mixTo(batter(rgb(0x6cc45f)), 0.85F))
+      .sound(SOUND_MIXER, 446, 493);
+}
+
+void Step2_ShamrockCake::dipTheMixer(int frame, int hintNumber) {
+  take(frame, "blender", "dBlender")
+      .to("mixingBowl")
+      .hint(hintNumber, "Put the mixer in the bowl")
+      .tooltip("fr_blender", "Blender", {180.05, 238.1})
+      .then(dipMixer());
+}
 
 void Step2_ShamrockCake::bakeAndTurnOut() {}
 

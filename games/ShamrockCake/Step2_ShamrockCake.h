@@ -12,6 +12,11 @@ class Step2_ShamrockCake final : public kitchen::Level {
  private:
   void setTheOven();
   void mixTheBatter();
+  void mixTheDryThings();
+  void beatInTheEggs();
+  void fizzTheSoda();
+  void turnItGreen();
+  void dipTheMixer(int frame, int hintNumber);
   void bakeAndTurnOut();
 };
 

@@ -2,7 +2,13 @@
 
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
+#include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Mixing.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Pantry.h"
 
 namespace shamrock {
 
@@ -15,7 +21,51 @@ Step3_ShamrockCake::Step3_ShamrockCake() : Level("Step3_ShamrockCake", levelRule
   end(227);
 }
 
-void Step3_ShamrockCake::mixTheFrosting() {}
+void Step3_ShamrockCake::mixTheFrosting() {
+  scene(1);
+  place("cloth", props::cloth(palette::butter), {402, 432});
+  place("mixingBowl", props::mixingBowl(palette::lilac), {402, 432});
+  place("blender", props::handMixer(), HandMixer::lying(76, 336));
+  place("butter", props::butter(), {668, 346, 1.1});
+  place("sPowder", props::powderedSugar(), {124, 444});
+  place("mCream", props::tub("Mascarpone", whipped(rgb(0xfff6dc)), rgb(0xa9dcf5)), {238, 436});
+  place("cheese", props::creamCheese(), {584, 436});
+
+  press(4, "cheese")
+      .hint(1, "Unwrap the cream cheese")
+      .tooltip("fr_creamCheese", "Cream cheese", {548.8, 353.15})
+      .then(unwrap());
+  take(5, "cheese.cheese", "dCheese")
+      .to("mixingBowl")
+      .hint(2, "Put it in the bowl")
+      .tooltip("fr_creamCheese", "Cream cheese", {548.8, 353.15})
+      .then(plopIn());
+  take(19, "butter.butter", "dButter")
+      .to("mixingBowl")
+      .hint(3, "Add the butter")
+      .tooltip("fr_butter", "Butter", {668.25, 284.15})
+      .then(plopIn());
+  take(21, "mCream", "dMcream")
+      .to("mixingBowl")
+      .hint(4, "Add the mascarpone")
+      .tooltip("fr_mCream", "Mascarpone cream", {252.1, 348.05})
+      .then(pour());
+  take(41, "sPowder", "dSpowder")
+      .to("mixingBowl")
+      .hint(5, "Pour in the icing sugar")
+      .tooltip("fr_pSugar", "Powdered sugar", {124.1, 348.05})
+      .then(pour());
+  take(61, "blender", "dBlender")
+      .to("mixingBowl")
+      .hint(6, "Put the mixer in the bowl")
+      .tooltip("fr_blender", "Blender", {144.9, 234.7})
+      .then(dipMixer());
+  press(63, "blender")
+      .unlit()
+      .hint(7, "Tap to whip the frosting")
+      .then(mixTo(whipped(rgb(0xfffdf6)), 0.85F))
+      .sound(SOUND_MIXER, 64, 110);
+}
 
 void Step3_ShamrockCake::meltTheCandy() {}
 

@@ -208,6 +208,17 @@ Move shake() {
   return Move{23, plan} >> goHome();
 }
 
+Move recap() {
+  return {7, [](Motion& motion, const Cast& cast) {
+            Node& cap = cast.target().layer("cap");
+            cap.visible = true;
+            motion.change(0, 0.4, cap.alpha, 1);
+            motion.change(0, 1, cap.x, 0, ease::quadOut);
+            motion.change(0, 1, cap.rotation, 0, ease::quadOut);
+            motion.change(0, 1, cap.y, 0, ease::quadIn);
+          }};
+}
+
 Move uncap() {
   return {9, [](Motion& motion, const Cast& cast) { popCap(motion, 0, 1, cast.target()); }};
 }

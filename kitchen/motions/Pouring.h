@@ -29,5 +29,7 @@ Move drip(int drops = 3);
 Move shake();
 /// The layer "cap" of the pressed thing twists off and flies away.
 Move uncap();
+/// The target gets its cap back.
+Move recap();
 
 }  // namespace kitchen

@@ -19,6 +19,14 @@ inline auto smallBowl(Colour glaze = palette::coral, Food food = {}, float level
   return crockery("props/smallBowl", glaze, food, level);
 }
 
+/// Its lid is a cap, and the heap under that is called "soda".
+inline std::unique_ptr<Vessel> sodaJar() {
+  auto jar = std::make_unique<Vessel>("props/sodaJar");
+  jar->fill(powder(palette::white), 1);
+  jar->hold("soda", std::make_unique<Thing>("food/heap"), Pose{0, jar->point("seat").y, 0.68F});
+  return jar;
+}
+
 /// Goes under a bowl, at the same spot.
 inline std::unique_ptr<Thing> cloth(Colour checks = palette::coral) {
   auto thing = std::make_unique<Thing>("props/cloth");

@@ -111,13 +111,18 @@ float Vessel::portionScale() const { return std::clamp(mouth().width / drawnSurf
 
 Point Vessel::nextSpot() const { return spots.at(toppings_.size() % spots.size()); }
 
-Node& Vessel::addTopping(std::string_view picture, Colour colour) {
+Node& Vessel::addTopping(std::unique_ptr<Node> topping) {
   const Point spot = nextSpot();
-  // The outer node is the vessel's to move; the picture within is the caller's to grow.
   Node& holder = toppingLayer_.add(std::make_unique<Node>(), static_cast<int>(spot.y * 100));
   toppings_.push_back({&holder, spot});
   layOut();
-  return holder.add<stage::Picture>(picture).colour("food", colour);
+  return holder.add(std::move(topping));
+}
+
+Node& Vessel::addTopping(std::string_view picture, Colour colour) {
+  auto topping = std::make_unique<stage::Picture>(picture);
+  topping->colour("food", colour);
+  return addTopping(std::move(topping));
 }
 
 Node& Vessel::addTopping(Food food) {

@@ -39,7 +39,9 @@ class Vessel : public Thing {
 
   /// The spot where the next topping will lie.
   Point nextSpot() const;
-  /// Lays one of the pictures in "food/" on the next spot, tinting its slot "food".
+  /// Lays it on the next spot. The caller may still scale it or shift it from there.
+  Node& addTopping(std::unique_ptr<Node> topping);
+  /// One of the pictures in "food/", with this colour in its slot "food".
   Node& addTopping(std::string_view picture, Colour colour = {});
   /// A heap, a puddle or a dollop, as that food would lie.
   Node& addTopping(Food food);
