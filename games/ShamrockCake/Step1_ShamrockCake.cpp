@@ -34,7 +34,7 @@ void Step1_ShamrockCake::mixTheBatter() {
   place("sugar", props::sugar(), {681, 358});
   place("b2", props::creamJug(), {120, 440});
   place("b1", props::tub("Sour cream", whipped(props::milkWhite)), {236, 440});
-  place("cheese", props::creamCheese(), {584, 436});
+  place("cheese", props::creamCheese(), {578, 424});
 
   press(17, "cheese")
       .hint(3, "Unwrap the cream cheese")

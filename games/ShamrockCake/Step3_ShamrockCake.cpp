@@ -29,7 +29,7 @@ void Step3_ShamrockCake::mixTheFrosting() {
   place("butter", props::butter(), {668, 346, 1.1});
   place("sPowder", props::powderedSugar(), {124, 444});
   place("mCream", props::tub("Mascarpone", whipped(rgb(0xfff6dc)), rgb(0xa9dcf5)), {238, 436});
-  place("cheese", props::creamCheese(), {584, 436});
+  place("cheese", props::creamCheese(), {578, 424});
 
   press(4, "cheese")
       .hint(1, "Unwrap the cream cheese")

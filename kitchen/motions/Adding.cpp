@@ -130,7 +130,7 @@ Move dipSpoon() {
             auto& vessel = cast.target<Vessel>();
             cast.worktop.lift(spoon);
             const Pose within = Pose{0, 0, Pose::of(spoon).scale / Pose::of(vessel.toStage()).scale, -52}.pinned(
-                spoon.point("tip"), vessel.onSurface({0.1, 0.9}));
+                spoon.point("tip"), vessel.onSurface({0.1, 0.6}));
             const Pose goal = Pose::of(vessel.toStage() * within.transform());
             motion.glide(0, 0.65, spoon, goal.moved({8, -26}), 14);
             motion.at(0.65, [&spoon, &vessel, &worktop = cast.worktop] { worktop.setInto(spoon, vessel); });

@@ -14,6 +14,16 @@ constexpr float mixerTilt = -8;
 /// 0 at both ends and 1 for most of the time between.
 float underWay(float t) { return std::min({1.0F, 7 * t, 7 * (1 - t)}); }
 
+/// Hides what is below the tool's tip, if the vessel has food for it to be in.
+void immerse(Thing& tool, const Vessel& vessel) {
+  constexpr float deepEnough = 0.08F;
+  if (vessel.level() < deepEnough) return tool.mask.reset();
+  const stage::Transform standing = tool.toParent();
+  const Point tip = standing(tool.point("tip"));
+  constexpr float room = 400;
+  tool.mask = standing.inverse()(stage::corners({tip.x - room / 2, tip.y - room, room, room}));
+}
+
 /// The toppings sink in, and the food turns into the result.
 void combine(Motion& motion, Vessel& vessel, Food result, float level) {
   const Food before = vessel.empty() ? result : vessel.food();
@@ -37,16 +47,19 @@ void goRound(Motion& motion, Thing& tool, Vessel& vessel, Colour colour, float l
     const Point spot = Point{0.5F * std::sin(angle), -0.4F * std::cos(angle)} * swing;
     const Point at = vessel.onSurface(spot) + offCentre * (1 - swing);
     start.turned(start.rotation + 12 * spot.x).pinned(tip, at).applyTo(tool);
+    immerse(tool, vessel);
 
     flat.moveTo(at);
     flat.alpha = vessel.empty() ? 0 : swing;
-    flat.scaleX = vessel.portionScale() * (0.7F + 0.7F * t) * std::min(1.0F, 0.3F + 5 * vessel.level());
+    flat.scaleX = vessel.portionScale() * (0.8F + 1.3F * t) * std::min(1.0F, 0.3F + 5 * vessel.level());
     flat.scaleY = flat.scaleX * 0.34F;
     whirl.rotation = 520 * laps * t;
   };
   motion.during(0, 1, circle, ease::linear);
+  motion.at(1, [&tool] { tool.mask.reset(); });
 }
 
+/// A sparkle over the target, for as long as whatever it is joined with.
 Move finished() {
   return {0, [](Motion& motion, const Cast& cast) {
             const auto& vessel = cast.target<Vessel>();
@@ -65,7 +78,7 @@ Move dipMixer() {
             motion.glide(0, 0.6, mixer, Pose::of(vessel.toStage() * within.moved({0, -30}).transform()));
             motion.at(0.6, [&mixer, &vessel, &worktop = cast.worktop] { worktop.setInto(mixer, vessel); });
             motion.glide(0.6, 1, mixer, within);
-            motion.at(1, [&] { mixer.setImmersed(!vessel.empty()); });
+            motion.at(1, [&] { immerse(mixer, vessel); });
           }};
 }
 
@@ -75,12 +88,11 @@ Move mixTo(Food result, float level) {
     auto& vessel = cast.target<Vessel>();
     combine(motion, vessel, result, level);
     goRound(motion, mixer, vessel, result.colour, 3);
-    const auto run = [&](float t) {
+    const auto run = [&mixer](float t) {
       constexpr float turns = 37;
       const int turn = t < 1 ? 1 + static_cast<int>(t * turns) : 0;
       mixer.whirl(turn);
       mixer.y += static_cast<float>(turn % 2);
-      mixer.setImmersed(t < 1 && vessel.level() > 0.08F);
     };
     motion.during(0, 1, run, ease::linear);
     const Rect middle = Rect::around(vessel.toStage()(vessel.onSurface({})), 70, 12);

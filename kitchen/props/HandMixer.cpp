@@ -16,15 +16,4 @@ void HandMixer::whirl(int turn) {
   layer("switch").y = turn == 0 ? 0 : 5;
 }
 
-void HandMixer::setImmersed(bool immersed) {
-  for (int turn = 0; turn < turns; ++turn) {
-    Node& part = beaters(turn);
-    part.mask.reset();
-    if (!immersed) continue;
-    Rect dry = part.localBox().grown(2);
-    dry.height = point("tip").y - dry.y;
-    part.mask = stage::corners(dry);
-  }
-}
-
 }  // namespace kitchen

@@ -14,8 +14,6 @@ class HandMixer final : public Thing {
 
   /// Shows the beaters at one of their turns; at turn 0 the switch is off.
   void whirl(int turn);
-  /// Hides the ends of the beaters, which are in the food.
-  void setImmersed(bool immersed);
 
  private:
   Node& beaters(int turn) const;

@@ -21,8 +21,8 @@ inline Made shaker(std::string words, Food food) { return labelled("props/shaker
 inline Made tub(std::string words, Food food, Colour band = palette::mint) {
   return glazed(labelled("props/tub", std::move(words), food, 68), band);
 }
-inline Made paperBag(std::string words, Food food, Colour stripes = rgb(0xf7a8bd)) {
-  return glazed(labelled("props/paperBag", std::move(words), food, 88), stripes);
+inline Made paperBag(std::string words, Food food, Colour paper = rgb(0xf7a8bd)) {
+  return glazed(labelled("props/paperBag", std::move(words), food, 88), paper);
 }
 inline Made milkBottle(std::string words, Food food = liquid(milkWhite), Colour band = palette::butter) {
   return glazed(labelled("props/milkBottle", std::move(words), food, 95), band);
