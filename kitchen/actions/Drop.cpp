@@ -22,6 +22,15 @@ Drop& Drop::staysInHandOver(std::vector<std::string> areas) {
   return *this;
 }
 
+void Drop::check() const {
+  Step::check();
+  if (tool_) level_.worktop().check(tool_->thing, frame_);
+  for (const std::string& area : nearAreas_) {
+    if (std::ranges::count(choice_.targets(), area, &Target::area) > 0) continue;
+    throw std::logic_error("no hit area is called '" + area + "'");
+  }
+}
+
 void Drop::arm() {
   if (tool_) tool_->putInHand(level_);
   Step::arm();

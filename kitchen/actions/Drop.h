@@ -21,6 +21,7 @@ class Drop final : public Row<Drop> {
   void arm() override;
   void onRelease(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
+  void check() const override;
 
  private:
   Offer::Gesture gesture() const override { return Offer::Gesture::release; }

@@ -15,6 +15,11 @@ void Onward::move(stage::Clip& level) const {
   }
 }
 
+void Onward::check(const stage::Clip& level) const {
+  if (kind != Kind::playFrom && kind != Kind::stopOn) return;
+  if (!level.hasLabel(label)) throw std::logic_error("no frame has the label '" + label + "'");
+}
+
 void HandBack::start(Node& level, std::function<void()> done) const {
   auto clip = std::make_unique<stage::Clip>(symbol);
   clip->script(frames.last, [self = clip.get(), done = std::move(done)] {

@@ -12,6 +12,8 @@ struct Onward {
   std::string label = {};
 
   void move(stage::Clip& level) const;
+  /// Throws if the level has no such label.
+  void check(const stage::Clip& level) const;
 };
 
 inline Onward playOn() { return {Onward::Kind::play}; }

@@ -9,6 +9,11 @@ Press& Press::holding(std::string thing, std::string copyName, Point start) {
   return *this;
 }
 
+void Press::check() const {
+  Step::check();
+  if (tool_) level_.worktop().check(tool_->thing, frame_);
+}
+
 void Press::arm() {
   if (tool_) tool_->putInHand(level_);
   Step::arm();

@@ -16,6 +16,7 @@ class Press final : public Row<Press> {
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
+  void check() const override;
 
  private:
   Offer::Gesture gesture() const override { return Offer::Gesture::tap; }

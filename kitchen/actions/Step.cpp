@@ -61,12 +61,9 @@ Offer Step::offer() const {
 }
 
 void Step::check() const {
-  for (const Target& target : choice_.targets()) {
-    // Parts and guests come and go as the level is played, so only the thing itself is known beforehand.
-    const std::string thing = target.path.substr(0, target.path.find('.'));
-    if (!level_.worktop().lookUp(thing, frame_)) throw std::logic_error("nothing is called '" + thing + "'");
-  }
-  if (!onward_.label.empty()) level_.frameOf(onward_.label);
+  for (const Target& target : choice_.targets()) level_.worktop().check(target.path, frame_);
+  for (const std::string& path : move_.names) level_.worktop().check(path);
+  onward_.check(level_);
   if (hint_ && hint_->sentence.empty()) throw std::logic_error("its hint says nothing");
 }
 

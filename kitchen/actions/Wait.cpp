@@ -18,7 +18,7 @@ Wait& Wait::lasting(int ticks) {
 }
 
 Wait& Wait::restingOn(int frame) {
-  playsMeanwhile_ = true;
+  restFrame_ = frame;
   level_.stopAt(frame);
   return *this;
 }
@@ -34,7 +34,19 @@ void Wait::arm() {
     bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
     showCount();
   }
-  if (playsMeanwhile_) level_.play();
+  if (restFrame_) level_.play();
+}
+
+void Wait::disarm() {
+  bakingTimer.cancel();
+  level_.hideCountSoon();
+}
+
+void Wait::check() const {
+  Step::check();
+  if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
+  // It would send on a level that is still playing, which would then rest for ever.
+  if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
 }
 
 void Wait::onTick() {
@@ -60,14 +72,11 @@ void Wait::showCount() {
 void Wait::onBakingTimer() {
   --bakingTimeCounter;
   showCount();
-  if (bakingTimeCounter > count_->to) return;
-  bakingTimer.cancel();
-  goOn();
+  if (bakingTimeCounter <= count_->to) goOn();
 }
 
 void Wait::goOn() {
   level_.disarm();
-  level_.hideCountSoon();
   onward_.move(level_);
 }
 

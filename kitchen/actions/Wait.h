@@ -17,7 +17,7 @@ struct Count {
 };
 
 /// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its
-/// ticks, or when the clip that it is `awaiting` hands back. The item of the motion is the last one that was dropped.
+/// ticks, or when the clip that it is `awaiting` hands back. Its motion has the same item as the one before.
 class Wait final : public Row<Wait> {
  public:
   Wait(Level& level, int frame, Choice subject);
@@ -28,9 +28,11 @@ class Wait final : public Row<Wait> {
   Wait& restingOn(int frame);
 
   void arm() override;
+  void disarm() override;
   void onTick() override;
   Offer offer() const override { return {}; }
   HintPicture hintPicture() const override;
+  void check() const override;
 
  private:
   Offer::Gesture gesture() const override { return Offer::Gesture::none; }
@@ -41,7 +43,7 @@ class Wait final : public Row<Wait> {
 
   std::optional<Count> count_;
   int ticks_ = 0;
-  bool playsMeanwhile_ = false;
+  std::optional<int> restFrame_;
   int ticksWaited_ = 0;
   int bakingTimeCounter = 0;
   stage::Subscription bakingTimer;

@@ -8,20 +8,6 @@
 #include "stage/Stage.h"
 
 namespace kitchen {
-namespace {
-
-/// A fault in a level's script is found while it is built, by code that cannot know which level it serves.
-std::unique_ptr<Level> buildNamingFaults(LevelMaker make, const std::string& levelName) {
-  try {
-    return make();
-  } catch (const stage::MissingAsset& error) {
-    throw stage::MissingAsset(levelName + ": " + error.what());
-  } catch (const std::exception& error) {
-    throw std::logic_error(levelName + ": " + error.what());
-  }
-}
-
-}  // namespace
 
 GameRoot::GameRoot(GameRules rules) : rules_(std::move(rules)), snd_(rules_.sound) { name = rules_.name; }
 
@@ -62,7 +48,7 @@ void GameRoot::nextLevel(int after) {
 void GameRoot::startLevel(int number) {
   progress_.currentLevel = number;
   const LevelMaker make = number == 0 ? rules_.shop : rules_.levels.at(static_cast<size_t>(number - 1)).make;
-  auto level = buildNamingFaults(make, name + ", level " + std::to_string(number));
+  auto level = Level::build(make);
   if (level->rules().soundToggle) level->add<SoundSymbol>(*this);
   level->onFinish.connect(*this, [this, &levelRules = level->rules()](const LevelResult& result) {
     ++resultsStored_;

@@ -1,8 +1,16 @@
 #include "kitchen/level/Level.h"
 
+#include <algorithm>
+
 #include "stage/Stage.h"
 
 namespace kitchen {
+namespace {
+
+/// The level and frame being built. Kept outside the level, which is gone when its constructor's error is caught.
+std::string beingBuilt;
+
+}  // namespace
 
 Level::Level(std::string name, LevelRules rules)
     : Clip(std::move(name)),
@@ -15,7 +23,45 @@ Level::Level(std::string name, LevelRules rules)
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
       hand_(*this, worktop_) {
+  noteBuilding(1);
   add<stage::Picture>(rules_.room).lower();
+}
+
+std::unique_ptr<Level> Level::build(const std::function<std::unique_ptr<Level>()>& make) {
+  beingBuilt.clear();
+  try {
+    std::unique_ptr<Level> level = make();
+    for (const auto& [frame, check] : std::exchange(level->checks_, {})) {
+      level->noteBuilding(frame);
+      check();
+    }
+    return level;
+  } catch (const stage::MissingAsset& error) {
+    throw stage::MissingAsset(beingBuilt + error.what());
+  } catch (const std::logic_error& error) {
+    throw std::logic_error(beingBuilt + error.what());
+  }
+}
+
+void Level::noteBuilding(int frame) const { beingBuilt = name + ", frame " + std::to_string(frame) + ": "; }
+
+void Level::checkNames(int frame, const Move& move) {
+  for (const std::string& path : move.names) checks_.emplace(frame, [this, path] { worktop_.check(path); });
+}
+
+void Level::scene(int frame, int ticks) {
+  noteBuilding(frame);
+  staging_.scene(frame, frame == 1 ? 0 : ticks);
+}
+
+void Level::show(int frame, Move move) {
+  checkNames(frame, move);
+  staging_.show(frame, std::move(move));
+}
+
+void Level::showDuring(Span frames, Move move) {
+  checkNames(frames.first, move);
+  staging_.showDuring(frames, std::move(move));
 }
 
 void Level::call(int frame, std::string newName, std::string_view oldName) {
@@ -25,6 +71,11 @@ void Level::call(int frame, std::string newName, std::string_view oldName) {
 }
 
 void Level::addStep(std::unique_ptr<Step> step) {
+  const bool taken = std::ranges::count(steps_, step->frame(), &Step::frame) > 0;
+  checks_.emplace(step->frame(), [taken, row = step.get()] {
+    if (taken) throw std::logic_error("it has two rows");
+    row->check();
+  });
   staging_.markStop(step->frame());
   script(step->frame(), [this, row = step.get()] {
     stop();
@@ -50,23 +101,13 @@ void Level::sound(int effect, int from, int to) {
 }
 
 void Level::jump(int frame, Onward onward) {
+  checks_.emplace(frame, [this, onward] { onward.check(*this); });
   script(frame, [this, onward = std::move(onward)] { onward.move(*this); });
 }
 
 void Level::labelAlone(int frame, std::string text) {
   if (labelAt(frame + 1) == labelAt(frame)) label(frame + 1, "");
   label(frame, std::move(text));
-}
-
-void Level::init(sound::SoundController& snd) {
-  snd_ = &snd;
-  for (const auto& step : steps_) {
-    try {
-      step->check();
-    } catch (const std::logic_error& error) {
-      throw std::logic_error(name + ", frame " + std::to_string(step->frame()) + ": " + error.what());
-    }
-  }
 }
 
 void Level::onArrival() { staging_.reach(currentFrame()); }
@@ -129,6 +170,11 @@ void Level::hideCountSoon() {
   // Long enough for the last number to be read.
   constexpr int milliseconds = 300;
   countHiding_ = stage::current().clock().after(*this, milliseconds, [this] { bakingTimerTxt.hide(); });
+}
+
+std::vector<Rect> Level::hudBoxes() const {
+  const Node* toggle = find("soundBn");
+  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}};
 }
 
 void Level::report(stage::Report& report) const {

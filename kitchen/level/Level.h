@@ -17,11 +17,13 @@ namespace kitchen {
 class Level : public stage::Clip, public stage::Reporter {
  public:
   Level(std::string name, LevelRules rules);
+  /// Makes a level and checks its script. An unknown name, label or picture is an error that names level and frame.
+  static std::unique_ptr<Level> build(const std::function<std::unique_ptr<Level>()>& make);
 
   // Setting out the worktop.
 
   /// From this frame on the worktop holds what is placed or kept next; all else slides away.
-  void scene(int frame, int ticks = 14) { staging_.scene(frame, frame == 1 ? 0 : ticks); }
+  void scene(int frame, int ticks = 14);
   template <class T>
   T& place(std::string thingName, std::unique_ptr<T> thing, Pose pose) {
     T& placed = *thing;
@@ -55,9 +57,9 @@ class Level : public stage::Clip, public stage::Reporter {
   // Frames that the level plays through.
 
   /// A motion that starts on this frame. Name its cast with `of`, `with` or `onto`.
-  void show(int frame, Move move) { staging_.show(frame, std::move(move)); }
+  void show(int frame, Move move);
   /// A motion that follows these frames, and so pauses whenever the level does. Its cast is the last row's.
-  void showDuring(Span frames, Move move) { staging_.showDuring(frames, std::move(move)); }
+  void showDuring(Span frames, Move move);
   void sound(int effect, int from, int to);
   /// On this frame the level goes on at once: it plays, or jumps to a label.
   void jump(int frame, Onward onward);
@@ -66,8 +68,7 @@ class Level : public stage::Clip, public stage::Reporter {
 
   // Called by the container.
 
-  /// Checks the script; an error names the level and the frame.
-  void init(sound::SoundController& snd);
+  void init(sound::SoundController& snd) { snd_ = &snd; }
   void onMouseClick(const stage::PointerEvent& event);
   void onUp(const stage::PointerEvent& event);
   void onRoll(const stage::PointerEvent& event);
@@ -101,11 +102,13 @@ class Level : public stage::Clip, public stage::Reporter {
   /// Whether this is the middle frame of a motion that follows the frames.
   bool midwayThroughKeyedMotion() const { return staging_.midwayAt(currentFrame()); }
   /// What lies over the worktop and must be kept clear of.
-  std::vector<Rect> hudBoxes() const { return {hint.box(), clock_.box()}; }
+  std::vector<Rect> hudBoxes() const;
   void report(stage::Report& report) const override;
 
  private:
   void addStep(std::unique_ptr<Step> step);
+  void checkNames(int frame, const Move& move);
+  void noteBuilding(int frame) const;
   void onArrival() override;
   void followWorktop();
   void finishLevel();
@@ -122,6 +125,8 @@ class Level : public stage::Clip, public stage::Reporter {
   sound::SoundController* snd_ = nullptr;
 
   std::vector<std::unique_ptr<Step>> steps_;
+  /// By frame. They run when the whole script is there, since a row may name what comes after it.
+  std::multimap<int, std::function<void()>> checks_;
   Step* armed_ = nullptr;
   /// How many motions had ended when the hint card was last drawn.
   int hintDrawnAfter_ = 0;

@@ -25,10 +25,7 @@ void Staging::place(std::string thingName, std::unique_ptr<Thing> thing, Pose po
 
 void Staging::keep(std::string_view thingName, std::optional<Pose> pose) {
   auto* thing = dynamic_cast<Thing*>(worktop_.lookUp(thingName, sceneFrame_));
-  if (!thing) {
-    throw std::logic_error("frame " + std::to_string(sceneFrame_) + ": nothing is called '" + std::string(thingName) +
-                           "'");
-  }
+  if (!thing) throw std::logic_error("nothing is called '" + std::string(thingName) + "'");
   lastScene().add(*thing, pose);
 }
 

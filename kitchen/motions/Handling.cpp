@@ -27,12 +27,13 @@ void carry(Motion& motion, const Cast& cast, Pose goal, Thing* holder) {
 }
 
 Move fadeLayer(std::string layer, float goal, int ticks) {
-  return {ticks, [=](Motion& motion, const Cast& cast) {
-            Node& part = cast.target().get(layer);
-            if (!part.visible) part.alpha = 0;
-            part.visible = true;
-            motion.change(0, 1, part.alpha, goal);
-          }};
+  const auto plan = [=](Motion& motion, const Cast& cast) {
+    Node& part = cast.target().get(layer);
+    if (!part.visible) part.alpha = 0;
+    part.visible = true;
+    motion.change(0, 1, part.alpha, goal);
+  };
+  return {ticks, plan, {'.' + layer}};
 }
 
 }  // namespace
@@ -81,18 +82,20 @@ Move nudge() {
 }
 
 Move with(std::string item, Move move) {
-  return {move.ticks, [=](Motion& motion, Cast cast) {
-            cast.itemOrNull = &cast.worktop.thing(item);
-            motion.perform(0, 1, move, cast);
-          }};
+  const auto plan = [=](Motion& motion, Cast cast) {
+    cast.itemOrNull = &cast.worktop.thing(item);
+    motion.perform(0, 1, move, cast);
+  };
+  return Move{move.ticks, plan, {item}}.naming(move.names);
 }
 
 Move onto(std::string target, Move move) {
-  return {move.ticks, [=](Motion& motion, Cast cast) {
-            cast.part = &cast.worktop.thing<Node>(target);
-            cast.targetOrNull = thingAt(*cast.part);
-            motion.perform(0, 1, move, cast);
-          }};
+  const auto plan = [=](Motion& motion, Cast cast) {
+    cast.part = &cast.worktop.thing<Node>(target);
+    cast.targetOrNull = thingAt(*cast.part);
+    motion.perform(0, 1, move, cast);
+  };
+  return Move{move.ticks, plan, {target}}.naming(move.names);
 }
 
 Move of(std::string thing, Move move) { return with(thing, onto(thing, std::move(move))); }

@@ -4,20 +4,27 @@
 
 namespace kitchen {
 
+Move Move::naming(const std::vector<std::string>& more) && {
+  names.insert(names.end(), more.begin(), more.end());
+  return std::move(*this);
+}
+
 Move operator>>(Move first, Move second) {
   const int ticks = first.ticks + second.ticks;
   const float turn = static_cast<float>(first.ticks) / static_cast<float>(std::max(ticks, 1));
-  return {ticks, [=](Motion& motion, const Cast& cast) {
-            motion.perform(0, turn, first, cast);
-            motion.perform(turn, 1, second, cast);
-          }};
+  const auto plan = [=](Motion& motion, const Cast& cast) {
+    motion.perform(0, turn, first, cast);
+    motion.perform(turn, 1, second, cast);
+  };
+  return Move{ticks, plan, first.names}.naming(second.names);
 }
 
 Move operator+(Move one, Move other) {
-  return {std::max(one.ticks, other.ticks), [=](Motion& motion, const Cast& cast) {
-            motion.perform(0, 1, one, cast);
-            motion.perform(0, 1, other, cast);
-          }};
+  const auto plan = [=](Motion& motion, const Cast& cast) {
+    motion.perform(0, 1, one, cast);
+    motion.perform(0, 1, other, cast);
+  };
+  return Move{std::max(one.ticks, other.ticks), plan, one.names}.naming(other.names);
 }
 
 Motion::Motion(const Move& move, const Cast& cast) {

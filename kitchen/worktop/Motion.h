@@ -44,6 +44,10 @@ struct Move {
   int ticks = 0;
   /// Called when the performance starts, to lay out its beats.
   std::function<void(Motion&, const Cast&)> plan = {};
+  /// The paths of the things that it will look up, for the level to check. ".lid" is a part of whatever it gets.
+  std::vector<std::string> names = {};
+
+  Move naming(const std::vector<std::string>& more) &&;
 };
 
 /// One after the other, sharing the time by their ticks.

@@ -1,5 +1,7 @@
 #include "kitchen/worktop/Worktop.h"
 
+#include <algorithm>
+
 namespace kitchen {
 namespace {
 
@@ -13,6 +15,11 @@ Node* partOf(Node& whole, std::string_view partName) {
   if (Node* part = whole.find(partName)) return part;
   const auto* thing = dynamic_cast<Thing*>(&whole);
   return thing ? thing->seat().find(partName) : nullptr;
+}
+
+bool holdsAnyCalled(const Node& node, std::string_view name) {
+  return std::ranges::any_of(node.children(),
+                             [name](const auto& child) { return child->name == name || holdsAnyCalled(*child, name); });
 }
 
 }  // namespace
@@ -37,6 +44,14 @@ Node* Worktop::lookUp(std::string_view path, int frame) const {
   if (meanings == names_.end()) return nullptr;
   const auto later = meanings->second.upper_bound(frame);
   return later == meanings->second.begin() ? nullptr : std::prev(later)->second;
+}
+
+void Worktop::check(std::string_view path, int frame) const {
+  const size_t dot = path.rfind('.');
+  const bool dotted = dot != std::string_view::npos;
+  if (dotted && dot > 0) check(path.substr(0, dot), frame);
+  if (dotted ? holdsAnyCalled(*this, path.substr(dot + 1)) : lookUp(path, frame) != nullptr) return;
+  throw std::logic_error("nothing is called '" + std::string(path) + "'");
 }
 
 std::vector<Thing*> Worktop::thingsInSight() const {

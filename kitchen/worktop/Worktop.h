@@ -29,6 +29,8 @@ class Worktop final : public Node {
     if (!found) throw std::logic_error("Nothing of the right kind is called '" + std::string(path) + "'");
     return *found;
   }
+  /// Throws if the path can mean nothing by that frame. Guests come and go, so any part or thing may follow a dot.
+  void check(std::string_view path, int frame = Span{}.last) const;
   /// All that is in sight and not in or on something else.
   std::vector<Thing*> thingsInSight() const;
 
