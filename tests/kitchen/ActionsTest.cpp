@@ -1,0 +1,178 @@
+#include "tests/kitchen/LevelFixture.h"
+
+namespace kitchen {
+namespace {
+
+using Actions = LevelFixture;
+
+TEST_F(Actions, ATakeEarnsNothingAndADropCountsWhenTheCopyOverlapsTheTarget) {
+  start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").hint(5, "Add the egg"); });
+  rig.tap(egg);
+  EXPECT_EQ(carried(), "") << "nothing is armed in the opening frames";
+  rig.tick(10);
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(thing("egg").glow, glow);
+
+  rig.press(egg);
+  EXPECT_EQ(frame(), 4);
+  EXPECT_EQ(carried(), "dEgg");
+  EXPECT_TRUE(pointer().hidden());
+  EXPECT_FALSE(thing("egg").visible);
+  EXPECT_EQ(points(), 0);
+
+  rig.release(bowl - Point{55, 0});
+  rig.release(nowhere);
+  EXPECT_EQ(points(), 100) << "a second release neither scores nor undoes";
+  EXPECT_EQ(carried(), "");
+  EXPECT_FALSE(pointer().hidden());
+  rig.tick(96);
+  EXPECT_EQ(thing("egg").holder(), &thing("bowl"));
+}
+
+TEST_F(Actions, AMissPutsTheItemBackAndAReleaseOffTheViewKeepsItCarried) {
+  start([](Level& l) { l.take(1, "egg", "dEgg").to("bowl").hint("Add the egg"); });
+  rig.drag(egg, bowl - Point{65, 0});
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(points(), 0);
+  EXPECT_EQ(shown("hint"), "1");
+  EXPECT_TRUE(thing("egg").visible);
+  EXPECT_EQ(thing("egg").position(), egg);
+  EXPECT_EQ(thing("egg").glow, glow);
+  EXPECT_FALSE(pointer().hidden());
+
+  rig.drag(egg, {-40, 300});
+  EXPECT_EQ(carried(), "dEgg");
+  rig.tap(bowl);
+  EXPECT_EQ(points(), 100);
+}
+
+TEST_F(Actions, APressCountsOnceAndOnlyOnItsTarget) {
+  start([](Level& l) {
+    l.press(1, "bowl");
+    l.press(2, "bowl").unscored().unlit();
+  });
+  rig.tap(pan);
+  rig.tick(3);
+  EXPECT_EQ(frame(), 1);
+  rig.tap(bowl);
+  rig.tap(bowl);
+  rig.tick(3);
+  EXPECT_EQ(frame(), 2);
+  EXPECT_FALSE(thing("bowl").glow);
+  rig.press(bowl);
+  EXPECT_TRUE(level->playing());
+  EXPECT_EQ(points(), 100);
+}
+
+TEST_F(Actions, AToolFollowsThePointerWithNoButtonDownAndStaysInHandAfterAMiss) {
+  start([](Level& l) {
+    l.press(1, "bowl").holding("spoon", "dSpoon", {300, 200}).then(goHome());
+    l.bring(20, "pan").holding("spoon", "dSpoon");
+  });
+  EXPECT_EQ(pointer().carried()->position(), (Point{300, 200}));
+  rig.move(nowhere);
+  EXPECT_EQ(pointer().carried()->position(), nowhere);
+  rig.press(bowl);
+  EXPECT_EQ(carried(), "");
+  rig.tick(19);
+  rig.release(nowhere);
+  EXPECT_EQ(carried(), "dSpoon");
+  EXPECT_TRUE(pointer().hidden());
+  rig.tap(pan);
+  EXPECT_EQ(points(), 200);
+}
+
+TEST_F(Actions, ChoicesGoInAnyOrderAndEachCountsOnce) {
+  start([](Level& l) {
+    const Choice items = Choice::among({{"spoon", "hit1"}, {"egg", "hit2"}});
+    const Choice places = Choice::among({{"bowl", "hit11"}, {"pan", "hit22"}});
+    for (const int frame : {1, 3}) l.take(frame, items, "dItem").to(places).staysInHandOver({"hit11"});
+  });
+  EXPECT_EQ(thing("spoon").glow, choiceGlow);
+  rig.drag(egg, pan - Point{40, 0});
+  EXPECT_EQ(frame(), 1) << "the pointer decides among several, not the copy";
+  rig.drag(egg, bowl - Point{40, 0});
+  EXPECT_EQ(carried(), "dItem") << "a near miss of the first place";
+  rig.tap(pan);
+  rig.tick(20);
+
+  EXPECT_FALSE(thing("egg").glow);
+  rig.press(pan);
+  EXPECT_EQ(carried(), "") << "the egg is done";
+  rig.drag(spoon, pan);
+  EXPECT_EQ(frame(), 3) << "and so is the pan";
+  rig.drag(spoon, bowl);
+  EXPECT_EQ(points(), 200);
+}
+
+TEST_F(Actions, ACountIsShownAndSendsTheRestingLevelOnWhenItEnds) {
+  start([](Level& l) {
+    l.wait(1, "pan").counting({.period = 800, .from = 2, .shownAt = nowhere, .unit = " hours"}).restingOn(10);
+  });
+  EXPECT_EQ(shown("count"), "2 hours");
+  wait(1599);
+  EXPECT_EQ(shown("count"), "1 hours");
+  EXPECT_EQ(frame(), 10);
+  EXPECT_FALSE(level->playing());
+  wait(1);
+  EXPECT_EQ(shown("count"), "0 hours");
+  EXPECT_TRUE(level->playing());
+  wait(1000);
+  EXPECT_EQ(shown("count"), "");
+}
+
+TEST_F(Actions, WaitsAndHandBacksHoldTheLevelForTheirLengthAndThenMoveIt) {
+  start([](Level& l) {
+    l.wait(1, "pan").lasting(5).goesOn(stepOn());
+    l.wait(2, "pan").counting({.period = 400, .from = 3, .to = -1}).goesOn(stepOn());
+    l.press(3, "bowl").awaiting("Jar", {2, 17}, stopOn("mAni1"));
+    l.label(40, "mAni1");
+    l.wait(40, "pan").awaiting("Rack", {2, 6}, playFrom("mAni2"));
+    l.label(60, "mAni2");
+  });
+  const auto ticksOn = [this](int held) {
+    int ticks = 0;
+    for (; frame() == held && ticks < 100; ++ticks) rig.tick();
+    return ticks;
+  };
+  EXPECT_EQ(ticksOn(1), 5);
+  EXPECT_EQ(ticksOn(2), 48);
+  rig.tap(bowl);
+  rig.tap(bowl);
+  EXPECT_EQ(ticksOn(3), 15);
+  EXPECT_EQ(points(), 100);
+  EXPECT_EQ(ticksOn(40), 4);
+  EXPECT_EQ(ticksOn(60), 1);
+}
+
+TEST_F(Actions, TooltipsFollowTheLevelsPolicy) {
+  struct Case {
+    TooltipRules policy;
+    std::string afterPress, underOtherLabel, offTheArea;
+  };
+  for (const Case& expected : {Case{{}, "", "", ""}, Case{{.hidesOnPress = false}, "Bowl", "Bowl", ""},
+                               Case{{.hidesOnPress = false, .hidesUnderOtherLabels = true}, "Bowl", "", ""},
+                               Case{{.hidesOnPress = false, .hidesOffTheArea = false}, "Bowl", "Bowl", "Bowl"}}) {
+    rules.tooltips = expected.policy;
+    start([](Level& l) {
+      l.press(1, "bowl").tooltip("fr_bowl", "Bowl", bowl);
+      l.take(2, "bowl", "dBowl").to("pan");
+    });
+    rig.move(bowl);
+    EXPECT_EQ(shown("tooltip"), "Bowl");
+    rig.tap(bowl);
+    EXPECT_EQ(shown("tooltip"), expected.afterPress);
+    rig.tick();
+    rig.move(bowl);
+    EXPECT_EQ(shown("tooltip"), expected.underOtherLabel);
+    rig.move(nowhere);
+    EXPECT_EQ(shown("tooltip"), expected.offTheArea);
+    rig.press(bowl);
+    EXPECT_EQ(shown("tooltip"), "") << "a take always hides it";
+    rig.release(pan);
+    container->drop();
+  }
+}
+
+}  // namespace
+}  // namespace kitchen
