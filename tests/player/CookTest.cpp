@@ -7,9 +7,9 @@ namespace {
 
 class Cooks : public LevelFixture {
  protected:
-  void play(player::Blunders* blunders = nullptr) {
+  void play() {
     player::Album none(rig, {});
-    for (player::Cook cook(rig, *level, 2, none, blunders); cook.level();) cook.step();
+    for (player::Cook cook(rig, *level, 2, none); cook.level();) cook.step();
   }
 };
 
