@@ -62,7 +62,7 @@ void HintCard::draw(const HintPicture& picture) {
     return;
   }
   const Node& whole = fit(*picture.target, picture.part ? wholeRoom : besideSignRoom);
-  if (picture.sign.empty()) return;
+  if (picture.sign.empty() || whole.localBox().empty()) return;
   Point at = signAt;
   if (picture.part) {
     const Point onStage = picture.part->toStage()(picture.part->drawnBox().centre());

@@ -25,7 +25,7 @@ TEST_F(Actions, ATakeEarnsNothingAndADropCountsWhenTheCopyOverlapsTheTarget) {
   EXPECT_EQ(points(), 100) << "a second release neither scores nor undoes";
   EXPECT_EQ(carried(), "");
   EXPECT_FALSE(pointer().hidden());
-  rig.tick(96);
+  rig.tick(95);
   EXPECT_EQ(thing("egg").holder(), &thing("bowl"));
 }
 
