@@ -27,7 +27,7 @@ void Step1_ShamrockCake::mixTheBatter() {
   scene(12, 10);
   place("cloth", props::cloth(), {402, 432});
   place("mixingBowl", props::mixingBowl(), {402, 432});
-  place("blender", props::handMixer(), HandMixer::lying(76, 338));
+  place("blender", props::handMixer(), HandMixer::lying(72, 338));
   place("egg", props::eggs(), {272, 318});
   place("vanilla", props::vanilla(), {525, 304});
   place("salt", props::salt(), {590, 342});
@@ -85,7 +85,7 @@ void Step1_ShamrockCake::mixTheBatter() {
   take(174, "blender", "dBlender")
       .to("mixingBowl")
       .hint(12, "Put the mixer in the bowl")
-      .tooltip("fr_blender", "Blender", {144.9, 237.3})
+      .tooltip("fr_blender", "Hand mixer", {144.9, 237.3})
       .then(dipMixer());
   press(176, "blender")
       .unlit()

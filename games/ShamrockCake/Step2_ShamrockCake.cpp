@@ -108,7 +108,7 @@ void Step2_ShamrockCake::fizzTheSoda() {
   scene(280, 12);
   keep("cloth");
   keep("mixingBowl");
-  keep("blender", HandMixer::lying(84, 326));
+  keep("blender", HandMixer::lying(88, 330));
   place("bMilk", props::milkBottle("Butter-\nmilk"), {254, 390});
   call(280, "color1", place("color", props::foodColour(rgb(0x3fae4e)), {137, 422}));
   place("spoon2", props::spoon(palette::lilac), {572, 330});
@@ -167,12 +167,12 @@ void Step2_ShamrockCake::turnItGreen() {
       .then(pour());
   press(421, "color")
       .hint(21, "Open the green colour")
-      .tooltip("fr_greenFoodColor", "Green food color", {137.5, 336.65})
+      .tooltip("fr_greenFoodColor", "Green food colour", {137.5, 336.65})
       .then(uncap());
   take(422, "color1", "dColor")
       .to("mixingBowl")
       .hint(22, "Add some green drops")
-      .tooltip("fr_greenFoodColor", "Green food color", {137.5, 336.65})
+      .tooltip("fr_greenFoodColor", "Green food colour", {137.5, 336.65})
       .then(drip(4));
   dipTheMixer(443, 23);
   press(445, "blender")
@@ -186,7 +186,7 @@ void Step2_ShamrockCake::dipTheMixer(int frame, int hintNumber) {
   take(frame, "blender", "dBlender")
       .to("mixingBowl")
       .hint(hintNumber, "Put the mixer in the bowl")
-      .tooltip("fr_blender", "Blender", {180.05, 238.1})
+      .tooltip("fr_blender", "Hand mixer", {180.05, 238.1})
       .then(dipMixer());
 }
 

@@ -25,7 +25,7 @@ void Step3_ShamrockCake::mixTheFrosting() {
   scene(1);
   place("cloth", props::cloth(palette::butter), {402, 432});
   place("mixingBowl", props::mixingBowl(palette::lilac), {402, 432});
-  place("blender", props::handMixer(), HandMixer::lying(76, 336));
+  place("blender", props::handMixer(), HandMixer::lying(72, 338));
   place("butter", props::butter(), {668, 346, 1.1});
   place("sPowder", props::powderedSugar(), {124, 444});
   place("mCream", props::tub("Mascarpone", whipped(rgb(0xfff6dc)), rgb(0xa9dcf5)), {238, 436});
@@ -52,13 +52,13 @@ void Step3_ShamrockCake::mixTheFrosting() {
       .then(pour());
   take(41, "sPowder", "dSpowder")
       .to("mixingBowl")
-      .hint(5, "Pour in the icing sugar")
+      .hint(5, "Add the powdered sugar")
       .tooltip("fr_pSugar", "Powdered sugar", {124.1, 348.05})
       .then(pour());
   take(61, "blender", "dBlender")
       .to("mixingBowl")
       .hint(6, "Put the mixer in the bowl")
-      .tooltip("fr_blender", "Blender", {144.9, 234.7})
+      .tooltip("fr_blender", "Hand mixer", {144.9, 234.7})
       .then(dipMixer());
   press(63, "blender")
       .unlit()

@@ -33,7 +33,7 @@ inline Made creamJug(Food food = liquid(milkWhite), Colour glaze = palette::lila
 
 inline Made sugar() { return jar("Sugar", powder(palette::white)); }
 inline Made salt() { return shaker("Salt", powder(palette::white)); }
-inline Made powderedSugar() { return paperBag("Icing\nsugar", powder(palette::white)); }
+inline Made powderedSugar() { return paperBag("Powdered\nsugar", powder(palette::white)); }
 inline Made flour() { return std::make_unique<Ingredient>("props/flourSack", powder(rgb(0xfffaee)), 85); }
 inline Made cocoa() { return std::make_unique<Ingredient>("props/cocoaTin", powder(rgb(0x94603f)), 88); }
 inline Made oil() { return std::make_unique<Ingredient>("props/oilBottle", liquid(rgb(0xffd84d))); }
