@@ -26,13 +26,15 @@ bool Cook::settled() const {
 }
 
 void Cook::step() {
+  // Asked first, so that whoever was told "not yet" can count on this step only waiting.
+  const bool ready = settled();
   if (framesReached_.insert(level_->currentFrame()).second) ticksSinceNewFrame_ = 0;
   if (++ticksSinceNewFrame_ > patienceTicks) fail("stuck");
   if (std::exchange(hint_, level_->hintCard().number()) != level_->hintCard().number()) ticksSinceNewHint_ = 0;
   ++ticksSinceNewHint_;
 
   const kitchen::Offer offer = level_->offer();
-  if (offer.gesture != kitchen::Offer::Gesture::none && settled()) {
+  if (offer.gesture != kitchen::Offer::Gesture::none && ready) {
     act(offer);
   } else if (blunders_ && !offer.spots.empty() && blunders_->chance(10)) {
     blunders_->attempt(offer);
