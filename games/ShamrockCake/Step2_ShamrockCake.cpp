@@ -64,7 +64,7 @@ void Step2_ShamrockCake::mixTheDryThings() {
   press(86, "blender")
       .unlit()
       .hint(7, "Tap to mix")
-      .then(mixTo(powder(rgb(0xe3c9a8)), 0.35F))
+      .then(mixTo(powder(rgb(0xcfa27c)), 0.35F))
       .sound(SOUND_MIXER, 87, 131);
 }
 
@@ -100,7 +100,7 @@ void Step2_ShamrockCake::beatInTheEggs() {
   press(234, "blender")
       .unlit()
       .hint(14, "Tap to mix")
-      .then(mixTo(batter(rgb(0xe2b97f)), 0.6F))
+      .then(mixTo(batter(rgb(0xdfb06e)), 0.6F))
       .sound(SOUND_MIXER, 235, 278);
 }
 

@@ -148,7 +148,7 @@ Move scoop() {
             portion.alpha = 0;
             motion.change(0, 0.4, portion.alpha, 1);
             cast.worktop.lift(spoon);
-            const Point above = vessel.toStage()(vessel.mouth().at(0, 0)) - Point{20, 28};
+            const Point above = vessel.toStage()(vessel.mouth().at(0, 0)) - Point{80, 16};
             motion.glide(0, 1, spoon, Pose::of(spoon).turned(0).pinned(spoon.point("tip"), above), 8, ease::quadOut);
           }};
 }
