@@ -1,11 +1,16 @@
 #include "games/ShamrockCake/Step1_ShamrockCake.h"
 
+#include "games/ShamrockCake/Preheating.h"
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Appliance.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
@@ -21,7 +26,7 @@ Step1_ShamrockCake::Step1_ShamrockCake() : Level("Step1_ShamrockCake", levelRule
   end(427);
 }
 
-void Step1_ShamrockCake::setTheOven() {}
+void Step1_ShamrockCake::setTheOven() { preheatTheOven(*this); }
 
 void Step1_ShamrockCake::mixTheBatter() {
   scene(12, 10);
@@ -94,6 +99,119 @@ void Step1_ShamrockCake::mixTheBatter() {
       .sound(SOUND_MIXER, 177, 222);
 }
 
-void Step1_ShamrockCake::bakeAndChill() {}
+void Step1_ShamrockCake::bakeAndChill() {
+  scene(223);
+  keep("cloth", Pose{420, 432});
+  keep("mixingBowl", Pose{420, 432});
+  call(223, "b3", "mixingBowl");
+  // In the roasting pan it goes by its own name.
+  call(223, "cakePan", place("pann", props::cakePan(CakeLayer::Texture::smooth), {182, 398}));
+  keep("mitts", Pose{670, 400, 1.2});
+  take(237, "b3", "dB3")
+      .to("cakePan")
+      .hint(14, "Pour the batter into the pan")
+      .tooltip("fr_batter", "Batter", {400.8, 318.65})
+      .then(pour({.upTo = 0.9, .afterwards = leave()}));
+
+  scene(260, 12);
+  keep("cakePan");
+  keep("ovenDoor", ovenSpot);
+  place("water", props::kettle(), {.x = 284, .y = 326, .scale = 0.95, .mirrored = true});
+  place("rPan", props::roastingPan(), {496, 412, 0.85});
+  take(269, "cakePan", "dCakePan")
+      .to("rPan")
+      .hint(15, "Stand it in the roasting pan")
+      .tooltip("fr_cakePan", "Cake pan", {182.45, 323.65})
+      .then(putIn());
+  take(271, "water", "dWater")
+      .to("rPan")
+      .hint(16, "Pour hot water around it")
+      .tooltip("fr_hotWater", "Hot water", {284.4, 219.6})
+      .then(pour({.upTo = 0.85, .spot = {-1.02, 0}, .ticks = 20}) + (pause(12) >> steam()));
+  press(292, "ovenDoor.outLine").hint(17, "Open the oven").then(openDoor());
+  take(293, "rPan", "dRpan")
+      .to("ovenDoor")
+      .hint(18, "Put the pan in the oven")
+      .tooltip("fr_roastingPan", "Roasting pan", {485.85, 306})
+      .then(putIn());
+  press(303, "ovenDoor.outLine").hint(19, "Close the oven").then(closeDoor());
+  wait(304, "ovenDoor")
+      .hint(20, "Wait while it bakes")
+      .counting({.period = 50, .from = 45, .shownAt = bakeCountSpot})
+      .restingOn(313)
+      .then(bake());
+
+  scene(314, 10);
+  keep("ovenDoor");
+  keep("ovenButton", panelSpot);
+  keep("mitts", mittsSpot);
+  press(320, "ovenButton.offBtn").hint(21, "Switch the oven off").then(switchOff());
+
+  scene(322, 10);
+  keep("ovenDoor");
+  place("fridge", props::fridge(), {138, 320});
+  place("wireRack", props::wireRack(), {250, 408, 0.9});
+  call(322, "asd", "rPan");
+  press(326, "ovenDoor.outLine").hint(22, "Open the oven").then(openDoor());
+  press(327, "asd").hint(23, "Take the pan out").then(setDownAt({522, 412, 0.85}));
+  press(338, "ovenDoor.outLine").hint(24, "Close the oven").then(closeDoor());
+  take(339, "rPan.pann", "dCakePan")
+      .to("wireRack")
+      .hint(25, "Put the cake on the rack")
+      .tooltip("fr_cheeseCake", "Cheesecake", {521.85, 312})
+      .then(putOn());
+  wait(341, "wireRack")
+      .hint(26, "Let it cool")
+      .counting({.period = 400, .from = 3, .to = -1})
+      .goesOn(stepOn())
+      .then(steam());
+  press(342, "fridge.door")
+      .hint(27, "Open the fridge")
+      .tooltip("fr_fridge", "Fridge", {231.95, 206.8})
+      .then(openDoor());
+  take(343, "wireRack", "dWireRack")
+      .to("fridge")
+      .hint(28, "Put the cake in the fridge")
+      .tooltip("fr_cheeseCake2", "Cheesecake", {250.5, 306.95})
+      .then(putIn() >> closeDoor());
+  wait(352, "fridge")
+      .hint(29, "Chill it for 4 hours")
+      .counting({.period = 800, .from = 4, .shownAt = Point{138, 270}, .unit = " hours"})
+      .then(chill());
+
+  scene(353, 10);
+  keep("fridge");
+  place("plate", props::plate(), {610, 376, 1.05});
+  place("knife", props::knife(), {420, 452});
+  press(362, "fridge.door").hint(30, "Open the fridge").then(openDoor());
+  press(363, "wireRack")
+      .hint(31, "Take the cake out")
+      .tooltip("fr_cheeseCake3", "Cheesecake", {108.55, 176.7})
+      .then(setDownAt({300, 382}) >> onto("fridge", closeDoor()));
+  take(373, "knife", "dKnife")
+      .to("wireRack")
+      .hint(32, "Run the knife around it")
+      .tooltip("fr_knife", "Knife", {400.4, 430.3})
+      .then(loosen() >> leave());
+  wait(375, "wireRack").awaiting("Mc_Roundwirerackcopy3_209", {2, 16}, playFrom("mAni3"));
+
+  label(384, "mAni3");
+  scene(384, 10);
+  keep("wireRack", Pose{264, 386, 1.1});
+  keep("plate", Pose{560, 386, 1.1});
+  take(395, "wireRack", "dWireRack2")
+      .to("plate")
+      .hint(33, "Turn it over onto the plate")
+      .tooltip("fr_cheeseCake4", "Cheesecake", {284.1, 280.4})
+      .then(turnOut());
+
+  scene(412, 8);
+  keep("cloth", Pose{404, 420, 1.6});
+  keep("plate", Pose{404, 388, 1.3});
+  press(416, "plate.cake")
+      .hint(34, "Lift the pan off")
+      .tooltip("fr_cheeseCake5", "Cheesecake", {404, 290.85})
+      .then(liftThePan());
+}
 
 }  // namespace shamrock

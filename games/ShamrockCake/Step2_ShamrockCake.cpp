@@ -1,19 +1,26 @@
 #include "games/ShamrockCake/Step2_ShamrockCake.h"
 
+#include "games/ShamrockCake/Preheating.h"
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Oven.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Spoons.h"
 
 namespace shamrock {
 
 using namespace kitchen;
+
+constexpr const char* velvetCake = "Green velvet cake";
 
 Step2_ShamrockCake::Step2_ShamrockCake()
     : Level("Step2_ShamrockCake", levelRules(130, 31, true, {.hidesOnPress = false, .hidesUnderOtherLabels = true})) {
@@ -23,7 +30,7 @@ Step2_ShamrockCake::Step2_ShamrockCake()
   end(623);
 }
 
-void Step2_ShamrockCake::setTheOven() {}
+void Step2_ShamrockCake::setTheOven() { preheatTheOven(*this); }
 
 void Step2_ShamrockCake::mixTheBatter() {
   mixTheDryThings();
@@ -190,6 +197,164 @@ void Step2_ShamrockCake::dipTheMixer(int frame, int hintNumber) {
       .then(dipMixer());
 }
 
-void Step2_ShamrockCake::bakeAndTurnOut() {}
+void Step2_ShamrockCake::bakeAndTurnOut() {
+  fillThePans();
+  bakeThePans();
+  loosenTheCakes();
+  turnTheCakesOut();
+}
+
+void Step2_ShamrockCake::fillThePans() {
+  scene(494);
+  keep("cloth", Pose{401, 432});
+  keep("mixingBowl", Pose{401, 432});
+  call(494, "gBowl", "mixingBowl");
+  place("phit1", props::cakePan(), {160, 392});
+  place("phit2", props::cakePan(), {642, 392});
+
+  const Choice pans = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
+  const std::string pourPan = "Mc_Cakepanwithgreenbatter_299";
+  take(508, "gBowl", "dGbowl")
+      .to(pans)
+      .lit()
+      .hint(25, "Pour half into a pan")
+      .tooltip("fr_batter", "Batter", {401.25, 316.55})
+      .awaiting(pourPan, {2, 17}, stepOn())
+      .then(pour({.part = 0.5, .upTo = 0.9, .ticks = 12, .afterwards = backToHand()}));
+  bring(510, pans)
+      .holding("gBowl", "dGbowl")
+      .lit()
+      .hint(26, "Now fill the other pan")
+      .awaiting(pourPan, {2, 17}, stepOn())
+      .then(pour({.upTo = 0.9, .ticks = 13, .afterwards = leave()}));
+  jump(511, playOn());
+}
+
+void Step2_ShamrockCake::bakeThePans() {
+  scene(512, 10);
+  keep("ovenDoor", ovenSpot);
+  keep("phit1", Pose{185, 402});
+  keep("phit2", Pose{576, 416});
+  call(512, "cakePan1", "phit1");
+  call(512, "cakePan2", "phit2");
+  worktop().thing<Oven>("ovenDoor").places = 2;
+
+  press(517, "ovenDoor.outLine").hint(27, "Open the oven").then(openDoor());
+  const Choice unbaked = Choice::among({{"cakePan1", "cakePan1"}, {"cakePan2", "cakePan2"}});
+  take(518, unbaked, "dCakePan")
+      .goesOn(playOn())
+      .hint(28, "Put a pan in the oven")
+      .tooltip("fr_cakePan1", "Cake pan", {208.45, 318.55}, "cakePan1")
+      .tooltip("fr_cakePan1", "Cake pan", {601.25, 318.55}, "cakePan2")
+      .to("ovenDoor")
+      .unscored()
+      .then(putIn());
+  take(528, unbaked, "dCakePan")
+      .goesOn(playOn())
+      .hint(29, "Put the other pan in too")
+      .tooltip("fr_cakePan2", "Cake pan", {162.4, 310.6}, "cakePan1")
+      .tooltip("fr_cakePan2", "Cake pan", {550.8, 310.6}, "cakePan2")
+      .to("ovenDoor")
+      .unscored()
+      .then(putIn());
+  press(538, "ovenDoor.outLine").hint(30, "Close the oven").then(closeDoor());
+  wait(539, "ovenDoor")
+      .hint(31, "Wait while they bake")
+      .counting({.period = 50, .from = 35, .shownAt = bakeCountSpot})
+      .restingOn(546)
+      .then(bake());
+
+  scene(547, 10);
+  keep("ovenDoor");
+  keep("ovenButton", panelSpot);
+  keep("mitts", mittsSpot);
+  press(551, "ovenButton.offBtn").hint(32, "Switch the oven off").then(switchOff());
+
+  scene(553, 10);
+  keep("ovenDoor");
+  place("knife", props::knife(), {372, 350, 0.95});
+  press(556, "ovenDoor.outLine").hint(33, "Open the oven").then(openDoor());
+  const Choice baked = Choice::among({{"cakePan1", "hit1"}, {"cakePan2", "hit2"}});
+  press(557, baked)
+      .hint(34, "Take a pan out")
+      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .unscored()
+      .then(goHome());
+  press(562, baked)
+      .hint(35, "Take the other pan out")
+      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .unscored()
+      .then(goHome());
+  press(567, "ovenDoor.outLine").hint(36, "Close the oven").then(closeDoor());
+}
+
+void Step2_ShamrockCake::loosenTheCakes() {
+  const Choice pans = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
+  const std::string knifePan = "Mc_Cakepanwithgreenbattercopy7_306";
+  take(568, "knife", "dKnife")
+      .to(pans)
+      .staysInHandOver({"hit1", "hit2"})
+      .lit()
+      .unscored()
+      .hint(37, "Run the knife around both")
+      .tooltip("fr_knife", "Knife", {402, 316.5})
+      .awaiting(knifePan, {2, 28}, stepOn())
+      .then(loosen() >> backToHand());
+  bring(570, pans)
+      .holding("knife", "dKnife")
+      .lit()
+      .unscored()
+      .awaiting(knifePan, {2, 28}, stepOn())
+      .then(loosen() >> leave());
+  jump(571, playFrom("mAni5"));
+}
+
+void Step2_ShamrockCake::turnTheCakesOut() {
+  label(574, "mAni5");
+  scene(574);
+  keep("phit1", Pose{113, 322, 0.85});
+  keep("phit2", Pose{610, 322, 0.85});
+  call(574, "cakePan3", "phit1");
+  call(574, "cakePan4", "phit2");
+  place("phit11", props::wireRack(), {256, 410, 0.87});
+  place("phit22", props::wireRack(), {450, 410, 0.87});
+  keep("mitts", Pose{690, 440});
+
+  const Choice pans = Choice::among({{"cakePan3", "cakePan3"}, {"cakePan4", "cakePan4"}});
+  const std::vector<Target> racks{{"phit11", "hit11"}, {"phit22", "hit22"}};
+  const std::string rack = "Mc_Roundwirerack_303";
+  const Choice bare = Choice::among(racks);
+  for (const int frame : {590, 592}) {
+    take(frame, pans, "dCakePan")
+        .goesOn(playOn())
+        .hint(38, "Turn each onto a rack")
+        .tooltip("fr_greenVelvetCake3", velvetCake, {113.2, 256.6}, "cakePan3")
+        .tooltip("fr_greenVelvetCake3", velvetCake, {610.7, 256.6}, "cakePan4")
+        .to(bare)
+        .staysInHandOver({"hit11", "hit22"})
+        .unscored()
+        .awaiting(rack, {2, 16}, stepOn())
+        .then(turnOut());
+  }
+  jump(594, stopOn("mAni6"));
+
+  const Choice covered = Choice::among(racks);
+  for (const auto& [frame, frameLabel] : {std::pair{604, "mAni6"}, {605, "fr_gCake"}}) {
+    press(frame, covered)
+        .hint(39, "Lift both pans off")
+        .tooltip(frameLabel, velvetCake, {258.45, 330.75}, "hit11")
+        .tooltip(frameLabel, velvetCake, {447.2, 330.75}, "hit22")
+        .unscored()
+        .awaiting(rack, {17, 32}, stepOn())
+        .then(liftThePan());
+  }
+  jump(606, playFrom("mAni7"));
+
+  label(607, "mAni7");
+  scene(607);
+  keep("phit11", Pose{260, 390, 1.2});
+  keep("phit22", Pose{540, 390, 1.2});
+  show(621, onto("phit11", steam()) + onto("phit22", steam()));
+}
 
 }  // namespace shamrock

@@ -18,6 +18,10 @@ class Step2_ShamrockCake final : public kitchen::Level {
   void turnItGreen();
   void dipTheMixer(int frame, int hintNumber);
   void bakeAndTurnOut();
+  void fillThePans();
+  void bakeThePans();
+  void loosenTheCakes();
+  void turnTheCakesOut();
 };
 
 }  // namespace shamrock

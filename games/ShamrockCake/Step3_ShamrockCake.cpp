@@ -3,10 +3,14 @@
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
+#include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
 
@@ -67,7 +71,52 @@ void Step3_ShamrockCake::mixTheFrosting() {
       .sound(SOUND_MIXER, 64, 110);
 }
 
-void Step3_ShamrockCake::meltTheCandy() {}
+void Step3_ShamrockCake::meltTheCandy() {
+  constexpr Colour candyGreen = rgb(0x4fb85f);
+  constexpr Pose frostingAside{400, 318, 0.62};
+  scene(111, 12);
+  keep("mixingBowl", frostingAside);
+  keep("cloth", Pose{225, 424});
+  place("cBowl", props::smallBowl(palette::butter), {225, 420, 1.4});
+  place("candy", props::candyMelts(candyGreen), {599, 446});
+  Oven& microwave = place("ovenDoor", props::microwave(), {662, 306});
+  take(122, "candy", "dCandy")
+      .to("cBowl")
+      .hint(8, "Pour the candy into the bowl")
+      .tooltip("fr_candy", "Candy melts", {599.2, 334.85})
+      .then(pour({.upTo = 0.95, .ticks = 17, .afterwards = leave()}));
+  press(136, "ovenDoor.outLine").hint(9, "Open the microwave").then(openDoor());
+  take(137, "cBowl", "dCbowl")
+      .to("ovenDoor")
+      .hint(10, "Put the bowl inside")
+      .tooltip("fr_microwaveBowl", "Microwave bowl", {225.45, 317.55})
+      .then(putIn());
+  press(146, "ovenDoor.outLine").hint(11, "Close the microwave").then(closeDoor());
+
+  scene(147, 8);
+  keep("ovenDoor");
+  place("ovenButton", props::panelOf(microwave), {320, 438});
+  press(150, "ovenButton.three").hint(12, "Set the microwave to 300").then(keyIn());
+  press(151, "ovenButton.zero").then(keyIn());
+  press(152, "ovenButton.zero").then(keyIn());
+  press(153, "ovenButton.onBtn").hint(13, "Switch it on").then(switchOn());
+  wait(154, "ovenDoor")
+      .hint(14, "Wait while the candy melts")
+      .counting({.period = 50, .from = 30, .shownAt = Point{632, 150}})
+      .then(melt(liquid(candyGreen)));
+  press(155, "ovenButton.offBtn").hint(15, "Switch it off").then(switchOff());
+
+  scene(157, 10);
+  keep("ovenDoor");
+  keep("mixingBowl", frostingAside);
+  keep("cloth", Pose{225, 424});
+  press(160, "ovenDoor.outLine").hint(16, "Open the microwave").then(openDoor());
+  press(161, "cBowl")
+      .hint(17, "Take the bowl out")
+      .tooltip("fr_meltedCandy", "Melted candy", {680.5, 186.3})
+      .then(goHome());
+  press(165, "ovenDoor.outLine").hint(18, "Close the microwave").then(closeDoor());
+}
 
 void Step3_ShamrockCake::pipeTheClovers() {}
 
