@@ -68,7 +68,8 @@ void HintCard::draw(const HintPicture& picture) {
     const Point onStage = picture.part->toStage()(picture.part->drawnBox().centre());
     at = whole.toParent()(picture.target->toStage().inverse()(onStage));
   }
-  picture_.add<stage::Picture>(picture.sign, at);
+  // Low down, the hand comes from the side, so that it keeps off the sentence.
+  picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;
 }
 
 Node& HintCard::fit(const Node& original, Rect into) {

@@ -41,6 +41,10 @@ Move Scene::change(int ticks) const {
                 slideOn(motion, worktop, thing, goal);
                 continue;
               }
+              if (!spot.pose) {
+                worktop.setDown(thing);
+                continue;
+              }
               worktop.lift(thing);
               thing.setShadow(1);
               motion.glide(0, 1, thing, goal);
