@@ -111,9 +111,11 @@ void Step1_ShamrockCake::bakeAndChill() {
       .to("cakePan")
       .hint(14, "Pour the batter into the pan")
       .tooltip("fr_batter", "Batter", {400.8, 318.65})
-      .then(pour({.upTo = 0.9, .afterwards = leave()}));
+      .then(pour({.upTo = 0.9, .afterwards = setDownAt(bowlAside)}));
 
-  scene(260, 12);
+  scene(262, 10);
+  keep("mixingBowl");
+  place("timer", props::kitchenTimer(), timerSpot);
   keep("cakePan");
   keep("ovenDoor", ovenSpot);
   place("water", props::kettle(), {.x = 284, .y = 326, .scale = 0.95, .mirrored = true});
@@ -137,9 +139,9 @@ void Step1_ShamrockCake::bakeAndChill() {
   press(303, "ovenDoor.outLine").hint(19, "Close the oven").then(closeDoor());
   wait(304, "ovenDoor")
       .hint(20, "Wait while it bakes")
-      .counting({.period = 50, .from = 45, .shownAt = bakeCountSpot})
+      .counting({.period = 50, .from = 45, .shownAt = countSpot})
       .restingOn(313)
-      .then(bake());
+      .then(bake() + onto("timer", runDown()));
 
   scene(314, 10);
   keep("ovenDoor");
@@ -149,7 +151,8 @@ void Step1_ShamrockCake::bakeAndChill() {
 
   scene(322, 10);
   keep("ovenDoor");
-  place("fridge", props::fridge(), {138, 320});
+  keep("timer", timerSpot);
+  place("fridge", props::fridge(), {146, 320});
   place("wireRack", props::wireRack(), {250, 408, 0.9});
   call(322, "asd", "rPan");
   press(326, "ovenDoor.outLine").hint(22, "Open the oven").then(openDoor());
@@ -176,12 +179,13 @@ void Step1_ShamrockCake::bakeAndChill() {
       .then(putIn() >> closeDoor());
   wait(352, "fridge")
       .hint(29, "Chill it for 4 hours")
-      .counting({.period = 800, .from = 4, .shownAt = Point{138, 270}, .unit = " hours"})
-      .then(chill());
+      .counting({.period = 800, .from = 4, .shownAt = countSpot, .unit = " hours"})
+      .then(chill() + onto("timer", runDown()));
 
   scene(353, 10);
   keep("fridge");
-  place("plate", props::plate(), {610, 376, 1.05});
+  keep("timer");
+  place("plate", props::plate(), {630, 376, 1.05});
   place("knife", props::knife(), {420, 452});
   press(362, "fridge.door").hint(30, "Open the fridge").then(openDoor());
   press(363, "wireRack")

@@ -209,8 +209,8 @@ void Step2_ShamrockCake::fillThePans() {
   keep("cloth", Pose{401, 432});
   keep("mixingBowl", Pose{401, 432});
   call(494, "gBowl", "mixingBowl");
-  place("phit1", props::cakePan(), {160, 392});
-  place("phit2", props::cakePan(), {642, 392});
+  place("phit1", props::cakePan(), {176, 392});
+  place("phit2", props::cakePan(), {626, 392});
 
   const Choice pans = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
   const std::string pourPan = "Mc_Cakepanwithgreenbatter_299";
@@ -226,13 +226,16 @@ void Step2_ShamrockCake::fillThePans() {
       .lit()
       .hint(26, "Now fill the other pan")
       .awaiting(pourPan, {2, 17}, stepOn())
-      .then(pour({.upTo = 0.9, .ticks = 13, .afterwards = leave()}));
+      .then(pour({.upTo = 0.9, .ticks = 13, .afterwards = setDownAt(bowlAside)}));
   jump(511, playOn());
 }
 
 void Step2_ShamrockCake::bakeThePans() {
   scene(512, 10);
   keep("ovenDoor", ovenSpot);
+  keep("mixingBowl");
+  keep("cloth", Pose{185, 424});
+  place("timer", props::kitchenTimer(), timerSpot);
   keep("phit1", Pose{185, 402});
   keep("phit2", Pose{576, 416});
   call(512, "cakePan1", "phit1");
@@ -260,9 +263,9 @@ void Step2_ShamrockCake::bakeThePans() {
   press(538, "ovenDoor.outLine").hint(30, "Close the oven").then(closeDoor());
   wait(539, "ovenDoor")
       .hint(31, "Wait while they bake")
-      .counting({.period = 50, .from = 35, .shownAt = bakeCountSpot})
+      .counting({.period = 50, .from = 35, .shownAt = countSpot})
       .restingOn(546)
-      .then(bake());
+      .then(bake() + onto("timer", runDown()));
 
   scene(547, 10);
   keep("ovenDoor");
@@ -272,7 +275,8 @@ void Step2_ShamrockCake::bakeThePans() {
 
   scene(553, 10);
   keep("ovenDoor");
-  place("knife", props::knife(), {372, 350, 0.95});
+  keep("cloth", Pose{185, 424});
+  place("knife", props::knife(), {382, 346, 0.92});
   press(556, "ovenDoor.outLine").hint(33, "Open the oven").then(openDoor());
   const Choice baked = Choice::among({{"cakePan1", "hit1"}, {"cakePan2", "hit2"}});
   press(557, baked)
@@ -318,6 +322,7 @@ void Step2_ShamrockCake::turnTheCakesOut() {
   call(574, "cakePan4", "phit2");
   place("phit11", props::wireRack(), {256, 410, 0.87});
   place("phit22", props::wireRack(), {450, 410, 0.87});
+  keep("timer", Pose{362, 318});
   keep("mitts", Pose{690, 440});
 
   const Choice pans = Choice::among({{"cakePan3", "cakePan3"}, {"cakePan4", "cakePan4"}});

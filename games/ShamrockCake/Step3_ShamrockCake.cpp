@@ -79,7 +79,7 @@ void Step3_ShamrockCake::meltTheCandy() {
   keep("cloth", Pose{225, 424});
   place("cBowl", props::smallBowl(palette::butter), {225, 420, 1.4});
   place("candy", props::candyMelts(candyGreen), {599, 446});
-  Oven& microwave = place("ovenDoor", props::microwave(), {662, 306});
+  Oven& microwave = place("ovenDoor", props::microwave(palette::sky), {662, 316});
   take(122, "candy", "dCandy")
       .to("cBowl")
       .hint(8, "Pour the candy into the bowl")
@@ -102,7 +102,7 @@ void Step3_ShamrockCake::meltTheCandy() {
   press(153, "ovenButton.onBtn").hint(13, "Switch it on").then(switchOn());
   wait(154, "ovenDoor")
       .hint(14, "Wait while the candy melts")
-      .counting({.period = 50, .from = 30, .shownAt = Point{632, 150}})
+      .counting({.period = 50, .from = 30, .shownAt = Point{632, 160}})
       .then(melt(liquid(candyGreen)));
   press(155, "ovenButton.offBtn").hint(15, "Switch it off").then(switchOff());
 

@@ -73,6 +73,17 @@ Move steam() {
   return {16, [](Motion& motion, const Cast& cast) { steamOver(motion, cast.worktop, cast.target(), 9); }};
 }
 
+Move runDown() {
+  return {20, [](Motion& motion, const Cast& cast) {
+            Thing& timer = cast.target();
+            Node& hand = timer.layer("hand");
+            hand.pivot = timer.point("axle");
+            motion.change(0, doneAt, hand.rotation, hand.rotation - 360, ease::linear);
+            const auto ring = [&timer](float t) { timer.rotation = 7 * std::sin(t * 6 * stage::pi); };
+            motion.during(doneAt, 1, ring, ease::linear);
+          }};
+}
+
 Move loosen() {
   return {20, [](Motion& motion, const Cast& cast) {
             auto& pan = firstIn<CakePan>(cast.target());

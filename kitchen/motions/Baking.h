@@ -12,6 +12,8 @@ Move bake();
 Move melt(Food melted);
 /// Steam rises from the target.
 Move steam();
+/// The hand of the target, a kitchen timer, goes once round, and the timer rings.
+Move runDown();
 
 /// The item, a knife, runs round the cake pan that is the target or stands on it. It stays in the air.
 Move loosen();

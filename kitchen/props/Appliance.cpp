@@ -10,6 +10,11 @@ Appliance::Appliance(std::string_view picture, Colour body, Hinge hinge, std::st
   Node& door = add(std::make_unique<Node>(std::move(doorName)), layer("open").depth());
   shut_ = &addLeaf(door, "shut");
   open_ = &addLeaf(door, "open");
+  if (Node* glass = find("glass")) {
+    // Left out of the door's glow, which would hide what is behind it.
+    glass->decoration = true;
+    shut_->add(glass->detach()).lower();
+  }
   setOpenness(0);
 }
 

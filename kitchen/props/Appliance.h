@@ -7,7 +7,7 @@ namespace kitchen {
 /// A box with a door, such as a fridge or an oven. What is put in is shrunk to fit the picture's area "room".
 ///
 /// The layers "shutPaint" and "shut" are the closed door, "openPaint" and "open" the open one; both turn about the
-/// point "hinge".
+/// point "hinge". A layer "glass" is the window of the closed door.
 class Appliance : public Thing {
  public:
   enum class Hinge { side, bottom };

@@ -21,6 +21,7 @@ inline auto roastingPan(Colour enamel = rgb(0x6f8fd0)) { return crockery("props/
 inline auto wireRack() { return std::make_unique<Thing>("props/wireRack"); }
 inline auto plate(Colour rim = rgb(0xf8c0c7)) { return painted("props/plate", rim); }
 inline auto knife(Colour handle = palette::coral) { return painted("props/knife", handle); }
+inline auto kitchenTimer(Colour body = palette::mint) { return painted("props/kitchenTimer", body); }
 inline auto ovenMitts() { return std::make_unique<Thing>("props/ovenMitts"); }
 
 inline std::unique_ptr<Ingredient> kettle(Colour body = palette::butter) {
