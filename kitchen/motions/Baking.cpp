@@ -117,9 +117,10 @@ Move turnOut() {
             auto& pan = firstIn<CakePan>(cast.item());
             if (&pan != &cast.item()) motion.perform(0, 0.4, leave(), cast);
 
-            CakeLayer& cake = target.hold("cake", pan.turnedOver());
-            const Pose seat = Pose::of(cake);
-            const Pose above = Pose::of(cake.toStage()).moved({0, -46});
+            CakeLayer& cake = pan.cake();
+            const Pose seat = target.seatFor(cake);
+            const Pose above = Pose::of(target.seat().toStage() * seat.transform()).moved({0, -46});
+            cake.visible = true;
             worktop.lift(cake);
             worktop.lift(pan);
             // The two turn over as one, and the one takes the other's place on the way.

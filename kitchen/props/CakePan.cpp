@@ -5,10 +5,13 @@
 namespace kitchen {
 
 CakePan::CakePan(CakeLayer::Texture texture, Colour metal)
-    : Vessel("props/cakePan"), texture_(texture), top_(add<Node>("top")) {
+    : Vessel("props/cakePan"), top_(add<Node>("top")), cake_(add<CakeLayer>(Colour{}, texture)) {
   colour("body", metal);
   top_.add(layer("sponge").detach());
   top_.add(layer("crust").detach());
+  cake_.name = "cake";
+  cake_.visible = false;
+  cake_.hold("pan", std::make_unique<Thing>("props/upturnedPan"), Pose{}).colour("body", metal);
   setBaked(0);
 }
 
@@ -19,6 +22,7 @@ void CakePan::setBaked(float baked) {
   top_.scaleY = blend(0.72F, 1, baked);
   top_.y = mouth().bottom() * (1 - top_.scaleY);
   top_.get("sponge").tint = food().colour;
+  cake_.colour("sponge", food().colour);
   top_.get("crust").alpha = blend(0.2F, 1, baked);
 }
 
@@ -27,12 +31,6 @@ void CakePan::setLoosened(float loosened) {
   layer("gap").alpha = loosened;
   top_.setScale(1 - 0.04F * loosened);
   top_.y = mouth().centre().y * (1 - top_.scaleY);
-}
-
-std::unique_ptr<CakeLayer> CakePan::turnedOver() const {
-  auto cake = std::make_unique<CakeLayer>(food().colour, texture_);
-  cake->hold("pan", std::make_unique<Thing>("props/upturnedPan"), Pose{}).colour("body", layer("front").tint);
-  return cake;
 }
 
 }  // namespace kitchen

@@ -14,12 +14,12 @@ class CakePan final : public Vessel {
   void setBaked(float baked);
   /// From 0 (stuck to the pan) to 1 (cut free all round).
   void setLoosened(float loosened);
-  /// Its cake, standing under the upturned pan, which is the cake's guest.
-  std::unique_ptr<CakeLayer> turnedOver() const;
+  /// The part "cake", hidden until it is turned out. Its guest is the upturned pan that covers it.
+  CakeLayer& cake() const { return cake_; }
 
  private:
-  CakeLayer::Texture texture_;
   Node& top_;
+  CakeLayer& cake_;
 };
 
 }  // namespace kitchen
