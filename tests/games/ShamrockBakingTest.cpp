@@ -32,6 +32,12 @@ class ShamrockBaking : public testing::Test {
     app.move(to);
     app.release(to);
   }
+  void startTheBake() {
+    playTo(1, 303);
+    app.tap(level().offer().spots.front().area.centre());
+    app.tick();
+    ASSERT_EQ(fact("count"), "45");
+  }
   void settle() { app.tick(50); }
 
   /// The texts of the count while the level stays on or before `restFrame`, and the ticks that takes.
@@ -89,15 +95,13 @@ TEST_F(ShamrockBaking, EachCountRunsItsTimeAndThenMovesTheLevelOn) {
 }
 
 TEST_F(ShamrockBaking, AStallDuringTheBakeDoesNotStrandTheLevel) {
-  playTo(1, 303);
-  app.tap(on("ovenDoor"));
+  startTheBake();
   app.tick(300);
   EXPECT_EQ(frame(), 320);
 }
 
 TEST_F(ShamrockBaking, ALevelThatIsDroppedTakesItsCountAndTimelineWithIt) {
-  playTo(1, 303);
-  app.tap(on("ovenDoor"));
+  startTheBake();
   app.tick(3);
   int framesSeen = 0;
   for (const int later : {310, 314}) level().script(later, [&framesSeen] { ++framesSeen; });
