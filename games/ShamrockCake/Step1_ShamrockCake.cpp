@@ -118,6 +118,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   place("timer", props::kitchenTimer(), timerSpot);
   keep("cakePan");
   keep("ovenDoor", ovenSpot);
+  keep("mitts", Pose{716, 440, 0.85});
   place("water", props::kettle(), {.x = 284, .y = 326, .scale = 0.95, .mirrored = true});
   place("rPan", props::roastingPan(), {496, 412, 0.85});
   take(269, "cakePan", "dCakePan")
@@ -156,7 +157,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   place("wireRack", props::wireRack(), {250, 408, 0.9});
   call(322, "asd", "rPan");
   press(326, "ovenDoor.outLine").hint(22, "Open the oven").then(openDoor());
-  press(327, "asd").hint(23, "Take the pan out").then(setDownAt({522, 412, 0.85}));
+  press(327, "asd").hint(23, "Take the pan out").then(setDownAt({510, 420, 0.85}));
   press(338, "ovenDoor.outLine").hint(24, "Close the oven").then(closeDoor());
   take(339, "rPan.pann", "dCakePan")
       .to("wireRack")
@@ -184,14 +185,13 @@ void Step1_ShamrockCake::bakeAndChill() {
 
   scene(353, 10);
   keep("fridge");
-  keep("timer");
   place("plate", props::plate(), {630, 376, 1.05});
   place("knife", props::knife(), {420, 452});
   press(362, "fridge.door").hint(30, "Open the fridge").then(openDoor());
   press(363, "wireRack")
       .hint(31, "Take the cake out")
       .tooltip("fr_cheeseCake3", "Cheesecake", {108.55, 176.7})
-      .then(setDownAt({300, 382}) >> onto("fridge", closeDoor()));
+      .then(setDownAt({346, 366}) >> onto("fridge", closeDoor()));
   take(373, "knife", "dKnife")
       .to("wireRack")
       .hint(32, "Run the knife around it")
