@@ -203,6 +203,9 @@ void Step1_ShamrockCake::bakeAndChill() {
   scene(384, 10);
   keep("wireRack", Pose{264, 386, 1.1});
   keep("plate", Pose{560, 386, 1.1});
+  keep("cloth", Pose{560, 416, 1.35});
+  keep("timer", Pose{730, 310});
+  keep("mitts", Pose{86, 436, 0.85});
   take(395, "wireRack", "dWireRack2")
       .to("plate")
       .hint(33, "Turn it over onto the plate")
@@ -212,6 +215,8 @@ void Step1_ShamrockCake::bakeAndChill() {
   scene(412, 8);
   keep("cloth", Pose{404, 420, 1.6});
   keep("plate", Pose{404, 388, 1.3});
+  keep("timer");
+  keep("mitts");
   press(416, "plate.cake")
       .hint(34, "Lift the pan off")
       .tooltip("fr_cheeseCake5", "Cheesecake", {404, 290.85})
