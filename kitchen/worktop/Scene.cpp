@@ -45,7 +45,8 @@ Move Scene::change(int ticks) const {
                 worktop.setDown(thing);
                 continue;
               }
-              worktop.lift(thing);
+              // A cloth stays beneath what slides off it.
+              if (!thing.liesFlat || thing.holder()) worktop.lift(thing);
               thing.setShadow(1);
               motion.glide(0, 1, thing, goal);
               motion.at(1, [&] { worktop.setDown(thing); });
