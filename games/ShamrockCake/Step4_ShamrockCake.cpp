@@ -7,6 +7,7 @@
 #include "kitchen/motions/Slicing.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Appliance.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Decorating.h"
 
@@ -16,7 +17,8 @@ using namespace kitchen;
 
 namespace {
 
-constexpr Colour sprinkleGreen = rgb(0x4bb857);
+constexpr Colour greenSponge = rgb(0x56bd55);
+constexpr Colour cheesecake = rgb(0xffe6a1);
 constexpr Pose middle{396, 428};
 constexpr Pose spatulaSpot{196, 364, 1, -28};
 constexpr const char* frostingBowl = "mc_frostingmixturecopy_403";
@@ -37,11 +39,11 @@ Cake& Step4_ShamrockCake::stackTheLayers() {
   Cake& cake = place("cake", props::cakeStand(rgb(0xffd25e)), middle);
   call(1, "cake3", cake);
   call(1, "fCake", cake);
-  Thing& p1 = place("p1", std::make_unique<Thing>("props/plate"), {648, 372});
-  const Pose lower = Pose::of(p1.hold("cake2", std::make_unique<CakeLayer>(rgb(0x56bd55))));
-  p1.hold("cake", std::make_unique<CakeLayer>(rgb(0x56bd55)), lower.moved({0, -CakeLayer::height}));
-  place("p2", std::make_unique<Thing>("props/plate"), {146, 348})
-      .hold("cake", std::make_unique<CakeLayer>(rgb(0xffe6a1), CakeLayer::Texture::smooth));
+  Thing& p1 = place("p1", props::plate(), {648, 372});
+  const Pose lower = Pose::of(p1.hold("cake2", std::make_unique<CakeLayer>(greenSponge)));
+  p1.hold("cake", std::make_unique<CakeLayer>(greenSponge), lower.moved({0, -CakeLayer::height}));
+  place("p2", props::plate(), {146, 348})
+      .hold("cake", std::make_unique<CakeLayer>(cheesecake, CakeLayer::Texture::smooth));
 
   take(4, "p1.cake", "dCake")
       .to("cake")
@@ -90,7 +92,7 @@ void Step4_ShamrockCake::frostAndChill() {
       .then(putIn() >> closeDoor());
   wait(89, "fridge")
       .hint(10, "Let it chill")
-      .counting({.period = 50, .from = 30, .shownAt = Point{330, 236}})
+      .counting({.period = 50, .from = 30, .shownAt = Point{180, 190}})
       .then(chill())
       .goesOn(stepOn());
   press(90, "fridge.door")
@@ -127,7 +129,7 @@ void Step4_ShamrockCake::decorate(Cake& cake) {
       .to("cake")
       .hint(17, "Shake on the sprinkles")
       .tooltip("fr_gSprinkles", "Green sprinkles", {684.5, 273.15})
-      .then(sprinkle({rgb(0x2f9e48), rgb(0x74d065), sprinkleGreen}));
+      .then(sprinkle({rgb(0x2f9e48), rgb(0x74d065), rgb(0x4bb857)}));
 
   addCloverSpots(cake);
   script(173, [&cake] { cake.showSpots(false); });
@@ -155,8 +157,8 @@ void Step4_ShamrockCake::slice(Cake& cake) {
   scene(189, 12);
   keep("cloth", Pose{376, 434, 1.05});
   keep("cake", Pose{376, 436, 1.2});
-  place("knife", std::make_unique<Thing>("props/knife"), {150, 404});
-  place("plate", std::make_unique<Thing>("props/plate"), {658, 416, 1.05});
+  place("knife", props::knife(), {150, 404});
+  place("plate", props::plate(), {658, 416, 1.05});
 
   take(190, "knife", "dKnife")
       .to("fCake")

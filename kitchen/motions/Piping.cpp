@@ -7,7 +7,6 @@
 namespace kitchen {
 namespace {
 
-constexpr Colour wet = rgb(0xbfd4c4);
 constexpr float tilt = 22;
 
 /// The nozzle goes out from the root, round the part and back, while the part swells.
@@ -41,14 +40,14 @@ Move tieBag() {
           }};
 }
 
-Move pipe(std::string picture) {
-  return {24, [picture = std::move(picture)](Motion& motion, const Cast& cast) {
+Move pipe(std::string picture, Colour whileWet) {
+  return {24, [picture = std::move(picture), whileWet](Motion& motion, const Cast& cast) {
             constexpr float starts = 0.12F;
             constexpr float ends = 0.88F;
-            Thing& bag = cast.item();
+            auto& bag = cast.item<PipingBag>();
             auto& spot = cast.target<MarkedSpot>();
             Thing& shape = spot.hold("piped", std::make_unique<Thing>(picture));
-            shape.tint = wet;
+            shape.colour("frosting", bag.food().colour).tint = whileWet;
 
             cast.worktop.lift(bag);
             const Point root = shape.toStage()(shape.point("root"));
