@@ -1,5 +1,6 @@
 #include "games/ShamrockCake/Step3_ShamrockCake.h"
 
+#include "games/ShamrockCake/Clovers.h"
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
@@ -7,10 +8,12 @@
 #include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
+#include "kitchen/motions/Piping.h"
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/Decorating.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
 
@@ -118,6 +121,47 @@ void Step3_ShamrockCake::meltTheCandy() {
   press(165, "ovenDoor.outLine").hint(18, "Close the microwave").then(closeDoor());
 }
 
-void Step3_ShamrockCake::pipeTheClovers() {}
+void Step3_ShamrockCake::pipeTheClovers() {
+  scene(167);
+  keep("cloth");
+  keep("cBowl", Pose{225, 420, 1.4});
+  call(167, "cone", place("glass", props::bagGlass(), {447, 452, 1.05}).hold("cone", props::pipingBag()));
+  keep("mixingBowl", Pose{664, 392, 0.8});
+
+  press(167, "cone")
+      .hint(19, "Open the piping bag")
+      .tooltip("fr_froastingBag", "Piping bag", {447.1, 298})
+      .then(openBag());
+  take(168, "cBowl", "dCbowl")
+      .to("cone")
+      .hint(20, "Fill the piping bag")
+      .tooltip("fr_meltedCandy2", "Melted candy", {225.45, 324.9})
+      .then(pour({.upTo = 1, .ticks = 18, .afterwards = goHome() + tieBag()}));
+
+  scene(189);
+  keep("mixingBowl");
+  keep("glass");
+  place("plate", trayToPipeOn(), {229, 452, 1.1});
+
+  const Choice spots = Choice::among(
+      {{"plate.phit1", "hit1"}, {"plate.phit2", "hit2"}, {"plate.phit3", "hit3"}, {"plate.phit4", "hit4"}});
+  const auto pipesAClover = [](Drop& drop) {
+    drop.unscored().then(pipe(cloverPicture, rgb(0xbfd4c4))).awaiting("pippingbagcopy6_339", {2, 26}, stepOn());
+  };
+  constexpr Point overTheTray{229.85, 378.4};
+  pipesAClover(take(198, "cone", "dCone")
+                   .to(spots)
+                   .staysInHandOver({"hit1", "hit2"})
+                   .hint(21, "Pipe a clover")
+                   .tooltip("fr_froastingBag2", "Piping bag", {447.1, 300.3}));
+  pipesAClover(bring(200, spots).holding("cone", "dCone", overTheTray).hint(22, "Pipe a second clover"));
+  pipesAClover(bring(201, spots).holding("cone", "dCone", overTheTray).hint(23, "Pipe a third clover"));
+  pipesAClover(bring(202, spots).holding("cone", "dCone", overTheTray).hint(24, "Pipe the last clover"));
+  jump(203, playFrom("mAni1"));
+  label(204, "mAni1");
+  show(204, goHome());
+
+  wait(215, "plate").hint(25, "Let the clovers set").counting({.period = 400, .from = 3, .to = -1}).then(letSet());
+}
 
 }  // namespace shamrock
