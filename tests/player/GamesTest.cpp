@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "tools/player/Player.h"
+
+namespace player {
+namespace {
+
+struct LevelFigures {
+  int level;
+  int seconds;
+  int points;
+};
+
+struct GameFigures {
+  std::string name;
+  int ticksToASecond;
+  int bonusFactor;
+  /// Of a player who is as quick as these are.
+  int rating;
+  std::vector<LevelFigures> levels;
+};
+
+/// A new game adds its row here.
+const std::vector<GameFigures> games{
+    {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
+};
+
+struct Way {
+  std::string name;
+  bool touch;
+  std::optional<unsigned> sloppy;
+};
+
+const std::vector<Way> ways{
+    {"Plainly", false, {}}, {"ByTouch", true, {}}, {"Sloppily", false, 1}, {"SloppilyByTouch", true, 2}};
+
+void PrintTo(const GameFigures& game, std::ostream* out) { *out << game.name; }
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
+using Games = testing::TestWithParam<std::tuple<GameFigures, Way>>;
+
+TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
+  const auto& [game, way] = GetParam();
+  harness::App app;
+  app.touch = way.touch;
+  Player player(app, game.name, {.sloppy = way.sloppy});
+  player.playThrough();
+
+  const Outcome& outcome = player.outcome();
+  ASSERT_EQ(outcome.levels.size(), game.levels.size());
+  int total = 0;
+  for (size_t i = 0; i < game.levels.size(); ++i) {
+    const LevelOutcome& played = outcome.levels[i];
+    const LevelFigures& expected = game.levels[i];
+    SCOPED_TRACE("level " + std::to_string(expected.level));
+    // The result is stored before the clock counts that tick.
+    const int left = expected.seconds - (played.ticks - 1) / game.ticksToASecond;
+    EXPECT_EQ(played.level, expected.level);
+    EXPECT_EQ(played.seconds, expected.seconds);
+    EXPECT_EQ(played.points, expected.points);
+    EXPECT_EQ(played.left, left);
+    EXPECT_EQ(played.bonus, left * game.bonusFactor);
+    total += expected.points + left * game.bonusFactor;
+  }
+  EXPECT_EQ(outcome.total, total);
+  EXPECT_EQ(outcome.rating, game.rating);
+  EXPECT_EQ(app.state()["pointer"], "shown");
+  EXPECT_THAT(app.device.warnings, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Games, testing::Combine(testing::ValuesIn(games), testing::ValuesIn(ways)),
+                         [](const auto& run) { return std::get<0>(run.param).name + std::get<1>(run.param).name; });
+
+TEST(GamesTable, HasARowForEveryBuiltGame) {
+  for (const auto& entry : std::filesystem::directory_iterator(QUILLORA_APP_DIR)) {
+    const std::string name = entry.path().stem();
+    if (entry.path().extension() != ".so" || name.starts_with("lib")) continue;
+    EXPECT_THAT(games, testing::Contains(testing::Field(&GameFigures::name, name)));
+  }
+}
+
+}  // namespace
+}  // namespace player
