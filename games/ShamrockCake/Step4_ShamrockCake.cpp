@@ -3,6 +3,7 @@
 #include "games/ShamrockCake/Clovers.h"
 #include "games/ShamrockCake/Rules.h"
 #include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Slicing.h"
 #include "kitchen/motions/Topping.h"
@@ -82,7 +83,7 @@ void Step4_ShamrockCake::frostAndChill() {
   keep("cloth", middle.moved({30, 0}));
   keep("cake", middle.moved({30, 0}));
   place("fridge", props::fridge(), {180, 396, 1.15});
-  keep("bowl", bowlSpot.moved({50, -30}));
+  place("timer", props::kitchenTimer(), {664, 396, 1.3});
 
   press(79, "fridge.door").hint(8, "Open the fridge").tooltip("fr_fridge", "Fridge", {246.95, 212.65}).then(openDoor());
   take(80, "cake3", "dCake3")
@@ -92,8 +93,8 @@ void Step4_ShamrockCake::frostAndChill() {
       .then(putIn() >> closeDoor());
   wait(89, "fridge")
       .hint(10, "Let it chill")
-      .counting({.period = 50, .from = 30, .shownAt = Point{180, 190}})
-      .then(chill())
+      .counting({.period = 50, .from = 30, .shownAt = Point{664, 290}})
+      .then(chill() + onto("timer", runDown()))
       .goesOn(stepOn());
   press(90, "fridge.door")
       .hint(11, "Open the fridge")

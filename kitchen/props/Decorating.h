@@ -21,7 +21,11 @@ inline std::unique_ptr<PipingBag> pipingBag() { return std::make_unique<PipingBa
 /// Holds a piping bag upright.
 inline std::unique_ptr<Thing> bagGlass() { return std::make_unique<Thing>("props/bagGlass"); }
 
-inline std::unique_ptr<Thing> linedTray() { return std::make_unique<Thing>("props/linedTray"); }
+inline std::unique_ptr<Thing> linedTray() {
+  auto tray = std::make_unique<Thing>("props/linedTray");
+  tray->liesFlat = true;
+  return tray;
+}
 
 inline std::unique_ptr<Thing> sprinkleShaker(Colour sprinkles) {
   auto shaker = std::make_unique<Thing>("props/sprinkleShaker");
