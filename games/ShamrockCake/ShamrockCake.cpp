@@ -11,8 +11,6 @@ namespace {
 
 using namespace kitchen;
 
-constexpr bool loops = true;
-
 sound::Table soundTable() {
   return {.musics = {{MUSIC_WELCOME, "welcome", 1, loops},
                      {MUSIC_INGAME, "shamrock", 2, loops},

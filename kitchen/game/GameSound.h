@@ -6,6 +6,9 @@ namespace kitchen {
 
 enum Music { MUSIC_WELCOME, MUSIC_INGAME, MUSIC_YOUWIN };
 
+/// For the rows of a sound table.
+constexpr bool loops = true;
+
 struct SoundRules {
   sound::Table table;
   /// The effect that buttons play.

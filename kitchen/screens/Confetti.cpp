@@ -18,8 +18,8 @@ Confetti::Confetti(const std::string& motif) : Node("anim") {
   decoration = true;
   constexpr std::array colours{palette::coral, palette::butter, palette::sky, palette::lilac, palette::white};
   for (size_t piece = 0; piece < pieces; ++piece) {
-    if (piece % 4 == 0) {
-      add<Node>().add<stage::Picture>(motif).setScale(0.7F);
+    if (piece % 3 == 0) {
+      add<Node>().add<stage::Picture>(motif).setScale(0.35F);
     } else {
       add(artwork::icon("paper")).tint = colours[piece % colours.size()];
     }
@@ -36,7 +36,7 @@ void Confetti::fall() {
   float index = 0;
   for (const auto& piece : children()) {
     ++index;
-    const float fallen = rush + time * (1.4F + 1.4F * scatter(index, 0.414F)) - height * scatter(index, 0.755F);
+    const float fallen = rush + time * (1.4F + 1.4F * scatter(index, 0.414F)) - height * scatter(index, 0.57F);
     piece->x = stage::view.width * scatter(index, 0.618F) + 14 * std::sin(time / 13 + index);
     piece->y = std::fmod(fallen, height) - margin;
     piece->rotation = 50 * std::sin(time / 17 + 2 * index);

@@ -76,10 +76,10 @@ void LevelMap::addLevel(int number, Point at) {
 
 void LevelMap::pointAt(const Node& button) {
   leadsOnBy(button);
-  const Point tip = button.box().at(0.88F, 0.6F);
+  const Point tip = button.box().at(0.9F, 0.5F);
   Node& hand = add(artwork::icon("hand")).moveTo(tip).letPointerPass();
-  hand.rotation = -35;
-  artwork::sway(hand, stage::Property::y, tip.y, tip.y + 9, 12);
+  hand.rotation = -65;
+  artwork::sway(hand, stage::Property::x, tip.x, tip.x + 9, 12);
 }
 
 }  // namespace kitchen

@@ -8,15 +8,15 @@ constexpr Point cardCentre{400, 232};
 void drawIngredients(Node& page, const std::vector<RecipeItem>& ingredients, const Theme& theme) {
   const size_t count = ingredients.size();
   const size_t perRow = count <= 4 ? count : (count + 1) / 2;
-  const float pitch = std::min(140.0F, 624 / static_cast<float>(perRow));
+  const float pitch = std::min(152.0F, 624 / static_cast<float>(perRow));
   for (size_t index = 0; index < count; ++index) {
     const bool lower = index >= perRow;
     const auto inRow = static_cast<float>(lower ? count - perRow : perRow);
     const float across = static_cast<float>(index % perRow) - (inRow - 1) / 2;
     const Point at{across * pitch, perRow == count ? -16.0F : (lower ? 56.0F : -76.0F)};
-    page.add(artwork::themed("screens/doily", theme, at));
-    page.add(artwork::fitted(ingredients[index].draw(), Rect::around(at, 70, 70)));
-    page.add(artwork::label(ingredients[index].text, 14, at + Point{0, 63}));
+    Node& doily = page.add(artwork::themed("screens/doily", theme, at)).setScale(perRow == count ? 1.35F : 1);
+    doily.add(artwork::fitted(ingredients[index].draw(), Rect::around({}, 70, 70)));
+    doily.add(artwork::label(ingredients[index].text, 14, {0, 63}));
   }
 }
 
@@ -86,10 +86,9 @@ void Recipe::onArrival() {
   Node& page = get("page");
   page.dropChildren();
   page.add(drawPage(recipe, static_cast<size_t>(currentFrame() - 1), rules().theme));
-  // An arrow with no page to turn to is grey, though it still clicks.
-  const Colour spent = rgb(0xa8b8b8);
-  get(recipe.prev).tint = currentFrame() == 1 ? spent : palette::white;
-  get(recipe.next).tint = currentFrame() == totalFrames() ? spent : palette::white;
+  // An arrow with no page to turn to is small, though it still clicks.
+  get(recipe.prev).setScale(currentFrame() == 1 ? 0.6F : 1);
+  get(recipe.next).setScale(currentFrame() == totalFrames() ? 0.6F : 1);
 }
 
 }  // namespace kitchen

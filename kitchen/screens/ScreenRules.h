@@ -4,7 +4,7 @@
 #include <array>
 
 #include "kitchen/game/Rating.h"
-#include "stage/Events.h"
+#include "stage/Picture.h"
 
 /// What a game says about each of its screens.
 namespace kitchen {
@@ -44,10 +44,16 @@ struct TitleRules {
   bool recipeFollowsHeldPress = false;
 };
 
+/// An ingredient with its amount, in two short lines, and the prop that shows it.
 struct RecipeItem {
   std::string text;
   std::function<std::unique_ptr<Node>()> draw;
 };
+
+/// An item that is a plain picture.
+inline RecipeItem pictured(std::string text, std::string picture) {
+  return {std::move(text), [picture = std::move(picture)] { return std::make_unique<stage::Picture>(picture); }};
+}
 
 /// It shows either up to twelve ingredients, or a picture beside up to six steps of two lines.
 struct RecipePage {
