@@ -27,6 +27,9 @@ inline Made paperBag(std::string words, Food food, Colour paper = rgb(0xf7a8bd))
 inline Made milkBottle(std::string words, Food food = liquid(milkWhite), Colour band = palette::butter) {
   return glazed(labelled("props/milkBottle", std::move(words), food, 95), band);
 }
+inline Made carton(std::string words, Food food, Colour print = palette::butter) {
+  return glazed(labelled("props/carton", std::move(words), food, 90), print);
+}
 inline Made creamJug(Food food = liquid(milkWhite), Colour glaze = palette::lilac) {
   return glazed(std::make_unique<Ingredient>("props/creamJug", food, 52), glaze);
 }
