@@ -1,6 +1,7 @@
 #include "games/EasterNestCake/Recipe.h"
 #include "games/EasterNestCake/Shop.h"
 #include "games/EasterNestCake/Sounds.h"
+#include "games/EasterNestCake/Step1_EasterNestCake.h"
 #include "kitchen/game/Shapes.h"
 
 namespace easter {
@@ -30,7 +31,7 @@ GameRules gameRules() {
       .theme = {.strong = rgb(0x9f7fdb), .pale = rgb(0xefe6fc)},
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
       .shop = build<Step0_EasterNestCake>,
-      .levels = {},
+      .levels = {{build<Step1_EasterNestCake>, "Lemon cake", "EasterNestCake/stageCake"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title =
           {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}, moreGamesButton}},
