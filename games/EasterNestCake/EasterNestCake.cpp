@@ -2,6 +2,7 @@
 #include "games/EasterNestCake/Shop.h"
 #include "games/EasterNestCake/Sounds.h"
 #include "games/EasterNestCake/Step1_EasterNestCake.h"
+#include "games/EasterNestCake/Step2_EasterNestCake.h"
 #include "kitchen/game/Shapes.h"
 
 namespace easter {
@@ -31,7 +32,8 @@ GameRules gameRules() {
       .theme = {.strong = rgb(0x9f7fdb), .pale = rgb(0xefe6fc)},
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
       .shop = build<Step0_EasterNestCake>,
-      .levels = {{build<Step1_EasterNestCake>, "Lemon cake", "EasterNestCake/stageCake"}},
+      .levels = {{build<Step1_EasterNestCake>, "Lemon cake", "EasterNestCake/stageCake"},
+                 {build<Step2_EasterNestCake>, "Six colours", "EasterNestCake/stageColours"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title =
           {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}, moreGamesButton}},
