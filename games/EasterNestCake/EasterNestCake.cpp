@@ -3,6 +3,7 @@
 #include "games/EasterNestCake/Sounds.h"
 #include "games/EasterNestCake/Step1_EasterNestCake.h"
 #include "games/EasterNestCake/Step2_EasterNestCake.h"
+#include "games/EasterNestCake/Step3_EasterNestCake.h"
 #include "kitchen/game/Shapes.h"
 
 namespace easter {
@@ -33,7 +34,8 @@ GameRules gameRules() {
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
       .shop = build<Step0_EasterNestCake>,
       .levels = {{build<Step1_EasterNestCake>, "Lemon cake", "EasterNestCake/stageCake"},
-                 {build<Step2_EasterNestCake>, "Six colours", "EasterNestCake/stageColours"}},
+                 {build<Step2_EasterNestCake>, "Six colours", "EasterNestCake/stageColours"},
+                 {build<Step3_EasterNestCake>, "The nest", "dishes/EasterNestCake"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title =
           {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}, moreGamesButton}},

@@ -27,7 +27,7 @@ struct GameFigures {
 /// A new game adds its row here.
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
-    {"EasterNestCake", 31, 0, 1, {{0, 180, 1100, 5, 100}, {1, 120, 2400, 20}, {2, 100, 5600, 15}}},
+    {"EasterNestCake", 31, 0, 1, {{0, 180, 1100, 5, 100}, {1, 120, 2400, 20}, {2, 100, 5600, 15}, {3, 110, 1500, 10}}},
 };
 
 struct Way {
