@@ -223,10 +223,12 @@ void Step2_EasterNestCake::bags(const Phase& phase) {
         .tooltip("fr_frostingBag", "Piping bag", {glassSpots[0].x, 300}, "bag1Hit")
         .tooltip("fr_frostingBag", "Piping bag", {glassSpots[1].x, 300}, "bag11Hit")
         .then(openBag() + noteThat(prepared_));
-    take(at[step + 1], "spoon", "Dspoon")
-        .to(stirred)
-        .hint(hint + 1, dipHints[bag])
-        .then(dipSpoon() >> (scoop() + noteThat(dipped_)));
+    Drop& dip = take(at[step + 1], "spoon", "Dspoon")
+                    .to(stirred)
+                    .hint(hint + 1, dipHints[bag])
+                    .then(dipSpoon() >> (scoop() + noteThat(dipped_)));
+    // Only the first dip of the later phases gives the spoon back when it misses.
+    if (phase.hint == 9 || bag == 1) dip.staysInHand();
     press(at[step + 3], ready)
         .holding("spoon", "Dspoon")
         .hint(hint + 2, "Fill the bag")

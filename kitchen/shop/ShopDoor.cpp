@@ -32,6 +32,7 @@ void ShopDoorNode::open() {
 void ShopDoorNode::close() {
   open_ = false;
   // Back to its own rank, so that no door ever ends up beneath the things that another one covers.
+  setDepth(place_);
   draw();
 }
 

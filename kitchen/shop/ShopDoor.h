@@ -12,6 +12,8 @@ class ShopDoorNode final : public Node {
 
   bool isOpen() const { return open_; }
   const Rect& area() const { return area_; }
+  /// Whether a thing that stands there is in its cupboard.
+  bool covers(Point foot) const { return area_.contains(foot); }
   void open();
   void close();
 

@@ -56,6 +56,13 @@ Rect fingerSized(Rect box) {
 
 }  // namespace
 
+int shopBonus(int points, int secondsLeft) {
+  const int bonus = secondsLeft > 0 ? secondsLeft * bonusPerSecond : 0;
+  if (points == pointsPerItem) return 0;
+  // So it can fall as the time left rises.
+  return bonus > points ? points - pointsPerItem : bonus;
+}
+
 ShopLevel::ShopLevel(std::string name, LevelRules rules, ShopLayout layout)
     : Level(std::move(name), std::move(rules)),
       layout_(std::move(layout)),
@@ -247,13 +254,7 @@ void ShopLevel::showLevelUp() {
   stage::current().pointer().show();
   tooltips().hide();
   const int left = secondsLeft();
-  int bonus = left > 0 ? left * bonusPerSecond : 0;
-  if (gameScore == pointsPerItem) {
-    bonus = 0;
-  } else if (bonus > gameScore) {
-    bonus = gameScore - pointsPerItem;
-  }
-  onFinish.emit({gameScore, left, bonus});
+  onFinish.emit({gameScore, left, shopBonus(gameScore, left)});
 }
 
 ShopLevel::Item* ShopLevel::itemCalled(const std::string& name) {
@@ -264,9 +265,8 @@ ShopLevel::Item* ShopLevel::itemCalled(const std::string& name) {
 }
 
 bool ShopLevel::inReach(const Item& item) const {
-  const Rect box = item.onShelf->box();
   return std::ranges::none_of(
-      doors_, [&box](const ShopDoorNode* door) { return !door->isOpen() && door->area().contains(box.centre()); });
+      doors_, [&item](const ShopDoorNode* door) { return !door->isOpen() && door->covers(item.rules->at); });
 }
 
 int ShopLevel::wantedCount() const { return static_cast<int>(layout_.slots.size()); }
@@ -288,7 +288,7 @@ Offer ShopLevel::shopOffer() const {
   // Nothing wanted is in reach: the doors that hide something wanted.
   for (const ShopDoorNode* door : doors_) {
     const bool hidesWanted = std::ranges::any_of(items_, [door](const Item& item) {
-      return item.rules->wanted && !item.placed && door->area().contains(item.onShelf->box().centre());
+      return item.rules->wanted && !item.placed && door->covers(item.rules->at);
     });
     if (hidesWanted && !door->isOpen()) offer.spots.push_back({door->name, door->area(), door->box()});
   }

@@ -7,6 +7,9 @@ namespace kitchen {
 
 class ShopDoorNode;
 
+/// 5 a second left, but never more than the points less 100, and none for 100 points.
+int shopBonus(int points, int secondsLeft);
+
 /// The timed shop that opens a game: behind doors stand the things on the shopping list and things that only look
 /// like them. A tap takes one, and a tap on its place on the counter puts it there; a wrong one costs points and is
 /// sent back to its shelf by the next tap. It ends a second after the last wanted thing is in its place.
