@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "kitchen/props/Ingredient.h"
+#include "kitchen/props/Vessel.h"
+#include "module/GameModule.h"
+#include "tools/player/Player.h"
+#include "tools/player/Sight.h"
+
+namespace {
+
+using stage::Point;
+
+/// Far from every bowl, bottle and bag.
+constexpr Point nowhere{400, 200};
+
+class EasterLevels : public testing::Test {
+ protected:
+  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
+  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
+  int frame() { return level().currentFrame(); }
+  std::string fact(const std::string& key) { return app.state()[key]; }
+  /// By the name that it has on the present frame: each colour phase has bowls and bags of the same names.
+  kitchen::Thing& thing(const std::string& path) {
+    return dynamic_cast<kitchen::Thing&>(*level().worktop().lookUp(path, frame()));
+  }
+  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
+  stage::Colour colourIn(const std::string& path) { return dynamic_cast<kitchen::Vessel&>(thing(path)).food().colour; }
+  stage::Colour colourOnThe(const std::string& path) {
+    return dynamic_cast<kitchen::Ingredient&>(thing(path)).food.colour;
+  }
+  void carry(const std::string& item, Point to) {
+    app.press(on(item));
+    app.tick();
+    app.move(to);
+    app.release(to);
+  }
+  void settle() { app.tick(60); }
+
+  harness::App app;
+  player::Player player{app, "EasterNestCake"};
+};
+
+TEST_F(EasterLevels, TheBakeCountsFiftyToNoughtInFiftyOneTicksOfItsTimer) {
+  playTo(1, 406);
+  app.tap(level().offer().spots.front().area.centre());
+  while (frame() == 406) app.tick();
+  std::vector<std::string> texts{fact("count")};
+  int ticks = 0;
+  for (; frame() == 407 && ticks < 400; ++ticks) {
+    app.tick();
+    if (fact("count") != texts.back()) texts.push_back(fact("count"));
+  }
+  EXPECT_EQ(texts.front(), "50");
+  EXPECT_THAT(texts, testing::Not(testing::Contains("-1")));
+  EXPECT_EQ(texts.size(), 51);
+  EXPECT_EQ(texts.back(), "0");
+  EXPECT_NEAR(ticks, 5100 * 30 / 1000.0, 1.5);
+  EXPECT_EQ(frame(), 408);
+}
+
+TEST_F(EasterLevels, AQuickTapOnAnEggOrABottleIsAMissThatLosesNothing) {
+  const struct {
+    int level, frame;
+    const char* item;
+  } takes[]{{1, 83, "bowl.egg"}, {2, 200, "RedColor"}};
+  for (const auto& take : takes) {
+    SCOPED_TRACE(take.item);
+    playTo(take.level, take.frame);
+    const std::string points = fact("points");
+    app.tap(on(take.item));
+    EXPECT_EQ(frame(), take.frame);
+    EXPECT_EQ(fact("carried"), "");
+    EXPECT_EQ(fact("points"), points);
+    EXPECT_TRUE(thing(take.item).visible);
+  }
+}
+
+TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoABag) {
+  playTo(2, 200);
+  carry("OrangeColor", on("SmallBowl2"));
+  settle();
+  playTo(2, 219);
+  carry("spoon", on("SmallBowl2"));
+  settle();
+  const stage::Colour orange = colourIn("SmallBowl2");
+  EXPECT_EQ(colourOnThe("spoon"), orange);
+  playTo(2, 221);
+  app.tap(on("bag1"));
+  settle();
+  EXPECT_EQ(colourIn("bag1"), orange);
+  playTo(2, 231);
+  app.tap(on("bag11"));
+  settle();
+  EXPECT_NE(colourIn("bag11"), orange);
+  EXPECT_EQ(colourIn("bag11"), colourIn("SmallBowl1"));
+}
+
+TEST_F(EasterLevels, PressesWhileALevelOpensFindNothingToTest) {
+  for (const int number : {1, 2, 3}) {
+    playTo(number, 2);
+    for (int tick = 0; tick < 8; ++tick) {
+      app.tap({static_cast<float>(100 + 80 * tick), 400});
+      app.tick();
+    }
+    EXPECT_EQ(fact("points"), "0");
+  }
+}
+
+TEST_F(EasterLevels, LeavingDuringTheBakeOrAFlightLeavesNothingRunning) {
+  playTo(0, 1);
+  auto& shop = level();
+  app.tap(shop.get("doors.shelf1").box().centre());
+  app.tick();
+  app.tap(shop.get("shelves.WhiteSugar").box().centre());
+  app.tap(nowhere);
+  app.key(stage::Key::back);
+  app.tick(200);
+  EXPECT_EQ(fact("game"), "");
+  EXPECT_THAT(app.device.warnings, testing::IsEmpty());
+}
+
+}  // namespace
