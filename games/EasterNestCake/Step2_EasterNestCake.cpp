@@ -200,7 +200,8 @@ void Step2_EasterNestCake::colours(const Phase& phase) {
         .to(unstirred)
         .hint(phase.hint + 5 + colour * 2, stirHints[colour])
         .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
-        .then(dipSpoon() >> stirInTheColour());
+        .then(dipSpoon() >> stirInTheColour())
+        .sound(SOUND_MIXINGSOUND, at[step + 3] + 1, at[step + 4] - 1);
   }
 }
 

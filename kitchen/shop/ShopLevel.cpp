@@ -19,7 +19,7 @@ constexpr float flightSeconds = 0.4F;
 constexpr int bonusPerSecond = 5;
 /// Ticks from the last placement to the report card.
 constexpr int endDelay = 30;
-constexpr Point scoreAt{104, 56};
+constexpr Point scoreAt{104, 72};
 
 /// The one step of a shop: everything that happens there happens on its only frame.
 class Shopping final : public Row<Shopping> {
