@@ -95,6 +95,32 @@ TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoA
   EXPECT_EQ(colourIn("bag11"), colourIn("SmallBowl1"));
 }
 
+TEST_F(EasterLevels, EachBottleBowlAndBagOfAPhaseIsOfferedUntilItHasBeenUsed) {
+  const struct {
+    int frame;
+    std::vector<std::string> offered;
+  } stops[]{{191, {"SmallBowl1", "SmallBowl2"}},
+            {194, {"SmallBowl2"}},
+            {200, {"RedColor", "OrangeColor"}},
+            {201, {"SmallBowl1", "SmallBowl2"}},
+            {203, {"SmallBowl1"}},
+            {209, {"OrangeColor"}},
+            {210, {"SmallBowl2"}},
+            {218, {"bag1", "bag11"}},
+            {221, {"bag1"}},
+            {227, {"bag1"}},
+            {228, {"bag11"}},
+            {230, {"SmallBowl2"}}};
+  for (const auto& stop : stops) {
+    playTo(2, stop.frame);
+    // A bag is offered for finishing once the frosting is in it.
+    settle();
+    std::vector<std::string> offered;
+    for (const kitchen::Offer::Spot& spot : level().offer().spots) offered.push_back(spot.name);
+    EXPECT_EQ(offered, stop.offered) << "frame " << stop.frame;
+  }
+}
+
 TEST_F(EasterLevels, PressesWhileALevelOpensFindNothingToTest) {
   for (const int number : {1, 2, 3}) {
     playTo(number, 2);
