@@ -90,7 +90,7 @@ kitchen::Cake& Step3_EasterNestCake::iceTheCake() {
   scoop(76, 5, "Scoop up more icing");
   stroke(88, 6, "Ice the sides", spread(Coat::Zone::sides, 0.5F));
   stroke(109, 7, "All the way round", spread(Coat::Zone::sides));
-  stroke(122, 8, "Dab swirls round the edge", dabSwirls());
+  stroke(122, 8, "Smooth the top", spread(Coat::Zone::top));
   return cake;
 }
 
@@ -99,7 +99,7 @@ void Step3_EasterNestCake::pipeTheRings(Cake& cake) {
   keep("cloth", middle);
   keep("Cake", middle);
   int hint = 9;
-  float reach = 0.74F;
+  float reach = 0.86F;
   for (const Ring& ring : rings) {
     place(std::string(ring.bag) + "Glass", props::bagGlass(), ring.glass).hold(ring.bag, filledBag(ring.colour));
     call(150, ring.bag, std::string(ring.bag) + "Glass." + ring.bag);
@@ -109,8 +109,8 @@ void Step3_EasterNestCake::pipeTheRings(Cake& cake) {
         .to("Cake")
         .hint(hint++, ring.hint)
         .tooltip(ring.label, ring.tooltip, {ring.glass.x, 300})
-        .then(pipeRing(reach, std::max(5, static_cast<int>(18 * reach))));
-    reach -= 0.09F;
+        .then(pipeRing(reach, std::max(8, static_cast<int>(30 * reach))));
+    reach -= 0.11F;
   }
 
   scene(360, 12);
@@ -118,7 +118,7 @@ void Step3_EasterNestCake::pipeTheRings(Cake& cake) {
   keep("Cake", middle);
   place("plate", props::plate(), {650, 420}).hold("decoration", std::make_unique<Thing>("EasterNestCake/nest"));
   auto nest = std::make_unique<MarkedSpot>("nest", Rect{-40, -40, 80, 48}, "EasterNestCake/nestGuide");
-  nest->decorationPose = Pose{0, 18, 1.5F};
+  nest->decorationPose = Pose{0, 24, 1.25F};
   cake.addSpot(std::move(nest), {90, 0, cake.section().height()});
   script(360, [&cake] { cake.showSpots(true); });
   take(393, "plate.decoration", "dDecoration")

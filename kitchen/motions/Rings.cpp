@@ -12,7 +12,7 @@ namespace kitchen {
 namespace {
 
 /// Of a swirl, piped from the bag rather than dabbed from a knife.
-constexpr float swirlSize = 0.46F;
+constexpr float swirlSize = 0.42F;
 /// Degrees round the cake where the ring starts: at the back, so that it closes out of the way.
 constexpr float startAngle = 282;
 
@@ -22,8 +22,10 @@ Move pipeRing(float reach, int swirls) {
   const Move ring{36, [reach, swirls](Motion& motion, const Cast& cast) {
                     auto& cake = cast.target<Cake>();
                     auto& bag = cast.item<PipingBag>();
-                    const auto onRing = [reach, height = cake.section().height()](float round) {
-                      return CakePoint{std::fmod(startAngle + 360 * round, 360.0F), reach, height};
+                    // Half a step on, so that the swirls of rings side by side do not line up.
+                    const float offset = 180.0F / static_cast<float>(swirls);
+                    const auto onRing = [reach, offset, height = cake.section().height()](float round) {
+                      return CakePoint{std::fmod(startAngle + offset + 360 * round, 360.0F), reach, height};
                     };
                     const auto total = static_cast<float>(swirls);
                     std::vector<Node*> piped;
