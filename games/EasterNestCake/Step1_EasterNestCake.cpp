@@ -145,7 +145,7 @@ void Step1_EasterNestCake::bakeTheCake() {
       .then(putOn());
   wait(455, "wireRack")
       .hint(24, "Let it cool")
-      .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes"})
+      .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes", .lead = "Cool for "})
       .then(steam());
 }
 

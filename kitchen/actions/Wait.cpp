@@ -69,7 +69,7 @@ int Wait::ticks() const {
 
 void Wait::showCount() {
   if (count_->shownAt)
-    level_.showCount(std::to_string(std::max(bakingTimeCounter, 0)) + count_->unit, *count_->shownAt);
+    level_.showCount(count_->lead + std::to_string(std::max(bakingTimeCounter, 0)) + count_->unit, *count_->shownAt);
 }
 
 void Wait::onBakingTimer() {
