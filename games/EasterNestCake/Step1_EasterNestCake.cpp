@@ -41,8 +41,8 @@ void Step1_EasterNestCake::mixTheBatter() {
   place("cloth", props::cloth(palette::lilac), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::butter), {400, 440});
   place("b2", props::carton("Lemon\npudding", powder(rgb(0xfff1a0))), {140, 430});
-  place("bowl", props::eggs(4, palette::sky), {246, 330});
-  place("oil", props::oil(), {338, 318});
+  place("bowl", props::eggTray(4, palette::sky), {190, 320});
+  place("oil", props::oil(), {348, 318});
   place("cup", props::creamJug(liquid(rgb(0xdff3fb)), palette::sky), {468, 322});
   place("blender", props::handMixer(palette::lilac), HandMixer::lying(586, 338));
   place("b1", props::carton("Cake\nmix", powder(rgb(0xfff3d6)), palette::coral), {664, 430});
@@ -60,11 +60,14 @@ void Step1_EasterNestCake::mixTheBatter() {
   const int eggTakes[] = {83, 117, 151, 186};
   const int crackSounds[][2] = {{88, 115}, {124, 150}, {156, 183}, {191, 218}};
   const char* eggHints[] = {"Crack in an egg", "And another egg", "A third egg", "And the last egg"};
+  // Any egg that is still in the tray, one a take.
+  const Choice eggs =
+      Choice::among({{"bowl.egg1", "hit1"}, {"bowl.egg2", "hit2"}, {"bowl.egg3", "hit3"}, {"bowl.egg4", "hit4"}});
   for (int egg = 0; egg < 4; ++egg) {
-    take(eggTakes[egg], "bowl.egg", "dEgg")
+    take(eggTakes[egg], eggs, "dEgg")
         .to("mixingBowl")
         .hint(3 + egg, eggHints[egg])
-        .tooltip("fr_eggs", "Eggs", {246, 268})
+        .tooltip("fr_eggs", "Eggs", {190, 256})
         .then(crack())
         .sound(SOUND_BREAKINGSOUND, crackSounds[egg][0], crackSounds[egg][1]);
   }
@@ -73,11 +76,11 @@ void Step1_EasterNestCake::mixTheBatter() {
       .hint(7, "Pour in the water")
       .tooltip("fr_water", "Water", {468, 240})
       .then(pour());
-  press(251, "oil").hint(8, "Open the oil").tooltip("fr_vegOil", "Vegetable oil", {338, 214}).then(uncap());
+  press(251, "oil").hint(8, "Open the oil").tooltip("fr_vegOil", "Vegetable oil", {348, 214}).then(uncap());
   take(252, "oil", "dOil")
       .to("mixingBowl")
       .hint(9, "Pour in the oil")
-      .tooltip("fr_vegOil", "Vegetable oil", {338, 214})
+      .tooltip("fr_vegOil", "Vegetable oil", {348, 214})
       .then(pour({.part = 0.5F}));
   take(277, "blender", "dBlender")
       .to("mixingBowl")

@@ -62,7 +62,7 @@ TEST_F(EasterLevels, AQuickTapOnAnEggOrABottleIsAMissThatLosesNothing) {
   const struct {
     int level, frame;
     const char* item;
-  } takes[]{{1, 83, "bowl.egg"}, {2, 200, "RedColor"}};
+  } takes[]{{1, 83, "bowl.egg1"}, {2, 200, "RedColor"}};
   for (const auto& take : takes) {
     SCOPED_TRACE(take.item);
     playTo(take.level, take.frame);
@@ -73,6 +73,37 @@ TEST_F(EasterLevels, AQuickTapOnAnEggOrABottleIsAMissThatLosesNothing) {
     EXPECT_EQ(fact("points"), points);
     EXPECT_TRUE(thing(take.item).visible);
   }
+}
+
+TEST_F(EasterLevels, AnyEggStillInTheTrayMayBeTakenAndEachOnlyOnce) {
+  playTo(1, 83);
+  std::vector<std::string> offered;
+  const auto& spots = level().offer().spots;
+  for (size_t spot = 0; spot < spots.size(); ++spot) {
+    offered.push_back(spots[spot].name);
+    EXPECT_GE(spots[spot].area.width, 44);
+    EXPECT_GE(spots[spot].area.height, 44);
+    for (size_t other = 0; other < spot; ++other) EXPECT_FALSE(spots[spot].area.overlaps(spots[other].area));
+  }
+  EXPECT_THAT(offered, testing::ElementsAre("bowl.egg1", "bowl.egg2", "bowl.egg3", "bowl.egg4"));
+
+  // A missed drop puts the third egg back in its cup; then it goes in, and its cup has nothing more to give.
+  const Point third = on("bowl.egg3");
+  carry("bowl.egg3", nowhere);
+  EXPECT_EQ(frame(), 83);
+  EXPECT_TRUE(thing("bowl.egg3").visible);
+  carry("bowl.egg3", on("mixingBowl"));
+  settle();
+  playTo(1, 117);
+  offered.clear();
+  for (const kitchen::Offer::Spot& spot : level().offer().spots) offered.push_back(spot.name);
+  EXPECT_THAT(offered, testing::ElementsAre("bowl.egg1", "bowl.egg2", "bowl.egg4"));
+  const std::string points = fact("points");
+  app.press(third);
+  EXPECT_EQ(fact("carried"), "");
+  app.release(third);
+  EXPECT_EQ(frame(), 117);
+  EXPECT_EQ(fact("points"), points);
 }
 
 TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoABag) {
