@@ -99,7 +99,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   keep("cloth", Pose{250, 432});
   keep("mixingBowl", Pose{250, 432});
   call(340, "b3", "mixingBowl");
-  place("pan1", props::cakePan(), {560, 426});
+  place("pan1", props::ringPan(), {560, 426});
   take(363, "b3", "dB3")
       .to("pan1")
       .hint(12, "Pour the batter into the pan")
@@ -113,7 +113,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   take(393, "pan1", "dPan1")
       .to("ovenDoor")
       .hint(14, "Put the pan in the oven")
-      .tooltip("fr_bundtPan", "Cake pan", {250, 336})
+      .tooltip("fr_bundtPan", "Ring pan", {250, 336})
       .then(putIn());
   press(395, "ovenDoor.outLine").hint(15, "Close the oven").then(closeDoor());
 
@@ -150,6 +150,8 @@ void Step1_EasterNestCake::bakeTheCake() {
       .hint(24, "Let it cool")
       .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes", .lead = "Cool for "})
       .then(steam());
+  // Cooled, it comes out of its pan: the ring cake that the next levels ice.
+  show(457, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
 }
 
 }  // namespace easter

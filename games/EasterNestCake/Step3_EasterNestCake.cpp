@@ -24,7 +24,7 @@ constexpr Pose middle{404, 438, 1.1F};
 constexpr Pose knifeSpot{352, 330, 1, -20};
 constexpr Pose icingSpot{652, 442, 0.86F};
 
-struct Ring {
+struct Colouring {
   const char* bag;
   const char* label;
   const char* tooltip;
@@ -34,13 +34,13 @@ struct Ring {
   const char* hint;
 };
 
-const Ring rings[] = {
-    {"f1", "fr_redFrostingBag", "Red frosting", rgb(0xf2506a), {72, 452}, 181, "Pipe a red ring"},
-    {"f2", "fr_orangeFrostingBag", "Orange frosting", rgb(0xff9a3c), {144, 452}, 215, "Now an orange ring"},
-    {"f3", "fr_yellowFrostingBag", "Yellow frosting", rgb(0xffd23c), {216, 452}, 253, "Then a yellow one"},
-    {"f4", "fr_greenFrostingBag", "Green frosting", rgb(0x5cc46a), {584, 452}, 285, "A green ring"},
-    {"f5", "fr_blueFrostingBag", "Blue frosting", rgb(0x4aa8e8), {656, 452}, 313, "A blue ring"},
-    {"f6", "fr_violetFrostingBag", "Violet frosting", rgb(0xa77be0), {728, 452}, 341, "And a violet one"},
+const Colouring rings[] = {
+    {"f1", "fr_redFrostingBag", "Red frosting", rgb(0xf2506a), {72, 452}, 181, "Pipe red swirls round it"},
+    {"f2", "fr_orangeFrostingBag", "Orange frosting", rgb(0xff9a3c), {144, 452}, 215, "Now orange ones"},
+    {"f3", "fr_yellowFrostingBag", "Yellow frosting", rgb(0xffd23c), {216, 452}, 253, "Then yellow ones"},
+    {"f4", "fr_greenFrostingBag", "Green frosting", rgb(0x5cc46a), {584, 452}, 285, "Some green ones"},
+    {"f5", "fr_blueFrostingBag", "Blue frosting", rgb(0x4aa8e8), {656, 452}, 313, "Some blue ones"},
+    {"f6", "fr_violetFrostingBag", "Violet frosting", rgb(0xa77be0), {728, 452}, 341, "And violet ones"},
 };
 
 std::unique_ptr<PipingBag> filledBag(Colour colour) {
@@ -62,7 +62,7 @@ Step3_EasterNestCake::Step3_EasterNestCake()
 kitchen::Cake& Step3_EasterNestCake::iceTheCake() {
   place("cloth", props::cloth(palette::lilac), middle);
   Cake& cake = place("Cake", props::cakeStand(palette::lilac), firstSpot);
-  cake.hold("layer", std::make_unique<CakeLayer>(lemonSponge, CakeLayer::Texture::smooth));
+  cake.hold("layer", std::make_unique<CakeLayer>(lemonSponge, CakeLayer::Texture::crumb, CakeLayer::Shape::ring));
   place("knife", props::frostingSpatula(palette::coral), knifeSpot);
   place("bowl", props::mixingBowl(palette::mint, whipped(icing), 0.9F), icingSpot);
 
@@ -99,18 +99,29 @@ void Step3_EasterNestCake::pipeTheRings(Cake& cake) {
   keep("cloth", middle);
   keep("Cake", middle);
   int hint = 9;
-  float reach = 0.86F;
-  for (const Ring& ring : rings) {
+  // The six colours take turns round the foot of the cake, across its front.
+  constexpr float from = -10;
+  constexpr float to = 190;
+  constexpr int perColour = 3;
+  constexpr int colours = std::size(rings);
+  constexpr float apart = (to - from) / (colours * perColour - 1);
+  float first = from;
+  for (const Colouring& ring : rings) {
     place(std::string(ring.bag) + "Glass", props::bagGlass(), ring.glass).hold(ring.bag, filledBag(ring.colour));
     call(150, ring.bag, std::string(ring.bag) + "Glass." + ring.bag);
   }
-  for (const Ring& ring : rings) {
+  for (const Colouring& ring : rings) {
     take(ring.frame, ring.bag, "dF" + std::string(ring.bag + 1))
         .to("Cake")
         .hint(hint++, ring.hint)
         .tooltip(ring.label, ring.tooltip, {ring.glass.x, 300})
-        .then(pipeRing(reach, std::max(8, static_cast<int>(30 * reach))));
-    reach -= 0.11F;
+        .then(pipeSwirls({.reach = 1.04F,
+                          .height = 0,
+                          .swirls = perColour,
+                          .first = first,
+                          .step = apart * colours,
+                          .swirlSize = 0.85F}));
+    first += apart;
   }
 
   scene(360, 12);

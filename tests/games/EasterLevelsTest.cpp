@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "kitchen/props/Cake.h"
+#include "kitchen/props/CakePan.h"
 #include "kitchen/props/Ingredient.h"
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
@@ -104,6 +106,16 @@ TEST_F(EasterLevels, AnyEggStillInTheTrayMayBeTakenAndEachOnlyOnce) {
   app.release(third);
   EXPECT_EQ(frame(), 117);
   EXPECT_EQ(fact("points"), points);
+}
+
+TEST_F(EasterLevels, TheCakeIsARingFromThePanToTheNest) {
+  playTo(1, 363);
+  EXPECT_EQ(dynamic_cast<kitchen::CakePan&>(thing("pan1")).cake().shape(), kitchen::CakeLayer::Shape::ring);
+  playTo(3, 13);
+  auto& cake = dynamic_cast<kitchen::Cake&>(thing("Cake"));
+  EXPECT_EQ(cake.shape(), kitchen::CakeLayer::Shape::ring);
+  // As high as two round layers, so the nest sits on its crown.
+  EXPECT_EQ(cake.section().strata.size(), 2);
 }
 
 TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoABag) {
