@@ -59,6 +59,8 @@ Step2_EasterNestCake::Step2_EasterNestCake()
                {rgb(0x4aa8e8), rgb(0xa77be0)},
                41});
   showTheBags();
+  // The frosting is named only while no spoon is scooping in it.
+  tooltips().showOnlyWhile("fr_frostingMixture", [this] { return worktop().thing("mixingBowl").guests().empty(); });
   end(480);
 }
 

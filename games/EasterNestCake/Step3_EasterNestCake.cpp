@@ -54,7 +54,8 @@ std::unique_ptr<PipingBag> filledBag(Colour colour) {
 }  // namespace
 
 Step3_EasterNestCake::Step3_EasterNestCake()
-    : Level("Step3_EasterNestCake", levelRules(110, 10, {60, 50, 40, 30}, {glowYellow, 10, 10, 3.5}, false)) {
+    : Level("Step3_EasterNestCake",
+            levelRules(110, 10, {60, 50, 40, 30}, {glowYellow, 10, 10, 3.5}, false, {.hidesOnRelease = true})) {
   pipeTheRings(iceTheCake());
   end(432);
 }
