@@ -62,8 +62,18 @@ std::vector<ShopItem> items() {
 }
 
 std::vector<ShopDoor> doors() {
+  // A market's odd cupboards: four kinds of door in six spring colours, no two alike side by side.
+  const char* looks[] = {"shop/doorFlower", "shop/door", "shop/doorHeart", "shop/doorSlats"};
+  const Colour paints[] = {rgb(0xffd566), rgb(0x8fd3b6), rgb(0xf7a8c0), rgb(0x9ed3f0), rgb(0xc9b0ee), rgb(0xffbe8f)};
   std::vector<ShopDoor> all;
-  for (int number = 1; number <= 12; ++number) all.push_back({"shelf" + std::to_string(number), cupboard(number)});
+  for (int number = 1; number <= 12; ++number) {
+    const int column = (number - 1) % 4;
+    const int row = (number - 1) / 4;
+    all.push_back({.name = "shelf" + std::to_string(number),
+                   .area = cupboard(number),
+                   .look = looks[(column + 3 * row) % 4],
+                   .paint = paints[(column + 2 * row) % 6]});
+  }
   all.push_back({"FridgeDoor", fridge, true});
   all.push_back({"FridgeDoor1", freezer, true});
   return all;

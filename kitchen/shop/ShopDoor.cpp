@@ -15,7 +15,12 @@ constexpr float drawnFridgeHeight = 100;
 }  // namespace
 
 ShopDoorNode::ShopDoorNode(const ShopDoor& door, int place)
-    : Node(door.name), area_(door.area), fridge_(door.fridge), place_(place) {
+    : Node(door.name),
+      area_(door.area),
+      fridge_(door.fridge),
+      look_(door.fridge ? "shop/fridgeDoor" : door.look),
+      paint_(door.paint),
+      place_(place) {
   moveTo({area_.x, area_.y});
   handCursor = true;
   pointerChildren = false;
@@ -38,8 +43,9 @@ void ShopDoorNode::close() {
 
 void ShopDoorNode::draw() {
   dropChildren();
-  const std::string picture = std::string(fridge_ ? "shop/fridgeDoor" : "shop/door") + (open_ ? "Open" : "");
+  const std::string picture = open_ ? (fridge_ ? "shop/fridgeDoorOpen" : "shop/doorOpen") : look_;
   auto& drawn = add<stage::Picture>(picture);
+  if (paint_) drawn.colour("paint", *paint_);
   drawn.scaleX = area_.width / drawnWidth;
   drawn.scaleY = area_.height / (fridge_ ? drawnFridgeHeight : drawnShelfHeight);
 }

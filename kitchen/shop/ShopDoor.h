@@ -22,6 +22,8 @@ class ShopDoorNode final : public Node {
 
   Rect area_;
   bool fridge_;
+  std::string look_;
+  std::optional<Colour> paint_;
   int place_;
   bool open_ = false;
 };

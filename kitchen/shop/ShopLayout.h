@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "kitchen/worktop/Thing.h"
 
@@ -23,6 +24,9 @@ struct ShopDoor {
   /// The cupboard that it closes.
   Rect area;
   bool fridge = false;
+  /// A closed cupboard door's picture, 100 by 92 with its handle on the left. Every one opens alike.
+  std::string look = "shop/door";
+  std::optional<Colour> paint = {};
 };
 
 /// What a game's shop holds and where.

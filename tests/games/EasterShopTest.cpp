@@ -132,12 +132,26 @@ TEST_F(EasterShop, EveryThingIsNamedBesideItWhileNothingIsCarried) {
   EXPECT_EQ(fact("tooltip"), "");
 }
 
+TEST_F(EasterShop, AnOpenFridgeDoorLeavesTheShoppingListInSight) {
+  for (const char* door : {"FridgeDoor", "FridgeDoor1"}) {
+    tap(door);
+    for (const auto& line : node("list").children()) {
+      EXPECT_FALSE(node(door).box().overlaps(line->box())) << door << " hides " << line->name;
+    }
+  }
+}
+
 TEST_F(EasterShop, TheReportCardComesThirtyTicksAfterTheLastThingIsPlaced) {
   for (kitchen::Offer offer = shop().offer(); !offer.spots.empty(); offer = shop().offer()) {
     app.tap(offer.spots.front().area.centre());
     app.tick();
   }
   EXPECT_EQ(fact("points"), "1100");
+  int ticked = 0;
+  for (const auto& line : node("list").children()) {
+    if (auto* tick = dynamic_cast<stage::Clip*>(line.get())) ticked += tick->currentFrame() == 2 ? 1 : 0;
+  }
+  EXPECT_EQ(ticked, 11);
   EXPECT_EQ(doorOrder().back(), "FridgeDoor1");
   tap("shelf1");
   EXPECT_EQ(app.root().pick(on("WhiteSugar"))->name, "shelf1");
