@@ -151,7 +151,7 @@ void Step1_EasterNestCake::bakeTheCake() {
       .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes", .lead = "Cool for "})
       .then(steam());
   // Cooled, it comes out of its pan: the ring cake that the next levels ice.
-  show(457, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
+  show(456, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
 }
 
 }  // namespace easter
