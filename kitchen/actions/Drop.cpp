@@ -22,6 +22,11 @@ Drop& Drop::staysInHandOver(std::vector<std::string> areas) {
   return *this;
 }
 
+Drop& Drop::staysInHand() {
+  staysInHand_ = true;
+  return *this;
+}
+
 void Drop::check() const {
   Step::check();
   if (tool_) level_.worktop().check(tool_->thing, frame_);
@@ -47,6 +52,7 @@ void Drop::onRelease(const stage::PointerEvent& event) {
 }
 
 bool Drop::nearMiss() const {
+  if (staysInHand_) return true;
   for (size_t target = 0; target < choice_.targets().size(); ++target) {
     const bool counts = std::ranges::count(nearAreas_, choice_.targets()[target].area) > 0;
     if (counts && level_.hand().copyBox().overlaps(areaOf(target))) return true;

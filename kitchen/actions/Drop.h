@@ -17,6 +17,8 @@ class Drop final : public Row<Drop> {
   Drop& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
   /// A near miss, with the copy over one of these hit areas, leaves the thing in the hand.
   Drop& staysInHandOver(std::vector<std::string> areas);
+  /// Any miss leaves the thing in the hand.
+  Drop& staysInHand();
 
   void arm() override;
   void onRelease(const stage::PointerEvent& event) override;
@@ -30,6 +32,7 @@ class Drop final : public Row<Drop> {
   Take* take_;
   std::optional<Tool> tool_;
   std::vector<std::string> nearAreas_;
+  bool staysInHand_ = false;
 };
 
 }  // namespace kitchen

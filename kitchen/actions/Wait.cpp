@@ -1,5 +1,7 @@
 #include "kitchen/actions/Wait.h"
 
+#include <algorithm>
+
 #include "kitchen/level/Level.h"
 #include "stage/Stage.h"
 
@@ -66,7 +68,8 @@ int Wait::ticks() const {
 }
 
 void Wait::showCount() {
-  if (count_->shownAt) level_.showCount(std::to_string(bakingTimeCounter) + count_->unit, *count_->shownAt);
+  if (count_->shownAt)
+    level_.showCount(count_->lead + std::to_string(std::max(bakingTimeCounter, 0)) + count_->unit, *count_->shownAt);
 }
 
 void Wait::onBakingTimer() {

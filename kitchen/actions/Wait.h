@@ -12,6 +12,8 @@ struct Count {
   /// Where the count is shown, if it is.
   std::optional<Point> shownAt = {};
   std::string unit = {};
+  /// Words before the number.
+  std::string lead = {};
 
   int milliseconds() const { return period * (from - to); }
 };

@@ -118,11 +118,13 @@ void Level::onMouseClick(const stage::PointerEvent& event) {
 }
 
 void Level::onUp(const stage::PointerEvent& event) {
+  if (rules_.tooltips.hidesOnRelease) tooltips_.hide();
   if (armed_) armed_->onRelease(event);
 }
 
 void Level::onRoll(const stage::PointerEvent& event) {
-  if (rules_.rollOutReleases) onUp(event);
+  if (rules_.rollOutReleases) return onUp(event);
+  if (rules_.tooltips.hidesOnRelease) tooltips_.hide();
 }
 
 void Level::showTooltip(const stage::PointerEvent& event) {

@@ -94,6 +94,7 @@ class Level : public stage::Clip, public stage::Reporter {
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const { return staging_.framesAfter(frame); }
   void showCount(std::string text, Point at);
+  int secondsLeft() const { return clock_.secondsLeft(); }
   void hideCountSoon();
 
   // For tools and tests.

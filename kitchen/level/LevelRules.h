@@ -12,6 +12,8 @@ struct TooltipRules {
   /// Whether it hides when the pointer is on the hit area under a label that has no tooltip.
   bool hidesUnderOtherLabels = false;
   bool hidesOffTheArea = true;
+  /// Whether every release and roll-out hides it, whatever it ends.
+  bool hidesOnRelease = false;
 };
 
 /// All that differs from level to level, apart from the script.

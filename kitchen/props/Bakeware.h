@@ -16,6 +16,10 @@ inline std::unique_ptr<Thing> painted(std::string_view picture, Colour body) {
 inline auto cakePan(CakeLayer::Texture texture = CakeLayer::Texture::crumb) {
   return std::make_unique<CakePan>(texture);
 }
+/// A fluted pan with a tube in the middle, for a ring cake.
+inline auto ringPan(CakeLayer::Texture texture = CakeLayer::Texture::crumb) {
+  return std::make_unique<CakePan>(texture, rgb(0xf7dfae), CakeLayer::Shape::ring);
+}
 /// A cake pan can stand in it.
 inline auto roastingPan(Colour enamel = rgb(0x6f8fd0)) { return crockery("props/roastingPan", enamel); }
 inline auto wireRack() { return std::make_unique<Thing>("props/wireRack"); }

@@ -29,14 +29,24 @@ CrossSection Cake::section() const {
   CrossSection section{{}, frosting_};
   for (const Thing* guest : guests()) {
     const auto* layer = dynamic_cast<const CakeLayer*>(guest);
-    if (layer) section.strata.push_back({layer->sponge(), layer->hasCrumb()});
+    for (int storey = 0; layer && storey < layer->storeys(); ++storey) {
+      section.strata.push_back({layer->sponge(), layer->hasCrumb()});
+    }
   }
   return section;
 }
 
+CakeLayer::Shape Cake::shape() const {
+  for (const Thing* guest : guests()) {
+    const auto* layer = dynamic_cast<const CakeLayer*>(guest);
+    if (layer && layer->shape() == CakeLayer::Shape::ring) return CakeLayer::Shape::ring;
+  }
+  return CakeLayer::Shape::round;
+}
+
 Coat& Cake::addCoat(Coat::Zone zone, Colour frosting) {
   frosting_ = frosting;
-  auto coat = std::make_unique<Coat>(zone, frosting, static_cast<int>(section().strata.size()));
+  auto coat = std::make_unique<Coat>(zone, frosting, static_cast<int>(section().strata.size()), shape());
   coat->moveTo(point("seat"));
   // The top laps over the sides, whichever is spread first.
   return coats_.add(std::move(coat), zone == Coat::Zone::top ? 1 : 0);

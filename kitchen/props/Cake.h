@@ -6,7 +6,7 @@
 
 namespace kitchen {
 
-/// A round cake with the stand or plate that it is built on. Each `CakeLayer` that is put on it stacks on the last.
+/// A cake with the stand or plate that it is built on. Each `CakeLayer` that is put on it stacks on the last.
 class Cake final : public Thing {
  public:
   /// The base is any picture with a point "seat".
@@ -15,6 +15,8 @@ class Cake final : public Thing {
   Pose seatFor(const Thing& guest) const override;
   /// Of the layers that it has now.
   CrossSection section() const;
+  /// A ring, if any of its layers is one.
+  CakeLayer::Shape shape() const;
   /// A point of the cake in the thing's own space.
   Point pointAt(CakePoint at) const { return point("seat") + at.seen(); }
 

@@ -4,14 +4,23 @@
 
 namespace kitchen {
 
-CakePan::CakePan(CakeLayer::Texture texture, Colour metal)
-    : Vessel("props/cakePan"), top_(add<Node>("top")), cake_(add<CakeLayer>(Colour{}, texture)) {
+namespace {
+
+bool isRing(CakeLayer::Shape shape) { return shape == CakeLayer::Shape::ring; }
+
+}  // namespace
+
+CakePan::CakePan(CakeLayer::Texture texture, Colour metal, CakeLayer::Shape shape)
+    : Vessel(isRing(shape) ? "props/ringPan" : "props/cakePan"),
+      top_(add<Node>("top")),
+      cake_(add<CakeLayer>(Colour{}, texture, shape)) {
   colour("body", metal);
   top_.add(layer("sponge").detach());
   top_.add(layer("crust").detach());
   cake_.name = "cake";
   cake_.visible = false;
-  cake_.hold("pan", std::make_unique<Thing>("props/upturnedPan"), Pose{}).colour("body", metal);
+  cake_.hold("pan", std::make_unique<Thing>(isRing(shape) ? "props/upturnedRingPan" : "props/upturnedPan"), Pose{})
+      .colour("body", metal);
   setBaked(0);
 }
 

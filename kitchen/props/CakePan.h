@@ -5,10 +5,11 @@
 
 namespace kitchen {
 
-/// A round pan whose batter bakes into one layer of cake.
+/// A pan whose batter bakes into one layer of cake: a round pan, or a fluted ring pan with a tube in the middle.
 class CakePan final : public Vessel {
  public:
-  explicit CakePan(CakeLayer::Texture texture = CakeLayer::Texture::crumb, Colour metal = rgb(0xc9d4df));
+  explicit CakePan(CakeLayer::Texture texture = CakeLayer::Texture::crumb, Colour metal = rgb(0xc9d4df),
+                   CakeLayer::Shape shape = CakeLayer::Shape::round);
 
   /// From 0 (batter) to 1 (risen and browned).
   void setBaked(float baked);

@@ -6,9 +6,13 @@
 
 namespace kitchen {
 
-Coat::Coat(Zone zone, Colour frosting, int layers)
+Coat::Coat(Zone zone, Colour frosting, int layers, CakeLayer::Shape shape)
     : zone_(zone), height_(static_cast<float>(layers) * CakeLayer::height) {
-  if (zone == Zone::top) {
+  if (shape == CakeLayer::Shape::ring) {
+    const bool top = zone == Zone::top;
+    add<stage::Picture>(top ? "props/ringGlazeTop" : "props/ringGlazeDrips", Point{0, top ? -height_ - 1 : 0})
+        .colour("frosting", frosting);
+  } else if (zone == Zone::top) {
     add<stage::Picture>("props/frostingTop", Point{0, -height_ - 1}).colour("frosting", frosting);
   } else {
     for (int layer = 0; layer < layers; ++layer) {

@@ -10,7 +10,8 @@ class Coat final : public Node {
  public:
   enum class Zone { top, sides };
 
-  Coat(Zone zone, Colour frosting, int layers);
+  /// A ring cake has a glaze over its crown and runs of it down its front in place of the top and sides.
+  Coat(Zone zone, Colour frosting, int layers, CakeLayer::Shape shape = CakeLayer::Shape::round);
 
   /// From 0 (none of it) to 1 (all).
   void setSpread(float spread);

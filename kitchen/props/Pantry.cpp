@@ -32,6 +32,17 @@ std::unique_ptr<Thing> eggs(int count, Colour dish) {
   return thing;
 }
 
+std::unique_ptr<Thing> eggTray(int count, Colour tray) {
+  auto thing = std::make_unique<Thing>("props/eggTray");
+  thing->colour("body", tray);
+  for (int egg = 1; egg <= count; ++egg) {
+    const std::string cup = "cup" + std::to_string(egg);
+    thing->hold("egg" + std::to_string(egg), std::make_unique<Thing>("props/egg"),
+                Pose{thing->point(cup).x, thing->point(cup).y});
+  }
+  return thing;
+}
+
 std::unique_ptr<Thing> creamCheese() {
   auto thing = std::make_unique<Thing>("props/creamCheese");
   thing->hold("cheese", std::make_unique<Thing>("food/block")).colour("food", rgb(0xfffbec));

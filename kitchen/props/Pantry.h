@@ -27,6 +27,9 @@ inline Made paperBag(std::string words, Food food, Colour paper = rgb(0xf7a8bd))
 inline Made milkBottle(std::string words, Food food = liquid(milkWhite), Colour band = palette::butter) {
   return glazed(labelled("props/milkBottle", std::move(words), food, 95), band);
 }
+inline Made carton(std::string words, Food food, Colour print = palette::butter) {
+  return glazed(labelled("props/carton", std::move(words), food, 90), print);
+}
 inline Made creamJug(Food food = liquid(milkWhite), Colour glaze = palette::lilac) {
   return glazed(std::make_unique<Ingredient>("props/creamJug", food, 52), glaze);
 }
@@ -42,6 +45,8 @@ inline Made foodColour(Colour colour) { return std::make_unique<Ingredient>("pro
 
 /// Each of its guests is called "egg", so that the name always means the next one.
 std::unique_ptr<Thing> eggs(int count = 2, Colour dish = palette::butter);
+/// Up to four eggs in a row of cups, called "egg1", "egg2" and so on, so that the player may take any one.
+std::unique_ptr<Thing> eggTray(int count = 4, Colour tray = palette::mint);
 /// In foil, until `unwrap()`. The block inside is called "cheese".
 std::unique_ptr<Thing> creamCheese();
 /// The stick on the dish is called "butter".

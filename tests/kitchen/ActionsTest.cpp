@@ -174,5 +174,27 @@ TEST_F(Actions, TooltipsFollowTheLevelsPolicy) {
   }
 }
 
+TEST_F(Actions, ATooltipCanBeHeldBackOrHiddenOnEveryRelease) {
+  for (const bool hidesOnRelease : {false, true}) {
+    rules.tooltips = {.hidesOnPress = false, .hidesOnRelease = hidesOnRelease};
+    bool busy = true;
+    start([&busy](Level& l) {
+      l.press(1, "bowl").tooltip("fr_bowl", "Bowl", bowl);
+      l.tooltips().showOnlyWhile("fr_bowl", [&busy] { return !busy; });
+    });
+    rig.move(bowl);
+    EXPECT_EQ(shown("tooltip"), "") << "held back while busy";
+    busy = false;
+    rig.move(bowl);
+    EXPECT_EQ(shown("tooltip"), "Bowl");
+    busy = true;
+    rig.move(bowl);
+    EXPECT_EQ(shown("tooltip"), "Bowl") << "left as it was while busy";
+    rig.release(nowhere);
+    EXPECT_EQ(shown("tooltip"), hidesOnRelease ? "" : "Bowl");
+    container->drop();
+  }
+}
+
 }  // namespace
 }  // namespace kitchen

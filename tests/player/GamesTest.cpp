@@ -9,6 +9,10 @@ struct LevelFigures {
   int level;
   int seconds;
   int points;
+  /// Where a level gives its own; 0 for the game's.
+  int bonusFactor = 0;
+  /// Where a careless player can lose points, the least that it may end with.
+  std::optional<int> sloppyFloor = {};
 };
 
 struct GameFigures {
@@ -23,6 +27,7 @@ struct GameFigures {
 /// A new game adds its row here.
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
+    {"EasterNestCake", 31, 0, 1, {{0, 180, 1100, 5, 100}, {1, 120, 2400, 20}, {2, 100, 5600, 15}, {3, 110, 1500, 10}}},
 };
 
 struct Way {
@@ -55,12 +60,18 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
     SCOPED_TRACE("level " + std::to_string(expected.level));
     // The result is stored before the clock counts that tick.
     const int left = expected.seconds - (played.ticks - 1) / game.ticksToASecond;
+    const int bonusFactor = expected.bonusFactor != 0 ? expected.bonusFactor : game.bonusFactor;
     EXPECT_EQ(played.level, expected.level);
     EXPECT_EQ(played.seconds, expected.seconds);
-    EXPECT_EQ(played.points, expected.points);
+    if (way.sloppy && expected.sloppyFloor) {
+      EXPECT_LE(played.points, expected.points);
+      EXPECT_GE(played.points, *expected.sloppyFloor);
+    } else {
+      EXPECT_EQ(played.points, expected.points);
+    }
     EXPECT_EQ(played.left, left);
-    EXPECT_EQ(played.bonus, left * game.bonusFactor);
-    total += expected.points + left * game.bonusFactor;
+    EXPECT_EQ(played.bonus, left * bonusFactor);
+    total += played.points + left * bonusFactor;
   }
   EXPECT_EQ(outcome.total, total);
   EXPECT_EQ(outcome.rating, game.rating);
