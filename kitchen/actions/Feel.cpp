@@ -1,0 +1,52 @@
+#include "kitchen/actions/Feel.h"
+
+#include "kitchen/level/Level.h"
+
+namespace kitchen {
+
+void Feel::begin(Level& level, const std::string& sign, const Node* at, std::optional<int> effect, const Move& move,
+                 const Cast& cast) {
+  begun_ = true;
+  if (at) {
+    const Rect box = at->toStage()(at->drawnBox());
+    auto& shown = level.add<stage::Picture>(sign, box.centre());
+    shown.decoration = true;
+    sign_ = &shown;
+  }
+  effect_ = effect;
+  if (effect_) {
+    level.snd().playSound(*effect_);
+    level.snd().setSoundVolume(0);
+  }
+  progress_ = 0;
+  motion_ = move.plan ? std::make_unique<Motion>(move, cast) : nullptr;
+}
+
+void Feel::moving(Level& level) {
+  if (sign_) sign_->visible = false;
+  if (effect_) level.snd().setSoundVolume(level.allowedVolume());
+}
+
+void Feel::resting(Level& level) {
+  if (sign_) sign_->visible = true;
+  if (effect_) level.snd().setSoundVolume(0);
+}
+
+void Feel::follow(float progress) {
+  if (progress <= progress_) return;
+  progress_ = std::min(progress, 1.0F);
+  if (motion_) motion_->seek(progress_);
+}
+
+void Feel::end(Level& level) {
+  if (!std::exchange(begun_, false)) return;
+  if (sign_) sign_->drop();
+  if (effect_) {
+    level.snd().stopSound(*effect_);
+    level.snd().setSoundVolume(level.allowedVolume());
+  }
+  follow(1);
+  motion_.reset();
+}
+
+}  // namespace kitchen
