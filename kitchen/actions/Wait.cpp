@@ -31,7 +31,10 @@ void Wait::arm() {
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
-    bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
+    ticksCounted_ = 0;
+    if (!count_->inTicks) {
+      bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
+    }
     showCount();
   }
   if (restFrame_) level_.play();
@@ -50,6 +53,13 @@ void Wait::check() const {
 }
 
 void Wait::onTick() {
+  if (count_ && count_->inTicks) {
+    if (++ticksCounted_ == count_->period) {
+      ticksCounted_ = 0;
+      onBakingTimer();
+    }
+    return;
+  }
   if (++ticksWaited_ == ticks_) goOn();
 }
 
@@ -62,16 +72,17 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
+  if (count_ && count_->inTicks) return count_->period * (count_->from - count_->to);
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 
 void Wait::showCount() {
-  if (count_->shownAt) level_.showCount(std::to_string(bakingTimeCounter) + count_->unit, *count_->shownAt);
+  if (count_->shownAt) level_.showCount(count_->text(bakingTimeCounter), *count_->shownAt);
 }
 
 void Wait::onBakingTimer() {
-  --bakingTimeCounter;
-  showCount();
+  // A count that goes on past nought ends unseen.
+  if (--bakingTimeCounter >= 0) showCount();
   if (bakingTimeCounter <= count_->to) goOn();
 }
 
