@@ -18,8 +18,9 @@ using namespace kitchen;
 namespace {
 
 constexpr Colour cakeBatter = rgb(0xedcf8c);
-constexpr Pose ovenSpot{180, 372, 0.88};
-constexpr Pose panelSpot{430, 440};
+constexpr Pose ovenSpot{626, 306};
+constexpr Pose panelSpot{260, 438};
+constexpr Pose mittsSpot{110, 440, 1.1};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ Step2_BananaCake::Step2_BananaCake()
   take(9, "spoon", "Dspoon")
       .to("bowl")
       .hint(1, "Give the batter a last stir")
-      .tooltip("flour", "Wooden spoon", {400, 183})
+      .tooltip("flour", "Wooden spoon", {400, 290})
       .then(dipSpoon() >> stirTo(batter(cakeBatter), 0.8F));
   take(29, "bowl", "Dbatter")
       .to("cakePan")
@@ -45,16 +46,18 @@ Step2_BananaCake::Step2_BananaCake()
   // Into the oven, which is set to 30 and switched on.
   scene(60, 12);
   Oven& oven = place("ovenDoor", props::oven(palette::sky), ovenSpot);
-  place("ovenButton", props::panelOf(oven), panelSpot);
-  keep("cakePan", Pose{596, 440});
-  place("mitts", props::ovenMitts(), {720, 440});
+  keep("cakePan", Pose{320, 440});
+  place("mitts", props::ovenMitts(), mittsSpot);
   press(74, "ovenDoor.outLine").hint(3, "Open the oven").then(openDoor());
   take(75, "cakePan", "Dcaketin")
       .to("ovenDoor")
       .hint(4, "Put the cake in the oven")
-      .tooltip("pan1", "Cake pan", {596, 215})
+      .tooltip("pan1", "Cake pan", {320, 370})
       .then(putIn());
   press(77, "ovenDoor.outLine").hint(5, "Close the oven").then(closeDoor());
+  scene(79, 10);
+  keep("ovenDoor");
+  place("ovenButton", props::panelOf(oven), panelSpot);
   label(84, "temperature");
   press(84, "ovenButton.three").hint(6, "Set the oven to 30").then(keyIn());
   press(85, "ovenButton.zero").then(keyIn());
@@ -63,7 +66,7 @@ Step2_BananaCake::Step2_BananaCake()
   label(87, "countdown");
   wait(87, "ovenDoor")
       .hint(8, "Wait while it bakes")
-      .counting({.period = 4, .from = 30, .to = -1, .shownAt = Point{180, 212}, .inTicks = true, .digits = 2})
+      .counting({.period = 4, .from = 30, .to = -1, .shownAt = Point{626, 112}, .inTicks = true, .digits = 2})
       .then(bake());
   label(88, "fr_off");
   press(88, "ovenButton.offBtn").hint(9, "Switch the oven off").then(switchOff());
@@ -72,14 +75,10 @@ Step2_BananaCake::Step2_BananaCake()
   // Out of the oven, to cool.
   scene(92, 10);
   keep("ovenDoor");
-  keep("mitts", Pose{700, 440});
-  place("wireRack", props::wireRack(), {530, 420});
+  keep("mitts", mittsSpot);
+  place("wireRack", props::wireRack(), {330, 420});
   press(100, "ovenDoor.outLine").hint(10, "Open the oven").then(openDoor());
-  take(101, "cakePan", "Dcaketin")
-      .to("wireRack")
-      .hint(11, "Put the cake on the rack")
-      .tooltip("pan1", "Cake", {596, 215})
-      .then(putOn());
+  take(101, "cakePan", "Dcaketin").to("wireRack").hint(11, "Put the cake on the rack").then(putOn());
   label(104, "wait1");
   wait(104, "wireRack").hint(13, "Let it cool").lasting(80).then(steam());
   end(105);

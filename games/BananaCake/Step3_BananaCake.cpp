@@ -25,19 +25,19 @@ Step3_BananaCake::Step3_BananaCake() : Level("Step3_BananaCake", levelRules(50))
   place("cheese", props::creamCheese(), {657, 430});
   place("vanilla", props::vanilla(), {296, 318});
   place("sugar", props::powderedSugar(), {150, 440});
-  place("blender", props::handMixer(), HandMixer::lying(560, 330));
+  place("blender", props::handMixer(), HandMixer::lying(600, 300));
 
-  press(10, "cheese").hint(1, "Unwrap the cream cheese").tooltip("cheese", "Cream cheese", {657, 294}).then(unwrap());
+  press(10, "cheese").hint(1, "Unwrap the cream cheese").tooltip("cheese", "Cream cheese", {657, 372}).then(unwrap());
   take(11, "cheese.cheese", "Dcream")
       .to("bowl")
       .hint(2, "Put it in the bowl")
-      .tooltip("cheese", "Cream cheese", {657, 294})
+      .tooltip("cheese", "Cream cheese", {657, 372})
       .then(plopIn());
-  press(38, "vanilla").hint(3, "Open the vanilla").tooltip("vanilla", "Vanilla", {296, 130}).then(uncap());
+  press(38, "vanilla").hint(3, "Open the vanilla").tooltip("vanilla", "Vanilla", {296, 215}).then(uncap());
   take(39, "vanilla", "Dvanilla")
       .to("bowl")
       .hint(4, "Add a few drops of vanilla")
-      .tooltip("vanilla", "Vanilla", {296, 130})
+      .tooltip("vanilla", "Vanilla", {296, 215})
       .then(drip());
   take(68, "sugar", "Dsugar")
       .to("bowl")

@@ -53,35 +53,37 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   bag->fill(whipped(palette::white), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  place("cone", std::move(bag), {640, 400, 1, 30});
+  place("cone", std::move(bag), {196, 420, 1, -70});
   take(119, "cone", "Dcone").to("cake").hint(5, "Pipe on some cream").then(pipeSwirls());
 
   scene(186, 10);
   keep("cloth");
   keep("cake");
-  place("banana1", std::make_unique<Thing>("props/banana"), {160, 330});
+  place("banana1", std::make_unique<Thing>("props/banana"), {160, 300});
   place("banana2", std::make_unique<Thing>("props/banana"), {170, 440});
   place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
   const float height = cake.section().height();
   for (const auto& [name, angle] : {std::pair{"spot1", 200.0F}, {"spot2", 90.0F}, {"spot3", 340.0F}}) {
-    cake.addSpot(std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide"),
-                 {angle, angle == 90 ? 0.05F : 0.5F, height});
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide");
+    // Whole, a banana would hide the cake.
+    spot->decorationPose = {0, 0, 0.7F};
+    cake.addSpot(std::move(spot), {angle, angle == 90 ? 0.05F : 0.5F, height});
   }
   script(186, [&cake] { cake.showSpots(true); });
   take(194, "banana1", "Dbanana")
       .to("cake.spot1")
       .hint(6, "Put a banana on top")
-      .tooltip("banana", "Banana", {160, 175})
+      .tooltip("banana", "Banana", {160, 235})
       .then(placeTopper());
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
-      .tooltip("strawberries", "Strawberry", {625, 185})
+      .tooltip("strawberries", "Strawberry", {625, 250})
       .then(placeTopper());
   take(198, "banana2", "Dbanana")
       .to("cake.spot3")
       .hint(8, "And the other banana")
-      .tooltip("banana", "Banana", {160, 175})
+      .tooltip("banana", "Banana", {160, 235})
       .then(placeTopper());
   end(220);
 }
