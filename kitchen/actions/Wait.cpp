@@ -1,6 +1,7 @@
 #include "kitchen/actions/Wait.h"
 
 #include "kitchen/level/Level.h"
+#include "kitchen/props/Oven.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
@@ -47,6 +48,10 @@ void Wait::disarm() {
 
 void Wait::check() const {
   Step::check();
+  if (count_ && !count_->onDisplay.empty() &&
+      !dynamic_cast<Oven*>(level_.worktop().lookUp(count_->onDisplay, frame_))) {
+    throw std::logic_error("'" + count_->onDisplay + "' has no display");
+  }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
   // It would send on a level that is still playing, which would then rest for ever.
   if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
@@ -78,6 +83,11 @@ int Wait::ticks() const {
 
 void Wait::showCount() {
   if (count_->shownAt) level_.showCount(count_->text(bakingTimeCounter), *count_->shownAt);
+  if (!count_->onDisplay.empty()) {
+    auto& oven = dynamic_cast<Oven&>(*level_.worktop().lookUp(count_->onDisplay, frame_));
+    oven.clear();
+    for (const char digit : count_->text(bakingTimeCounter)) oven.keyIn(digit);
+  }
 }
 
 void Wait::onBakingTimer() {

@@ -16,6 +16,8 @@ struct Count {
   bool inTicks = false;
   /// The count is shown with at least this many digits, the first of them noughts.
   int digits = 1;
+  /// An oven whose own display shows the count.
+  std::string onDisplay = {};
 
   int milliseconds() const { return period * (from - to); }
   std::string text(int count) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kitchen/game/GameRoot.h"
+#include "kitchen/props/Oven.h"
 #include "stage/Text.h"
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
@@ -22,6 +23,7 @@ class BananaCakeLevels : public testing::Test {
     const auto channel = app.audio.channel(file);
     return channel ? channel->volume : 0;
   }
+  kitchen::Oven& oven() { return dynamic_cast<kitchen::Oven&>(thing("ovenDoor")); }
   std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
   /// Ticks until the level leaves this frame, at most `limit`.
   int ticksOn(int held, int limit = 500) {
@@ -115,7 +117,7 @@ TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
   const std::map<int, std::string> shown{{0, "30"}, {4, "29"}, {84, "09"}, {120, "00"}};
   for (int ticks = 0; ticks < 124; ++ticks) {
     if (shown.contains(ticks)) {
-      EXPECT_EQ(fact("count"), shown.at(ticks)) << "after " << ticks << " ticks";
+      EXPECT_EQ(oven().display(), shown.at(ticks)) << "after " << ticks << " ticks";
     }
     EXPECT_EQ(frame(), 87);
     app.tick();
