@@ -12,7 +12,7 @@ inline constexpr kitchen::Colour walnutBrown = kitchen::rgb(0x9a6238);
 inline auto brownSugar() { return kitchen::props::jar("Brown\nsugar", kitchen::powder(kitchen::rgb(0xc58a4e))); }
 inline auto buttermilk() { return kitchen::props::milkBottle("Butter-\nmilk"); }
 inline auto mashedBanana() {
-  return kitchen::props::smallBowl(kitchen::palette::butter, kitchen::batter(bananaYellow), 0.75F);
+  return kitchen::props::smallBowl(kitchen::palette::coral, kitchen::whipped(bananaYellow), 0.75F);
 }
 inline auto walnuts() { return kitchen::props::smallBowl(kitchen::palette::mint, kitchen::bits(walnutBrown), 0.7F); }
 
