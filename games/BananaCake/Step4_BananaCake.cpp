@@ -4,6 +4,7 @@
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/motions/Topping.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/Decorating.h"
@@ -59,31 +60,32 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   scene(186, 10);
   keep("cloth");
   keep("cake");
-  place("banana1", std::make_unique<Thing>("props/banana"), {160, 300});
-  place("banana2", std::make_unique<Thing>("props/banana"), {170, 440});
+  Thing& slices = place("slices", props::plate(rgb(0xfff1b4)), {160, 420, 0.8});
+  slices.hold("banana1", std::make_unique<Thing>("props/bananaSlice"), Pose{-26, -6});
+  slices.hold("banana2", std::make_unique<Thing>("props/bananaSlice"), Pose{26, -6});
+  // So that the slices are known for banana.
+  place("banana", std::make_unique<Thing>("props/banana"), {70, 340, 0.7});
   place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
   const float height = cake.section().height();
   for (const auto& [name, angle] : {std::pair{"spot1", 200.0F}, {"spot2", 90.0F}, {"spot3", 340.0F}}) {
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide");
-    // Whole, a banana would hide the cake.
-    spot->decorationPose = {0, 0, 0.7F};
     cake.addSpot(std::move(spot), {angle, angle == 90 ? 0.05F : 0.5F, height});
   }
   script(186, [&cake] { cake.showSpots(true); });
-  take(194, "banana1", "Dbanana")
+  take(194, "slices.banana1", "Dbanana")
       .to("cake.spot1")
-      .hint(6, "Put a banana on top")
-      .tooltip("banana", "Banana", {160, 235})
+      .hint(6, "Put a slice of banana on top")
+      .tooltip("banana", "Banana", {170, 386})
       .then(placeTopper());
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
       .tooltip("strawberries", "Strawberry", {625, 250})
       .then(placeTopper());
-  take(198, "banana2", "Dbanana")
+  take(198, "slices.banana2", "Dbanana")
       .to("cake.spot3")
-      .hint(8, "And the other banana")
-      .tooltip("banana", "Banana", {160, 235})
+      .hint(8, "And the other slice")
+      .tooltip("banana", "Banana", {170, 386})
       .then(placeTopper());
   end(220);
 }
