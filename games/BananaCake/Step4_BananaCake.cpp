@@ -20,6 +20,9 @@ constexpr Colour sponge = rgb(0xd9a05a);
 constexpr Colour frosting = rgb(0xfff1bd);
 constexpr Pose middle{400, 436};
 constexpr Pose knifeSpot{640, 400, 1, -20};
+/// Where the spatula waits over the cake, and over the bowl, until the hand moves.
+constexpr Point overTheCake{335.8, 279.35};
+constexpr Point overTheBowl{132.7, 357.85};
 /// The five areas of a swipe, left to right across the cake.
 const std::vector<Point> acrossTheCake{{0.16, 0.5}, {0.33, 0.55}, {0.5, 0.6}, {0.67, 0.55}, {0.84, 0.5}};
 
@@ -34,17 +37,23 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   place("knife", props::frostingSpatula(palette::coral), knifeSpot);
 
   take(12, "knife", "Dknife").to("bowl").hint(1, "Scoop up some frosting").then(scoopFrosting(0.3F));
-  press(30, "cake").holding("knife", "Dknife").hint(2, "Spread it on the cake");
+  press(30, "cake").holding("knife", "Dknife", overTheCake).turned(3.8F).hint(2, "Spread it on the cake");
   swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top));
-  press(43, "cake").holding("knife", "Dknife");
+  press(43, "cake").holding("knife", "Dknife", overTheCake).turned(17);
   swipe(44, "cake").across(acrossTheCake).gates({45, 47, 49, 51}).through(53).then(spread(Coat::Zone::sides, 0.62F));
   press(55, "bowl")
-      .holding("knife", "Dknife")
+      .holding("knife", "Dknife", overTheBowl)
+      .turned(-49.2F)
       .hint(3, "Scoop up some more")
       .tooltip("frostring", "Frosting", {135, 300})
       .then(scoopFrosting(0.3F));
-  press(81, "cake").holding("knife", "Dknife").hint(4, "Spread it round once more");
+  // From the second scoop until the last pass the spatula stays in the hand, and the pointer stays hidden.
+  hidePointer({55, 82});
+  press(81, "cake").holding("knife", "Dknife", overTheCake).turned(-87.5F).hint(4, "Spread it round once more");
   swipe(82, "cake").across(acrossTheCake).gates({85, 89, 94, 99}).through(103).then(spread(Coat::Zone::sides));
+
+  // While the cake is frosted the hand cursor shows over all of it.
+  for (const Span pass : {Span{31, 42}, Span{44, 54}, Span{82, 106}}) handCursorOver(pass);
 
   scene(108, 12);
   keep("cloth");
