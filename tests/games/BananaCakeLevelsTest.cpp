@@ -141,6 +141,18 @@ TEST_F(BananaCakeLevels, TheCakeCoolsForEightyTicks) {
   EXPECT_NEAR(ticksOn(104), 80, 1);
 }
 
+TEST_F(BananaCakeLevels, TheFrostingMixerIsLeftRunningInTheBowlAfterItsSoundStops) {
+  playTo(3, 97);
+  app.tap(level().offer().spots.front().area.centre());
+  for (; frame() < 153; app.tick()) {
+    const bool sounding = frame() > 98 && frame() < 137;
+    ASSERT_TRUE(!sounding || app.audio.channel("mixer")) << "on frame " << frame();
+  }
+  EXPECT_FALSE(app.audio.channel("mixer"));
+  EXPECT_EQ(thing("blender").holder(), &thing("bowl"));
+  EXPECT_GT(thing("blender").layer("switch").y, 0) << "switched on";
+}
+
 TEST_F(BananaCakeLevels, ThePointerStaysHiddenFromTheSecondScoopToTheLastPass) {
   const auto cursor = [this] { return app.stage().pointer().cursor(); };
   playTo(4, 31);
