@@ -2,6 +2,7 @@
 
 #include "kitchen/game/GameRoot.h"
 #include "kitchen/props/Oven.h"
+#include "kitchen/props/Vessel.h"
 #include "stage/Text.h"
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
@@ -95,6 +96,18 @@ TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCop
 TEST_F(BananaCakeLevels, TheWhiskFollowsTheRubAndLeavesWhatSoundsNextAudible) { rubThenMix(false); }
 
 TEST_F(BananaCakeLevels, AMutedRubStaysSilentAndSoDoesTheMixer) { rubThenMix(true); }
+
+TEST_F(BananaCakeLevels, TheWalnutsStayInTheBatterFromTheBowlIntoThePan) {
+  const auto hasPieces = [this](const std::string& path) {
+    return dynamic_cast<kitchen::Vessel&>(thing(path)).food().hasPieces();
+  };
+  playTo(1, 541);
+  EXPECT_FALSE(hasPieces("bowl2"));
+  playTo(1, 555);
+  EXPECT_TRUE(hasPieces("bowl2"));
+  playTo(2, 74);
+  EXPECT_TRUE(hasPieces("cakePan"));
+}
 
 TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
   playTo(2, 84);
