@@ -55,7 +55,9 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   // While the cake is frosted the hand cursor shows over all of it.
   for (const Span pass : {Span{31, 42}, Span{44, 54}, Span{82, 106}}) handCursorOver(pass);
 
-  scene(108, 12);
+  // The spatula is put down before the piping bag comes.
+  show(104, of("knife", goHome()));
+  scene(112, 7);
   keep("cloth");
   keep("cake");
   keep("knife", knifeSpot);

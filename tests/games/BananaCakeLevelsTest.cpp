@@ -166,6 +166,17 @@ TEST_F(BananaCakeLevels, TheFrostingMixerIsLeftRunningInTheBowlAfterItsSoundStop
   EXPECT_GT(thing("blender").layer("switch").y, 0) << "switched on";
 }
 
+TEST_F(BananaCakeLevels, TheSpatulaIsPutDownAsSoonAsTheLastPassEnds) {
+  const auto knife = [this] { return thing("knife").toStage()(Point{0, 0}); };
+  playTo(4, 104);
+  const Point afterThePass = knife();
+  app.tick(3);
+  EXPECT_GT((knife() - afterThePass).length(), 5) << "it does not hang beside the cake";
+  app.tick(8);
+  EXPECT_LT((knife() - Point{640, 400}).length(), 1) << "back where it was taken from, before the piping bag comes";
+  EXPECT_LT(frame(), 119);
+}
+
 TEST_F(BananaCakeLevels, ThePointerStaysHiddenFromTheSecondScoopToTheLastPass) {
   const auto cursor = [this] { return app.stage().pointer().cursor(); };
   playTo(4, 31);
