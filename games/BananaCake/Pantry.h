@@ -7,7 +7,7 @@
 namespace banana {
 
 inline constexpr kitchen::Colour bananaYellow = kitchen::rgb(0xf7dc7c);
-inline constexpr kitchen::Colour walnutBrown = kitchen::rgb(0x9a6238);
+inline constexpr kitchen::Colour walnutBrown = kitchen::rgb(0xc28450);
 inline constexpr kitchen::Food cakeBatter = kitchen::batter(kitchen::rgb(0xedcf8c));
 /// The batter once the walnuts are stirred in, as it goes into the pan.
 inline constexpr kitchen::Food walnutBatter = kitchen::withPieces(cakeBatter, walnutBrown);

@@ -46,7 +46,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .tooltip("backng1", "Baking soda", {145, 189})
       .then(dipSpoon() >> scoop());
   press(55, "bowl1")
-      .holding("spoon", "Dspoon", {300, 300})
+      .holding("spoon", "Dspoon", {300, 272})
       .hint(4, "Add it to the flour")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome() + onto("bSoda", recap())}));
   take(72, "salt", "Dsalt").to("bowl1").hint(5, "Shake in the salt").tooltip("salt", "Salt", {650, 327}).then(shake());
