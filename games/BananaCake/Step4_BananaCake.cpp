@@ -38,7 +38,8 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
 
   take(12, "knife", "Dknife").to("bowl").hint(1, "Scoop up some frosting").then(scoopFrosting(0.3F));
   press(30, "cake").holding("knife", "Dknife", overTheCake).turned(3.8F).hint(2, "Spread it on the cake");
-  swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top));
+  // The first pass leaves a little on the spatula for the second.
+  swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top, 1, 0.4F));
   press(43, "cake").holding("knife", "Dknife", overTheCake).turned(17);
   swipe(44, "cake").across(acrossTheCake).gates({45, 47, 49, 51}).through(53).then(spread(Coat::Zone::sides, 0.62F));
   press(55, "bowl")
