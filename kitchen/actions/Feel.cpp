@@ -37,7 +37,10 @@ void Feel::begin(Level& level, const std::string& sign, const Node* at, std::opt
     level.snd().setSoundVolume(0);
   }
   progress_ = 0;
-  motion_ = move.plan ? std::make_unique<Motion>(move, cast) : nullptr;
+  move_ = move;
+  cast_.emplace(cast);
+  queue_ = &level.motions();
+  motion_.reset();
 }
 
 void Feel::moving(Level& level) {
@@ -53,6 +56,11 @@ void Feel::resting(Level& level) {
 void Feel::follow(float progress) {
   if (progress <= progress_) return;
   progress_ = std::min(progress, 1.0F);
+  if (!motion_ && move_.plan && cast_) {
+    // A thing still gliding into place would otherwise be taken round from mid-air.
+    queue_->hurry();
+    motion_ = std::make_unique<Motion>(move_, *cast_);
+  }
   if (motion_) motion_->seek(progress_);
 }
 
@@ -65,6 +73,7 @@ void Feel::end(Level& level) {
   }
   follow(1);
   motion_.reset();
+  cast_.reset();
 }
 
 }  // namespace kitchen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/worktop/Motion.h"
+#include "kitchen/worktop/MotionQueue.h"
 
 namespace kitchen {
 
@@ -17,7 +18,8 @@ class Feel {
   void moving(Level& level);
   /// The hand rests: the sign comes back and the effect falls silent.
   void resting(Level& level);
-  /// From 0 to 1; it only goes forward.
+  /// From 0 to 1; it only goes forward. The motion starts with the first step forward, from where the things then
+  /// stand, once whatever still moves them has ended.
   void follow(float progress);
   /// Stops the effect and leaves the effect volume where a game may have it, so that what sounds next is heard.
   void end(Level& level);
@@ -26,6 +28,9 @@ class Feel {
   Ref<Node> sign_;
   bool signShown_ = false;
   std::optional<int> effect_;
+  Move move_;
+  std::optional<Cast> cast_;
+  MotionQueue* queue_ = nullptr;
   std::unique_ptr<Motion> motion_;
   float progress_ = 0;
   bool begun_ = false;

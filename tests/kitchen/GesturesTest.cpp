@@ -51,6 +51,22 @@ TEST_F(Gestures, ARubPlaysFromACountedMoveUntilTheButtonIsLetUpOverTheThing) {
   EXPECT_GT(mixingHeard(rig.audio), 0) << "what sounds next is heard again, though the rub ended silent";
 }
 
+TEST_F(Gestures, ARubTakesTheThingsFromWhereTheLastMotionLeavesThem) {
+  Point seen;
+  start([&seen](Level& l) {
+    l.take(1, "spoon", "dSpoon").to("bowl").then(setDownAt({600, 300}));
+    l.rub(3, "bowl").lasting(5).then(
+        {5, [&seen](Motion& /*motion*/, const Cast& cast) { seen = cast.item().position(); }});
+  });
+  rig.drag(spoon, bowl);
+  rig.tick(2);
+  ASSERT_EQ(frame(), 3);
+  rig.press(bowl);
+  rig.move(bowl + Point{10, 10});
+  rig.tick();
+  EXPECT_EQ(seen, (Point{600, 300})) << "not from mid-air, where the spoon was still gliding";
+}
+
 TEST_F(Gestures, AHoldPlaysTheLevelOnlyWhileTheThingIsHeldWithinItsFrames) {
   start([](Level& l) {
     l.hold(5, "bowl").through(15).sounding(0).hint(1, "Hold the button");
