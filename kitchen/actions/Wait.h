@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
 #include "kitchen/actions/Step.h"
 
 namespace kitchen {
 
-/// A step timer: every `period` milliseconds it lowers its count, and it ends on reaching `to`.
+/// A step timer: every `period` milliseconds, or ticks, it lowers its count, and it ends on reaching `to`.
 struct Count {
   int period;
   int from;
@@ -12,10 +14,22 @@ struct Count {
   /// Where the count is shown, if it is.
   std::optional<Point> shownAt = {};
   std::string unit = {};
+  /// Whether `period` is a number of the level's ticks, which run on with the level's own clock.
+  bool inTicks = false;
+  /// The count is shown with at least this many digits, the first of them noughts.
+  int digits = 1;
+  /// An oven whose own display shows the count.
+  std::string onDisplay = {};
   /// Words before the number.
   std::string lead = {};
 
   int milliseconds() const { return period * (from - to); }
+  /// A count that runs on past nought is never shown below it.
+  std::string figures(int count) const {
+    const std::string number = std::to_string(std::max(count, 0));
+    return std::string(std::max(0, digits - static_cast<int>(number.size())), '0') + number;
+  }
+  std::string text(int count) const { return lead + figures(count) + unit; }
 };
 
 /// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its
@@ -47,6 +61,7 @@ class Wait final : public Row<Wait> {
   int ticks_ = 0;
   std::optional<int> restFrame_;
   int ticksWaited_ = 0;
+  int ticksCounted_ = 0;
   int bakingTimeCounter = 0;
   stage::Subscription bakingTimer;
 };

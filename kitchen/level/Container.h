@@ -8,10 +8,14 @@ namespace kitchen {
 class Container final : public Node {
  public:
   Container(std::unique_ptr<Level> level, sound::SoundController& snd);
+  /// The level also learns when the game must be silent.
+  Container(std::unique_ptr<Level> level, GameSound& snd);
 
   Level& level() const { return level_; }
 
  private:
+  void listen();
+
   Level& level_;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "kitchen/actions/Hold.h"
 #include "kitchen/actions/Press.h"
+#include "kitchen/actions/Rub.h"
+#include "kitchen/actions/Swipe.h"
 #include "kitchen/actions/Take.h"
 #include "kitchen/actions/Wait.h"
+#include "kitchen/game/GameSound.h"
 #include "kitchen/hud/LevelClock.h"
 #include "kitchen/hud/Tooltips.h"
 #include "kitchen/level/Hand.h"
@@ -45,6 +49,10 @@ class Level : public stage::Clip, public stage::Reporter {
   /// A drop with no take before it; say what it is `holding`.
   Drop& bring(int frame, Choice target) { return row<Drop>(frame, std::move(target)); }
   Wait& wait(int frame, Choice subject) { return row<Wait>(frame, std::move(subject)); }
+  Rub& rub(int frame, Choice target) { return row<Rub>(frame, std::move(target)); }
+  Hold& hold(int frame, Choice target) { return row<Hold>(frame, std::move(target)); }
+  /// The swipe starts on this frame; say what it goes `across` and `through` which frame.
+  Swipe& swipe(int frame, Choice target) { return row<Swipe>(frame, std::move(target)); }
   template <class Kind, class... Args>
   Kind& row(int frame, Args&&... args) {
     auto step = std::make_unique<Kind>(*this, frame, std::forward<Args>(args)...);
@@ -65,10 +73,18 @@ class Level : public stage::Clip, public stage::Reporter {
   void jump(int frame, Onward onward);
   /// A label that holds for this one frame.
   void labelAlone(int frame, std::string text);
+  /// The pointer is hidden from the first of these frames and shown on the last, whatever is carried between.
+  void hidePointer(Span frames);
+  /// The hand cursor shows over the whole level on these frames.
+  void handCursorOver(Span frames);
 
   // Called by the container.
 
   void init(sound::SoundController& snd) { snd_ = &snd; }
+  void init(GameSound& snd) {
+    snd_ = &snd;
+    game_ = &snd;
+  }
   void onMouseClick(const stage::PointerEvent& event);
   void onUp(const stage::PointerEvent& event);
   void onRoll(const stage::PointerEvent& event);
@@ -86,8 +102,11 @@ class Level : public stage::Clip, public stage::Reporter {
   HintCard& hintCard() const { return hint; }
   Tooltips& tooltips() { return tooltips_; }
   sound::SoundController& snd() const { return *snd_; }
+  /// What a level may raise a volume to.
+  int allowedVolume() const { return game_ ? game_->allowedVolume() : GameSound::gameVolume; }
   stage::HitArea& addHitArea(std::string areaName);
   void disarm();
+  bool isArmed(const Step& step) const { return armed_ == &step; }
   void updateMyScore() { gameScore += rules_.pointsPerAction; }
   void perform(Move move, const Cast& cast, int ticks) { staging_.perform(std::move(move), cast, ticks); }
   Thing* lastItem() const { return staging_.lastItem(); }
@@ -124,6 +143,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Staging staging_;
   Hand hand_;
   sound::SoundController* snd_ = nullptr;
+  const GameSound* game_ = nullptr;
 
   std::vector<std::unique_ptr<Step>> steps_;
   /// By frame. They run when the whole script is there, since a row may name what comes after it.

@@ -16,6 +16,12 @@ struct Offer {
     grab,
     /// A release on one of the spots.
     release,
+    /// With the button down, moves to and fro over the spot, both across and up or down.
+    rub,
+    /// A press on the spot, with the button kept down there.
+    hold,
+    /// With the button down, moves across the spots in order.
+    swipe,
   };
   struct Spot {
     std::string name;

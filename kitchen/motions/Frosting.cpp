@@ -21,14 +21,15 @@ Pose bladeAt(const Spatula& spatula, Point onStage, float degrees) {
   return Pose::of(spatula).turned(degrees).pinned(spatula.point("blade"), onStage);
 }
 
-/// Runs the blade along a path on the stage, using up its load, and lifts it off.
-void stroke(Motion& motion, const Cast& cast, float degrees, const std::function<Point(float)>& path) {
+/// Runs the blade along a path on the stage, using up its load but this part of it, and lifts it off.
+void stroke(Motion& motion, const Cast& cast, float degrees, const std::function<Point(float)>& path,
+            float loadLeft = 0) {
   auto& spatula = cast.item<Spatula>();
   cast.worktop.lift(spatula);
   motion.glide(0, touches, spatula, bladeAt(spatula, path(0), degrees));
-  motion.during(touches, leaves, [&spatula, degrees, path](float t) {
+  motion.during(touches, leaves, [&spatula, degrees, path, loadLeft, start = spatula.load()](float t) {
     bladeAt(spatula, path(t), degrees).applyTo(spatula);
-    spatula.setLoad(1 - t, spatula.frosting());
+    spatula.setLoad(start * blend(1, loadLeft, t), spatula.frosting());
   });
   motion.at(leaves, [&] {
     const Point above = spatula.toStage()(spatula.point("blade")) + Point{0, -40};
@@ -54,17 +55,20 @@ Move scoopFrosting(float amount) {
           }};
 }
 
-Move spread(Coat::Zone zone, float thickness) {
+Move spread(Coat::Zone zone, float thickness, float loadLeft) {
   return {17, [=](Motion& motion, const Cast& cast) {
             auto& cake = cast.target<Cake>();
             Coat& coat = cake.addCoat(zone, cast.item<Spatula>().frosting());
             coat.alpha = thickness;
             const bool top = zone == Coat::Zone::top;
-            stroke(motion, cast, top ? atEase : upright, [&coat, top](float t) {
-              coat.setSpread(t);
-              const float toAndFro = std::sin(t * 4 * stage::pi) * (top ? 9.0F : 14.0F);
-              return coat.toStage()(coat.edge() + Point{0, toAndFro});
-            });
+            stroke(
+                motion, cast, top ? atEase : upright,
+                [&coat, top](float t) {
+                  coat.setSpread(t);
+                  const float toAndFro = std::sin(t * 4 * stage::pi) * (top ? 9.0F : 14.0F);
+                  return coat.toStage()(coat.edge() + Point{0, toAndFro});
+                },
+                loadLeft);
           }};
 }
 

@@ -8,8 +8,9 @@ namespace kitchen {
 
 /// Loads it from the target, a Vessel, whose level sinks by `amount`.
 Move scoopFrosting(float amount = 0.22F);
-/// Spreads its load on the target, a Cake. The sponge shows through a coat that is less than 1 thick.
-Move spread(Coat::Zone zone, float thickness = 1);
+/// Spreads its load on the target, a Cake. The sponge shows through a coat that is less than 1 thick. What is
+/// left on the blade afterwards is `loadLeft` of what was on it.
+Move spread(Coat::Zone zone, float thickness = 1, float loadLeft = 0);
 /// Dabs its load round the rim of the target, a Cake, in swirls.
 Move dabSwirls(int count = 14);
 

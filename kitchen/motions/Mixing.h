@@ -10,6 +10,8 @@ namespace kitchen {
 Move dipMixer();
 /// The pressed mixer beats what it stands in until that is `result`, at this level, and then goes home.
 Move mixTo(Food result, float level);
+/// The same, but the mixer stays in it to the end, switched on.
+Move mixRunningTo(Food result, float level);
 /// The same by hand, with the spoon that `dipSpoon()` has stood in the target.
 Move stirTo(Food result, float level);
 /// The target foams up, and some foam stays.

@@ -10,6 +10,7 @@ Spatula::Spatula(Colour handle)
 
 void Spatula::setLoad(float load, Colour frosting) {
   frosting_ = frosting;
+  load_ = load;
   dollop_.colour("frosting", frosting).setScale(std::sqrt(load)).visible = load > 0;
 }
 

@@ -10,12 +10,14 @@ class Spatula final : public Thing {
   explicit Spatula(Colour handle = palette::coral);
 
   Colour frosting() const { return frosting_; }
+  float load() const { return load_; }
   /// From 0 (clean) to 1 (heaped).
   void setLoad(float load, Colour frosting);
 
  private:
   stage::Picture& dollop_;
   Colour frosting_;
+  float load_ = 0;
 };
 
 }  // namespace kitchen

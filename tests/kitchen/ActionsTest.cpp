@@ -82,6 +82,32 @@ TEST_F(Actions, AToolFollowsThePointerWithNoButtonDownAndStaysInHandAfterAMiss) 
   EXPECT_EQ(points(), 200);
 }
 
+TEST_F(Actions, CopiesCanBeCarriedTurnedAndThePointerKeptHiddenOverFrames) {
+  start([](Level& l) {
+    l.take(1, "egg", "dEgg").turned(-30).to("bowl");
+    l.press(10, "pan").holding("spoon", "dSpoon").turned(45);
+    l.hidePointer({10, 30});
+    l.press(20, "pan");
+  });
+  const auto turn = [this] { return pointer().carried()->children().front()->rotation; };
+  rig.press(egg);
+  EXPECT_NEAR(turn(), -30, 0.01);
+  rig.release(bowl);
+  EXPECT_FALSE(pointer().hidden());
+  rig.tick(9);
+  ASSERT_EQ(frame(), 10);
+  EXPECT_NEAR(turn(), 45, 0.01);
+  rig.tap(pan);
+  EXPECT_EQ(carried(), "");
+  EXPECT_TRUE(pointer().hidden()) << "the end of the carry leaves it hidden";
+  rig.tick(30);
+  EXPECT_EQ(frame(), 20);
+  rig.tap(pan);
+  EXPECT_TRUE(pointer().hidden());
+  rig.tick(12);
+  EXPECT_FALSE(pointer().hidden()) << "shown on frame 30";
+}
+
 TEST_F(Actions, ChoicesGoInAnyOrderAndEachCountsOnce) {
   start([](Level& l) {
     const Choice items = Choice::among({{"spoon", "hit1"}, {"egg", "hit2"}});

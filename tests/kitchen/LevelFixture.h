@@ -55,7 +55,8 @@ class LevelFixture : public testing::Test {
   void wait(int milliseconds) { rig.stage().advance(milliseconds * stage::Clock::perMillisecond); }
 
   harness::Rig rig;
-  sound::SoundController snd{{}};
+  /// Its one effect, 0, is a loop.
+  GameSound snd{{.table = {.sounds = {{0, "mixing", 1, loops}}, .volumeReachesAllEffects = false}}};
   LevelRules rules{.room = "ShamrockCake/room", .glow = glow, .choiceGlow = choiceGlow};
   Ref<Level> level;
   Ref<Container> container;

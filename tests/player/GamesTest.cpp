@@ -27,6 +27,7 @@ struct GameFigures {
 /// A new game adds its row here.
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
+    {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
     {"EasterNestCake", 31, 0, 1, {{0, 180, 1100, 5, 100}, {1, 120, 2400, 20}, {2, 100, 5600, 15}, {3, 110, 1500, 10}}},
 };
 

@@ -63,6 +63,14 @@ void Cook::watch() {
 }
 
 void Cook::act(const kitchen::Offer& offer) {
+  using Gesture = kitchen::Offer::Gesture;
+  const bool goingOn =
+      offer.gesture == Gesture::rub || offer.gesture == Gesture::hold || offer.gesture == Gesture::swipe;
+  // A hand that is rubbing, holding or swiping keeps at it, and was looked at when it began.
+  if (goingOn && rig_.stage().pointer().down()) {
+    if (blunders_) return blunders_->attempt(offer);
+    return perform(rig_, offer.gesture, offer.spots.front().area);
+  }
   inspect();
   const stage::Rect& area = offer.spots.front().area;
   // Hovering first brings the tooltip, or the carried thing, into the picture.
