@@ -36,7 +36,15 @@ void Drop::arm() {
   Step::arm();
 }
 
+bool Drop::tapByTap() const { return level_.rules().carrying == Carrying::tapTap; }
+
+void Drop::onPress(const stage::PointerEvent& event) {
+  if (!tapByTap()) return;
+  if (const auto target = openTargetAt(event.position)) complete(*target);
+}
+
 void Drop::onRelease(const stage::PointerEvent& event) {
+  if (tapByTap()) return;
   if (level_.rules().tooltips.hidesOnPress) level_.tooltips().hide();
   if (choice_.several()) {
     if (const auto target = openTargetAt(event.position)) return complete(*target);

@@ -5,9 +5,10 @@
 
 namespace kitchen {
 
-void Hand::take(Thing& thing, std::string copyName, Point at) {
+void Hand::take(Thing& thing, std::string copyName, Point at, bool taken) {
   if (item_) putBack();
   item_ = &thing;
+  taken_ = taken;
   held_ = Pose::of(thing.toStage()).pinned(thing.grip(), {});
   Node& copy = level_.add<Node>(std::move(copyName)).moveTo(at).letPointerPass();
   held_.applyTo(copy.add(likenessOf(thing)));

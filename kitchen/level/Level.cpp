@@ -18,13 +18,15 @@ Level::Level(std::string name, LevelRules rules)
       worktop_(add<Worktop>()),
       hitAreas_(add<Node>()),
       hint(add<HintCard>()),
-      clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond)),
+      clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond, rules_.dial)),
       bakingTimerTxt(add<Bubble>("bakingTimerTxt", 24.0F)),
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
       hand_(*this, worktop_) {
   noteBuilding(1);
   add<stage::Picture>(rules_.room).lower();
+  if (rules_.showsScore) scoreText_ = &add<RunningScore>();
+  if (rules_.opensAfter > 0) stopAt(1);
 }
 
 std::unique_ptr<Level> Level::build(const std::function<std::unique_ptr<Level>()>& make) {
@@ -90,7 +92,7 @@ void Level::end(int frame) {
   staging_.markStop(frame);
   script(frame, [this] {
     stop();
-    if (rules_.endDelay == 0) return finishLevel();
+    if (rules_.endDelay == 0 && rules_.endDelayMilliseconds == 0) return finishLevel();
     endGame = true;
   });
 }
@@ -131,11 +133,21 @@ void Level::showTooltip(const stage::PointerEvent& event) {
 }
 
 void Level::startGame() {
-  if (endGame && ++endCounter == rules_.endDelay) return finishLevel();
+  if (endGame && endDelayOver()) return finishLevel();
   clock_.tick();
+  if (rules_.opensAfter > 0 && currentFrame() == 1 && ++ticksOnFirstFrame_ == rules_.opensAfter) gotoAndPlay(2);
   motions().tick();
   followWorktop();
   if (armed_) armed_->onTick();
+  if (scoreText_) scoreText_->show(gameScore);
+}
+
+bool Level::endDelayOver() {
+  if (rules_.endDelayMilliseconds == 0) return ++endCounter == rules_.endDelay;
+  if (!std::exchange(endTimerStarted_, true)) {
+    stage::current().clock().after(*this, rules_.endDelayMilliseconds, [this] { endTimerRan_ = true; });
+  }
+  return endTimerRan_;
 }
 
 void Level::followWorktop() {
@@ -174,7 +186,7 @@ void Level::hideCountSoon() {
 
 std::vector<Rect> Level::hudBoxes() const {
   const Node* toggle = find("soundBn");
-  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}};
+  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}, scoreText_ ? scoreText_->box() : Rect{}};
 }
 
 void Level::report(stage::Report& report) const {

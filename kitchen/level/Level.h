@@ -4,6 +4,7 @@
 #include "kitchen/actions/Take.h"
 #include "kitchen/actions/Wait.h"
 #include "kitchen/hud/LevelClock.h"
+#include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
 #include "kitchen/level/Hand.h"
 #include "kitchen/level/Staging.h"
@@ -83,6 +84,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Worktop& worktop() const { return worktop_; }
   MotionQueue& motions() { return staging_.motions(); }
   Hand& hand() { return hand_; }
+  const Hand& hand() const { return hand_; }
   HintCard& hintCard() const { return hint; }
   Tooltips& tooltips() { return tooltips_; }
   sound::SoundController& snd() const { return *snd_; }
@@ -112,6 +114,8 @@ class Level : public stage::Clip, public stage::Reporter {
   void onArrival() override;
   void followWorktop();
   void finishLevel();
+  /// Whether the end delay has run. Called on every tick from the end frame on.
+  bool endDelayOver();
 
   LevelRules rules_;
   Worktop& worktop_;
@@ -119,6 +123,7 @@ class Level : public stage::Clip, public stage::Reporter {
   HintCard& hint;
   LevelClock& clock_;
   Bubble& bakingTimerTxt;
+  RunningScore* scoreText_ = nullptr;
   Tooltips tooltips_;
   Staging staging_;
   Hand hand_;
@@ -134,6 +139,9 @@ class Level : public stage::Clip, public stage::Reporter {
   int gameScore = 0;
   bool endGame = false;
   int endCounter = 0;
+  bool endTimerStarted_ = false;
+  bool endTimerRan_ = false;
+  int ticksOnFirstFrame_ = 0;
 };
 
 }  // namespace kitchen
