@@ -9,6 +9,9 @@ struct LevelFigures {
   int level;
   int seconds;
   int points;
+  /// Where a level's clock runs at a rate of its own, and its time earns at a rate of its own.
+  std::optional<int> ticksToASecond = {};
+  std::optional<int> bonusFactor = {};
 };
 
 struct GameFigures {
@@ -23,6 +26,7 @@ struct GameFigures {
 /// A new game adds its row here.
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
+    {"AppleCake", 0, 0, 3, {{1, 180, 1600, 19, 6}}},
 };
 
 struct Way {
@@ -54,13 +58,14 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
     const LevelFigures& expected = game.levels[i];
     SCOPED_TRACE("level " + std::to_string(expected.level));
     // The result is stored before the clock counts that tick.
-    const int left = expected.seconds - (played.ticks - 1) / game.ticksToASecond;
+    const int left = expected.seconds - (played.ticks - 1) / expected.ticksToASecond.value_or(game.ticksToASecond);
     EXPECT_EQ(played.level, expected.level);
     EXPECT_EQ(played.seconds, expected.seconds);
     EXPECT_EQ(played.points, expected.points);
     EXPECT_EQ(played.left, left);
-    EXPECT_EQ(played.bonus, left * game.bonusFactor);
-    total += expected.points + left * game.bonusFactor;
+    const int bonusFactor = expected.bonusFactor.value_or(game.bonusFactor);
+    EXPECT_EQ(played.bonus, left * bonusFactor);
+    total += expected.points + left * bonusFactor;
   }
   EXPECT_EQ(outcome.total, total);
   EXPECT_EQ(outcome.rating, game.rating);
