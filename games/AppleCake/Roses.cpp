@@ -1,0 +1,158 @@
+#include "games/AppleCake/Roses.h"
+
+#include <array>
+
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/MarkedSpot.h"
+
+namespace apple {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr const char* slicePicture = "AppleCake/appleSlice";
+constexpr float budScale = 0.42F;
+constexpr float roseScale = 0.78F;
+
+/// Where the slices lie on the towel: three rows, left to right.
+Pose onTheTowel(int index) {
+  constexpr int perRow = 7;
+  const int row = index / perRow;
+  const int across = index % perRow;
+  return {static_cast<float>(-60 + 20 * across + 6 * row), static_cast<float>(-38 + 11 * row), 0.7F};
+}
+
+constexpr std::array<Pose, roseCount> spotsOnThePlate{{{-70, -16}, {0, -24}, {70, -16}, {-36, 6}, {36, 6}}};
+
+/// Its guests, hidden ones too.
+std::vector<Thing*> everyGuest(const Thing& thing) {
+  std::vector<Thing*> found;
+  for (const auto& child : thing.seat().children()) {
+    if (auto* guest = dynamic_cast<Thing*>(child.get())) found.push_back(guest);
+  }
+  return found;
+}
+
+std::string spotName(size_t index) { return "phit" + std::to_string(index + 1); }
+
+/// Shrinks and fades these slices into the rose, which grows to `scale`.
+Move roll(size_t slicesAtOnce, float fromScale, float toScale) {
+  const auto plan = [=](Motion& motion, const Cast& cast) {
+    auto& board = cast.target<CuttingBoard>();
+    Thing* rose = fromScale == 0 ? board.nextRose() : board.rolledRose();
+    if (!rose) throw std::logic_error("The board has no rose to roll");
+    std::vector<Thing*> slices = board.slices();
+    slices.resize(std::min(slices.size(), slicesAtOnce));
+    const Pose middle = board.seatFor(*rose);
+    for (Thing* slice : slices) {
+      motion.glide(0, 0.55F, *slice, Pose{middle.x, middle.y - 6, 0.5F, 180});
+      motion.change(0.35F, 0.6F, slice->alpha, 0);
+      motion.at(0.6F, [slice] { slice->visible = false; });
+    }
+    motion.at(0.45F, [rose, fromScale] {
+      rose->visible = true;
+      rose->setScale(std::max(fromScale, 0.05F));
+    });
+    motion.change(0.45F, 1, rose->scaleX, toScale, ease::backOut);
+    motion.change(0.45F, 1, rose->scaleY, toScale, ease::backOut);
+  };
+  return {24, plan};
+}
+
+}  // namespace
+
+CuttingBoard::CuttingBoard() : Thing("AppleCake/board") {
+  liesFlat = true;
+  for (int index = 0; index < roseCount; ++index) {
+    Thing& rose = hold("rose1", std::make_unique<Thing>(rosePicture), Pose{0, point("seat").y + 8, roseScale});
+    rose.visible = false;
+  }
+}
+
+std::vector<Thing*> CuttingBoard::slices() const {
+  std::vector<Thing*> found;
+  for (Thing* guest : guests()) {
+    if (guest->name == "apple" && guest->visible) found.push_back(guest);
+  }
+  return found;
+}
+
+Thing* CuttingBoard::nextRose() const {
+  for (Thing* guest : everyGuest(*this)) {
+    if (guest->name == "rose1" && !guest->visible) return guest;
+  }
+  return nullptr;
+}
+
+Thing* CuttingBoard::rolledRose() const {
+  Thing* rolled = nullptr;
+  for (Thing* guest : guests()) {
+    if (guest->name == "rose1" && guest->visible) rolled = guest;
+  }
+  return rolled;
+}
+
+Pose CuttingBoard::seatFor(const Thing& guest) const {
+  const Point seat = point("seat");
+  if (guest.name != "apple") return {seat.x, seat.y + 8, roseScale};
+  // Side by side, overlapping a little, as they are rolled.
+  const auto laid = static_cast<float>(slices().size());
+  return {seat.x - 42 + 28 * laid, seat.y + 4, 1, -4 + 3 * laid};
+}
+
+std::unique_ptr<Thing> towelPlate() {
+  auto plate = std::make_unique<Thing>("AppleCake/towelPlate");
+  plate->liesFlat = true;
+  for (int index = 0; index < roseCount * slicesPerRose; ++index) {
+    plate->hold("apple", std::make_unique<Thing>(slicePicture), onTheTowel(index)).visible = false;
+  }
+  return plate;
+}
+
+std::unique_ptr<Thing> servingPlate() {
+  auto plate = props::plate(rgb(0xf6c177));
+  for (size_t index = 0; index < roseCount; ++index) {
+    auto spot = std::make_unique<MarkedSpot>(spotName(index), Rect{-30, -30, 60, 44}, "AppleCake/roseGuide");
+    spot->decorationPose = Pose{0, 0, 0.64F};
+    plate->hold(spotName(index), std::move(spot), spotsOnThePlate[index]);
+  }
+  return plate;
+}
+
+std::unique_ptr<Thing> plateOfRoses() {
+  auto plate = props::plate(rgb(0xf6c177));
+  for (size_t index = 0; index < roseCount; ++index) {
+    Pose pose = spotsOnThePlate[index];
+    pose.scale = 0.64F;
+    plate->hold(spotName(index), std::make_unique<Thing>(rosePicture), pose);
+  }
+  return plate;
+}
+
+Move laySlices(int count) {
+  const auto plan = [count](Motion& motion, const Cast& cast) {
+    std::vector<Thing*> hidden;
+    for (Thing* guest : everyGuest(cast.target())) {
+      if (guest->name == "apple" && !guest->visible && static_cast<int>(hidden.size()) < count) {
+        hidden.push_back(guest);
+      }
+    }
+    for (size_t index = 0; index < hidden.size(); ++index) {
+      Thing* slice = hidden[index];
+      const float start = 0.6F * static_cast<float>(index) / static_cast<float>(hidden.size());
+      motion.at(start, [slice] {
+        slice->visible = true;
+        slice->alpha = 0;
+      });
+      motion.change(start, start + 0.4F, slice->alpha, 1);
+    }
+  };
+  return {18, plan};
+}
+
+Move rollABud() { return roll(2, 0, budScale); }
+
+Move wrapTheRose() { return roll(2, budScale, roseScale); }
+
+}  // namespace apple
