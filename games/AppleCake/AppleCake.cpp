@@ -2,6 +2,7 @@
 #include "games/AppleCake/Sounds.h"
 #include "games/AppleCake/Step1_AppleCake.h"
 #include "games/AppleCake/Step2_AppleCake.h"
+#include "games/AppleCake/Step3_AppleCake.h"
 #include "kitchen/game/Shapes.h"
 
 namespace apple {
@@ -27,7 +28,8 @@ GameRules gameRules() {
       .theme = {.strong = rgb(0xe0573f), .pale = rgb(0xfde3c8)},
       .sound = {.table = soundTable(), .click = SOUND_CLICK, .toggleWorksWhileCarrying = false},
       .levels = {{build<Step1_AppleCake>, "Batter", "AppleCake/stageBatter"},
-                 {build<Step2_AppleCake>, "Apple roses", "AppleCake/stageRoses"}},
+                 {build<Step2_AppleCake>, "Apple roses", "AppleCake/stageRoses"},
+                 {build<Step3_AppleCake>, "Bake", "AppleCake/stageBake"}},
       .sumsTimeLeft = false,
       // Above 12400 is the best grade, and from 10800 the second.
       .rating = {byTotalScore, {.first = 12401, .second = 10800}},

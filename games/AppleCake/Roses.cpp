@@ -120,6 +120,19 @@ std::unique_ptr<Thing> servingPlate() {
   return plate;
 }
 
+void addRoseSpots(Thing& pan) {
+  // Over all of the pan, so that the cake rises beneath them.
+  const Point seat = pan.area("full").centre();
+  for (size_t index = 0; index < roseCount; ++index) {
+    auto spot = std::make_unique<MarkedSpot>(spotName(index), Rect{-24, -26, 48, 36}, "AppleCake/roseGuide");
+    spot->decorationPose = Pose{0, 0, 0.5F};
+    spot->guide().setScale(0.8F);
+    const Pose onThePlate = spotsOnThePlate[index];
+    Pose{seat.x + 0.7F * onThePlate.x, seat.y + 0.7F * onThePlate.y}.applyTo(*spot);
+    pan.add(std::move(spot));
+  }
+}
+
 std::unique_ptr<Thing> plateOfRoses() {
   auto plate = props::plate(rgb(0xf6c177));
   for (size_t index = 0; index < roseCount; ++index) {

@@ -29,6 +29,8 @@ std::unique_ptr<kitchen::Thing> towelPlate();
 std::unique_ptr<kitchen::Thing> servingPlate();
 /// A plate on which the five roses, `phit1` to `phit5`, stand.
 std::unique_ptr<kitchen::Thing> plateOfRoses();
+/// Gives the thing, a pan of batter, the free spots `phit1` to `phit5`.
+void addRoseSpots(kitchen::Thing& pan);
 
 /// The next `count` slices appear on the target, a towel plate.
 kitchen::Move laySlices(int count);

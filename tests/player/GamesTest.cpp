@@ -26,7 +26,7 @@ struct GameFigures {
 /// A new game adds its row here.
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
-    {"AppleCake", 0, 0, 3, {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}}},
+    {"AppleCake", 0, 0, 1, {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}}},
 };
 
 struct Way {
