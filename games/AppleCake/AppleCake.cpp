@@ -3,6 +3,7 @@
 #include "games/AppleCake/Step1_AppleCake.h"
 #include "games/AppleCake/Step2_AppleCake.h"
 #include "games/AppleCake/Step3_AppleCake.h"
+#include "games/AppleCake/Step4_AppleCake.h"
 #include "kitchen/game/Shapes.h"
 
 namespace apple {
@@ -29,7 +30,8 @@ GameRules gameRules() {
       .sound = {.table = soundTable(), .click = SOUND_CLICK, .toggleWorksWhileCarrying = false},
       .levels = {{build<Step1_AppleCake>, "Batter", "AppleCake/stageBatter"},
                  {build<Step2_AppleCake>, "Apple roses", "AppleCake/stageRoses"},
-                 {build<Step3_AppleCake>, "Bake", "AppleCake/stageBake"}},
+                 {build<Step3_AppleCake>, "Bake", "AppleCake/stageBake"},
+                 {build<Step4_AppleCake>, "Decorate", "dishes/AppleCake"}},
       .sumsTimeLeft = false,
       // Above 12400 is the best grade, and from 10800 the second.
       .rating = {byTotalScore, {.first = 12401, .second = 10800}},

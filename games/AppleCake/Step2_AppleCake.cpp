@@ -154,7 +154,7 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   take(b, "tplate.apple", "dApple").to("board").hint("Place an apple slice on chopping board").then(putOn());
   take(b + 2, "tplate.apple", "dApple").to("board").hint("Place another apple slice on chopping board").then(putOn());
   press(b + 4, "board")
-      .hint("Make a bud by rolling one slice in a tight coil and \nwrap it with the second slice")
+      .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
       .then(rollABud());
   take(b + 6, "tplate.apple", "dApple").to("board").hint("Place an apple slice on the board").then(putOn());
   take(b + 8, "tplate.apple", "dApple")

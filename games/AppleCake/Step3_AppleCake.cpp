@@ -90,7 +90,7 @@ void Step3_AppleCake::bake() {
   keep("cloth", Pose{330, 446, 1.1});
   place("ovenButton", props::panelOf(oven), panelSpot);
   // Setting the oven earns nothing; switching it off does.
-  press(49, "ovenButton.one").unscored().hint("Bake the cake batter at 170 degree for \n45 minutes").then(keyIn());
+  press(49, "ovenButton.one").unscored().hint("Bake the cake batter at 170 degree for 45 minutes").then(keyIn());
   press(50, "ovenButton.seven").unscored().then(keyIn());
   press(51, "ovenButton.zero").unscored().then(keyIn());
   press(52, "ovenButton.onBtn").unscored().hint("Switch the oven on").then(switchOn());
