@@ -127,6 +127,7 @@ void addRoseSpots(Thing& pan) {
     auto spot = std::make_unique<MarkedSpot>(spotName(index), Rect{-24, -26, 48, 36}, "AppleCake/roseGuide");
     spot->decorationPose = Pose{0, 0, 0.5F};
     spot->guide().setScale(0.8F);
+    spot->guide().visible = false;
     const Pose onThePlate = spotsOnThePlate[index];
     Pose{seat.x + 0.7F * onThePlate.x, seat.y + 0.7F * onThePlate.y}.applyTo(*spot);
     pan.add(std::move(spot));

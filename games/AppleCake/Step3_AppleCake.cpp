@@ -11,6 +11,7 @@
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
 
 namespace apple {
@@ -23,6 +24,15 @@ constexpr Colour appleBatter = rgb(0xf3d08a);
 constexpr Pose ovenSpot{628, 308};
 constexpr Pose panelSpot{250, 440};
 constexpr Pose panOnTheMat{330, 446, 1.25};
+
+/// The places for the roses show once there is batter to set them on.
+Move showTheSpots() {
+  return cue([](const Cast& cast) {
+    for (const auto& child : cast.target().children()) {
+      if (auto* spot = dynamic_cast<MarkedSpot*>(child.get())) spot->guide().visible = true;
+    }
+  });
+}
 
 Choice spotsOnTheBatter() {
   std::vector<Target> spots;
@@ -59,7 +69,7 @@ void Step3_AppleCake::fillThePan() {
   take(7, "bowl", "dBowl")
       .to("tray")
       .hint("Transfer the cake batter in a cake pan")
-      .then(pour({.upTo = 0.8F, .afterwards = leave()}));
+      .then(pour({.upTo = 0.8F, .afterwards = leave()}) >> showTheSpots());
 }
 
 void Step3_AppleCake::setTheRoses() {
@@ -96,7 +106,7 @@ void Step3_AppleCake::bake() {
   press(52, "ovenButton.onBtn").unscored().hint("Switch the oven on").then(switchOn());
   wait(53, "ovenDoor")
       .hint("Wait while it bakes")
-      .counting({.period = 140, .from = 45, .shownAt = Point{628, 150}, .unit = " min"})
+      .counting({.period = 140, .from = 45, .shownAt = Point{628, 150}, .unit = " min", .showsBeforeLowering = true})
       .then(kitchen::bake());
   press(54, "ovenButton.offBtn").hint("Switch the oven off").then(switchOff());
 }

@@ -70,6 +70,11 @@ void Wait::showCount() {
 }
 
 void Wait::onBakingTimer() {
+  if (count_->showsBeforeLowering) {
+    showCount();
+    if (--bakingTimeCounter < count_->to) goOn();
+    return;
+  }
   --bakingTimeCounter;
   showCount();
   if (bakingTimeCounter <= count_->to) goOn();

@@ -12,8 +12,10 @@ struct Count {
   /// Where the count is shown, if it is.
   std::optional<Point> shownAt = {};
   std::string unit = {};
+  /// Each period shows the count and then lowers it, so `from` is shown twice and the wait ends below `to`.
+  bool showsBeforeLowering = false;
 
-  int milliseconds() const { return period * (from - to); }
+  int milliseconds() const { return period * (from - to + (showsBeforeLowering ? 1 : 0)); }
 };
 
 /// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its

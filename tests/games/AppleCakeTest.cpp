@@ -105,6 +105,23 @@ TEST_F(AppleCake, TheOvenIsSetKeyByKeyForNothingAndSwitchingItOffEarns100) {
   EXPECT_EQ(std::stoi(fact("points")), points + 100);
 }
 
+TEST_F(AppleCake, TheBakingCountShowsEachMinuteFrom45To0AndEndsOnTheTickThatShows0) {
+  playTo(3, 53);
+  std::vector<std::string> shown{fact("count")};
+  // 46 periods of 140 ms, the first two showing 45: 6440 ms, which the 194th tick reaches.
+  for (int tick = 0; tick < 193; ++tick) {
+    app.tick();
+    if (fact("count") != shown.back()) shown.push_back(fact("count"));
+  }
+  EXPECT_EQ(frame(), 53);
+  app.tick();
+  EXPECT_EQ(frame(), 54);
+  shown.push_back(fact("count"));
+  std::vector<std::string> minutes;
+  for (int minute = 45; minute >= 0; --minute) minutes.push_back(std::to_string(minute) + " min");
+  EXPECT_EQ(shown, minutes);
+}
+
 TEST_F(AppleCake, LeavingInTheMiddleOfAWaitEndsItsTimer) {
   playTo(2, 110);
   app.key(stage::Key::back);
