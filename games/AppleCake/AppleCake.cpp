@@ -35,7 +35,7 @@ GameRules gameRules() {
       .sumsTimeLeft = false,
       // Above 12400 is the best grade, and from 10800 the second.
       .rating = {byTotalScore, {.first = 12401, .second = 10800}},
-      .title = {.links = {portalLink, socialLink}, .hasInstructionsButton = true},
+      .title = {.hasInstructionsButton = true},
       .recipe = {.pages = recipePages(), .links = {socialLink, portalLink, storeLink("storePageA")}},
       .instructions = {.lessons = {hintLesson, tapLesson, clockLesson}, .links = {socialLink, portalLink}},
       .finalScreen = {.lastFrame = 25,
