@@ -35,6 +35,8 @@ class Step {
 
   virtual Offer offer() const;
   virtual HintPicture hintPicture() const = 0;
+  /// Shows its hint before it is armed, for a level that rests before it plays.
+  void foretell() { showHint(); }
   /// Throws if the row names a thing or a label that the level does not have.
   virtual void check() const;
 

@@ -135,11 +135,19 @@ void Level::showTooltip(const stage::PointerEvent& event) {
 void Level::startGame() {
   if (endGame && endDelayOver()) return finishLevel();
   clock_.tick();
-  if (rules_.opensAfter > 0 && currentFrame() == 1 && ++ticksOnFirstFrame_ == rules_.opensAfter) gotoAndPlay(2);
+  if (rules_.opensAfter > 0 && currentFrame() == 1) restOnFirstFrame();
   motions().tick();
   followWorktop();
   if (armed_) armed_->onTick();
   if (scoreText_) scoreText_->show(gameScore);
+}
+
+void Level::restOnFirstFrame() {
+  // The card tells what comes first while the level rests.
+  if (++ticksOnFirstFrame_ == 1 && !steps_.empty() && !armed_) {
+    (*std::ranges::min_element(steps_, {}, &Step::frame))->foretell();
+  }
+  if (ticksOnFirstFrame_ == rules_.opensAfter) gotoAndPlay(2);
 }
 
 bool Level::endDelayOver() {

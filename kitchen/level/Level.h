@@ -114,6 +114,7 @@ class Level : public stage::Clip, public stage::Reporter {
   void onArrival() override;
   void followWorktop();
   void finishLevel();
+  void restOnFirstFrame();
   /// Whether the end delay has run. Called on every tick from the end frame on.
   bool endDelayOver();
 

@@ -69,15 +69,17 @@ TEST_F(Dial, TheResultIsStoredOnTheTickAfterTheEndDelayAndPressesMeanwhileDoNoth
   EXPECT_EQ(result->bonus, 6 * (180 - 147 / 19));
 }
 
-TEST_F(Dial, ALevelThatOpensLaterRestsOnItsFirstFrameWithNothingArmed) {
+TEST_F(Dial, ALevelThatOpensLaterRestsOnItsFirstFrameWithNothingArmedButItsFirstHint) {
   rules.opensAfter = 41;
-  start([](Level& l) { l.press(2, "bowl"); });
+  start([](Level& l) { l.press(2, "bowl").hint("Press the bowl"); });
   rig.tick(40);
+  EXPECT_EQ(shown("hint"), "1");
   rig.tap(bowl);
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(level->offer().gesture, Offer::Gesture::none);
   rig.tick();
   EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(shown("hint"), "1");
   rig.tap(bowl);
   EXPECT_EQ(points(), 100);
 }
