@@ -9,6 +9,7 @@
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Vessel.h"
 
 namespace apple {
 
@@ -55,6 +56,9 @@ Move tipOnto(std::string layer) {
     const Pose tipped{over.centre().x + 40, over.y + 10, item.scaleX, -70};
     motion.glide(0, 0.35F, item, tipped, 20);
     motion.perform(0.3F, 0.9F, reveal(layer, 20), cast);
+    if (auto* bowl = dynamic_cast<Vessel*>(&item)) {
+      motion.change(0.35F, 0.9F, bowl->contents().alpha, 0);
+    }
   };
   return Move{30, plan} >> goHome();
 }
@@ -111,7 +115,11 @@ void Step4_AppleCake::frostAndServe() {
       .hint("Take chocolate chips and drop on vanilla ice-cream")
       .then(tipOnto("chips"));
   show(51, of("cake", nudge()));
-  labelAlone(51, "served");
+  // Once the chips are on.
+  script(61, [this] {
+    hintCard().say(hintCard().number() + 1, "Your yummy apple cake is ready to serve!!!");
+    hintCard().draw({.target = &worktop().thing("stand")});
+  });
 }
 
 }  // namespace apple
