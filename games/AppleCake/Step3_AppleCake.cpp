@@ -10,6 +10,7 @@
 #include "kitchen/props/Appliance.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
+#include "kitchen/props/CakePan.h"
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
@@ -21,6 +22,7 @@ using namespace kitchen;
 namespace {
 
 constexpr Colour appleBatter = rgb(0xf3d08a);
+constexpr Colour bakedSponge = rgb(0xe7a950);
 constexpr Pose ovenSpot{628, 308};
 constexpr Pose panelSpot{250, 440};
 constexpr Pose panOnTheMat{330, 446, 1.25};
@@ -32,6 +34,27 @@ Move showTheSpots() {
       if (auto* spot = dynamic_cast<MarkedSpot*>(child.get())) spot->guide().visible = true;
     }
   });
+}
+
+/// The cake comes out of its pan onto what it stands on, with its roses.
+Move liftOutOfThePan() {
+  const auto plan = [](Motion& motion, const Cast& cast) {
+    auto& pan = cast.item<CakePan>();
+    CakeLayer& cake = pan.cake();
+    for (Thing* guest : cake.guests()) guest->visible = false;
+    cake.colour("sponge", bakedSponge);
+    cake.visible = true;
+    cake.alpha = 0;
+    motion.change(0, 1, cake.alpha, 1);
+    for (const char* layer : {"back", "front", "outline", "gap"}) motion.change(0, 1, pan.get(layer).alpha, 0);
+    motion.change(0, 1, pan.contents().alpha, 0);
+    motion.change(0, 1, pan.get("top").alpha, 0);
+    const float topOfTheCake = -CakeLayer::height - pan.area("full").centre().y;
+    for (const auto& child : pan.children()) {
+      if (auto* spot = dynamic_cast<MarkedSpot*>(child.get())) motion.change(0, 1, spot->y, spot->y + topOfTheCake);
+    }
+  };
+  return {16, plan};
 }
 
 Choice spotsOnTheBatter() {
@@ -123,7 +146,11 @@ void Step3_AppleCake::coolAndTurnOut() {
   wait(69, "tray").hint("Wait...").counting({.period = 250, .from = 8, .to = -1}).then(steam());
 
   take(75, "knife", "dKnife").to("tray").hint("Loosen the wedges of apple cake with knife").then(loosen() >> goHome());
-  take(110, "tray", "dCake").unlit().to("wireRack").hint("Transfer apple cake over the wire rack").then(putOn());
+  take(110, "tray", "dCake")
+      .unlit()
+      .to("wireRack")
+      .hint("Transfer apple cake over the wire rack")
+      .then(putOn() >> liftOutOfThePan());
 }
 
 }  // namespace apple
