@@ -102,10 +102,12 @@ void Step3_AppleCake::setTheRoses() {
   place("plate", plateOfRoses(), {170, 420, 1.1});
   const Choice roses = rosesOnThePlate();
   const Choice spots = spotsOnTheBatter();
-  const char* hints[] = {"Drop apple roses one by one over the cake batter", "Add another rose", "And another one",
-                         "Now the fourth rose", "Add the last rose"};
   for (int rose = 0; rose < roseCount; ++rose) {
-    take(30 + 2 * rose, roses, "rose").goesOn(stepOn()).to(spots).hint(hints[rose]).then(placeTopper());
+    take(30 + 2 * rose, roses, "rose")
+        .goesOn(stepOn())
+        .to(spots)
+        .hint("Drop apple roses one by one over the cake batter")
+        .then(placeTopper());
   }
 }
 

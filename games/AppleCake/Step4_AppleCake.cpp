@@ -96,8 +96,7 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
   }
   const Choice free = Choice::among(std::move(spots));
   for (int grape = 0; grape < grapesPerColour; ++grape) {
-    Drop& drop = take(frame + 2 * grape, bunch + ".grape", copy).to(free).then(placeTopper());
-    drop.hint(grape == 0 ? hint : "And another");
+    take(frame + 2 * grape, bunch + ".grape", copy).to(free).hint(hint).then(placeTopper());
   }
 }
 
