@@ -39,14 +39,19 @@ std::unique_ptr<Vessel> colander() {
   return bowl;
 }
 
-/// The pan's contents go golden as they simmer, and the slices soften into them.
+/// All in the pan melts into a golden syrup, in which the slices float.
 Move simmer() {
   const auto plan = [](Motion& motion, const Cast& cast) {
     auto& pan = cast.target<Vessel>();
     const Food from = pan.food();
-    motion.during(0, 1, [&pan, from](float t) {
+    motion.during(0, 0.7F, [&pan, from](float t) {
       pan.blendFood(from, liquid(syrupColour), t);
-      pan.mixIn(0.6F * t);
+      pan.mixIn(t);
+    });
+    motion.at(0.7F, [&pan] {
+      for (int slice = 0; slice < 4; ++slice) {
+        pan.addTopping(std::make_unique<stage::Picture>("AppleCake/appleSlice")).alpha = 0.9F;
+      }
     });
   };
   return Move{30, plan} + steam();
@@ -90,7 +95,7 @@ void Step2_AppleCake::poachTheSlices() {
   call(1, "pan", "switchPanel.pan");
   place("water", props::kettle(palette::sky), {118, 404});
   place("applebowl", props::smallBowl(palette::mint, bits(sliceColour), 0.85F), {574, 444, 1.1});
-  place("syrup", props::milkBottle("Syrup", liquid(syrupColour), rgb(0xf6c177)), {640, 352});
+  place("syrup", std::make_unique<Ingredient>("AppleCake/syrupBottle", liquid(syrupColour)), {640, 352});
   place("sugar", props::sugar(), {726, 372});
 
   press(7, "switchPanel.switchOn").hint("Switch on the stove").then(reveal("flame"));
