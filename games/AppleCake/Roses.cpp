@@ -1,5 +1,6 @@
 #include "games/AppleCake/Roses.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kitchen/props/Bakeware.h"
@@ -128,9 +129,32 @@ void addRoseSpots(Thing& pan) {
     spot->decorationPose = Pose{0, 0, 0.5F};
     spot->guide().setScale(0.8F);
     spot->guide().visible = false;
+    spot->standsWhereSet = true;
     const Pose onThePlate = spotsOnThePlate[index];
     Pose{seat.x + 0.7F * onThePlate.x, seat.y + 0.7F * onThePlate.y}.applyTo(*spot);
     pan.add(std::move(spot));
+  }
+}
+
+void setRosesOn(Thing& cake, Rect top, const std::vector<Placing>& placings) {
+  // As in the pan, whose inside is 178 by 48.
+  const float across = top.width / 178;
+  const float deep = top.height / 48;
+  const Point middle = top.centre();
+  // Beneath the ice cream and whatever else is added on top.
+  const int depth = cake.layer("iceCream").depth() - 1;
+  for (size_t index = 0; index < roseCount; ++index) {
+    const auto placing = std::ranges::find(placings, spotName(index), &Placing::spot);
+    if (!placings.empty() && placing == placings.end()) continue;
+    const Rect touch{-24 * across, -26 * deep, 48 * across, 36 * deep};
+    auto spot = std::make_unique<MarkedSpot>("rose" + std::to_string(index + 1), touch, "AppleCake/roseGuide");
+    spot->guide().visible = false;
+    spot->decorationPose = Pose{0, 0, 0.5F * across};
+    if (placing != placings.end()) spot->setWithin(placing->within);
+    const Pose onThePlate = spotsOnThePlate[index];
+    Pose{middle.x + 0.7F * across * onThePlate.x, middle.y + 0.7F * deep * onThePlate.y}.applyTo(*spot);
+    MarkedSpot& set = cake.add(std::move(spot), depth);
+    set.hold("rose", std::make_unique<Thing>(rosePicture));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/game/Progress.h"
 #include "kitchen/worktop/Motion.h"
 
 /// The apple roses: slices are laid on a board, rolled into a bud and wrapped into a rose, five times.
@@ -8,6 +9,8 @@ namespace apple {
 constexpr const char* rosePicture = "AppleCake/rose";
 constexpr int roseCount = 5;
 constexpr int slicesPerRose = 4;
+/// Under this name the game keeps where the roses were set in the batter.
+constexpr const char* roseCake = "appleCake";
 
 /// A chopping board. Slices lie on it side by side; a rose that is rolled on it is called "rose1".
 class CuttingBoard final : public kitchen::Thing {
@@ -29,8 +32,11 @@ std::unique_ptr<kitchen::Thing> towelPlate();
 std::unique_ptr<kitchen::Thing> servingPlate();
 /// A plate on which the five roses, `phit1` to `phit5`, stand.
 std::unique_ptr<kitchen::Thing> plateOfRoses();
-/// Gives the thing, a pan of batter, the free spots `phit1` to `phit5`.
+/// Gives the thing, a pan of batter, the free spots `phit1` to `phit5`. A rose stands where the finger sets it.
 void addRoseSpots(kitchen::Thing& pan);
+/// Sets roses, `rose1` to `rose5`, on the thing, a baked cake whose top fills `top`, as they were set in the batter:
+/// all five, in the middles of their spots, if none were.
+void setRosesOn(kitchen::Thing& cake, kitchen::Rect top, const std::vector<kitchen::Placing>& placings);
 
 /// The next `count` slices appear on the target, a towel plate.
 kitchen::Move laySlices(int count);

@@ -80,6 +80,7 @@ Step3_AppleCake::Step3_AppleCake() : Level("Step3_AppleCake", levelRules(22, 6, 
   setTheRoses();
   bake();
   coolAndTurnOut();
+  keepPlacings("tray", roseCake);
   end(125);
 }
 

@@ -18,10 +18,11 @@ using namespace kitchen;
 namespace {
 
 constexpr int grapesPerColour = 5;
+/// The top of the cake, as drawn.
+constexpr Rect topOfTheCake{-135, -177, 270, 112};
 
-/// Beside the roses: where the black grapes go, and the red ones just beside each.
-constexpr std::array<Point, grapesPerColour> grapeSpots{
-    {{-102, -147}, {110, -138}, {-11, -129}, {-75, -93}, {56, -87}}};
+/// Round the front of the top, beside the roses: where the black grapes go, and the red ones just beside each.
+constexpr std::array<Point, grapesPerColour> grapeSpots{{{-104, -105}, {-63, -86}, {-11, -79}, {52, -86}, {93, -105}}};
 constexpr Point besideIt{22, 4};
 
 std::unique_ptr<Thing> bakedCake() {
@@ -79,6 +80,9 @@ void Step4_AppleCake::standTheCake() {
   Thing& rack = place("wireRack", props::wireRack(), {150, 420, 0.9});
   rack.hold("cake", bakedCake(), Pose{0, rack.pointOr("seat", {0, -20}).y, 0.62F});
   call(1, "cake", "wireRack.cake");
+  recallPlacings(roseCake, [this](const std::vector<Placing>& placings) {
+    setRosesOn(worktop().thing("cake"), topOfTheCake, placings);
+  });
   take(7, "cake", "dCake").to("stand").hint("Place apple cake on cake stand").then(putOn());
 }
 

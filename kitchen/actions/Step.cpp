@@ -88,12 +88,12 @@ HintPicture Step::pictureOfTarget(std::string sign) const {
   return {};
 }
 
-void Step::complete(size_t target) {
+void Step::complete(size_t target, std::optional<Point> letGoAt) {
   Node* part = node(target);
   Thing* thing = thingAt(*part);
   finish(target);
   Hand& hand = level_.hand();
-  perform({level_.worktop(), hand.item() ? &hand.letGo() : thing, thing, part});
+  perform({level_.worktop(), hand.item() ? &hand.letGo() : thing, thing, part, letGoAt});
 }
 
 void Step::finish(size_t target) {

@@ -52,8 +52,8 @@ class Step {
   /// The first open target as the hint card shows it: the whole thing, with the sign on the part that is meant.
   HintPicture pictureOfTarget(std::string sign) const;
 
-  /// Completes the step on that target. Whatever is in the hand is let go and becomes the motion's item.
-  void complete(size_t target);
+  /// Completes the step on that target. Whatever is in the hand is let go, there, and becomes the motion's item.
+  void complete(size_t target, std::optional<Point> letGoAt = {});
   /// The second half of `complete`: starts the motion and moves the level on.
   void perform(const Cast& cast);
   /// Disarms and scores.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/props/MarkedSpot.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
@@ -165,8 +166,41 @@ void Level::followWorktop() {
   if (std::exchange(hintDrawnAfter_, motions().ended()) != motions().ended()) hint.draw(armed_->hintPicture());
 }
 
+void Level::keepPlacings(std::string thingName, std::string dish) {
+  keptPlacings_.emplace_back(std::move(thingName), std::move(dish));
+}
+
+void Level::recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay) {
+  recalledPlacings_.emplace_back(std::move(dish), std::move(lay));
+}
+
+void Level::keepsIn(Progress& progress) {
+  progress_ = &progress;
+  for (const auto& [dish, lay] : recalledPlacings_) {
+    const auto kept = progress.placings.find(dish);
+    lay(kept == progress.placings.end() ? std::vector<Placing>{} : kept->second);
+  }
+}
+
+void Level::keepPlacings() const {
+  if (!progress_) return;
+  for (const auto& [thingName, dish] : keptPlacings_) {
+    std::vector<Placing>& placings = progress_->placings[dish];
+    placings.clear();
+    for (const auto& child : worktop_.thing(thingName).children()) {
+      const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
+      if (!spot) continue;
+      const std::vector<Thing*> guests = spot->guests();
+      if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
+        placings.push_back({spot->name, spot->within()});
+      }
+    }
+  }
+}
+
 void Level::finishLevel() {
   endGame = false;
+  keepPlacings();
   const int secondsLeft = clock_.secondsLeft();
   onFinish.emit({rules_.fixedPoints + gameScore, secondsLeft, secondsLeft * rules_.bonusFactor});
 }

@@ -3,6 +3,7 @@
 #include "kitchen/actions/Press.h"
 #include "kitchen/actions/Take.h"
 #include "kitchen/actions/Wait.h"
+#include "kitchen/game/Progress.h"
 #include "kitchen/hud/LevelClock.h"
 #include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
@@ -67,6 +68,15 @@ class Level : public stage::Clip, public stage::Reporter {
   /// A label that holds for this one frame.
   void labelAlone(int frame, std::string text);
 
+  // What the player made, kept from one level for another.
+
+  /// When the level ends, where the decorations stand on the spots of this thing is kept as the dish's placings.
+  void keepPlacings(std::string thingName, std::string dish);
+  /// When the level starts, `lay` gets the dish's placings from the level that kept them last; none if none has.
+  void recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay);
+  /// Called by the game before the level shows: where placings are kept and found.
+  void keepsIn(Progress& progress);
+
   // Called by the container.
 
   void init(sound::SoundController& snd) { snd_ = &snd; }
@@ -114,6 +124,8 @@ class Level : public stage::Clip, public stage::Reporter {
   void onArrival() override;
   void followWorktop();
   void finishLevel();
+  /// Writes what `keepPlacings` asked for into the progress.
+  void keepPlacings() const;
   void restOnFirstFrame();
   /// Whether the end delay has run. Called on every tick from the end frame on.
   bool endDelayOver();
@@ -129,6 +141,10 @@ class Level : public stage::Clip, public stage::Reporter {
   Staging staging_;
   Hand hand_;
   sound::SoundController* snd_ = nullptr;
+  Progress* progress_ = nullptr;
+  /// Thing and dish.
+  std::vector<std::pair<std::string, std::string>> keptPlacings_;
+  std::vector<std::pair<std::string, std::function<void(const std::vector<Placing>&)>>> recalledPlacings_;
 
   std::vector<std::unique_ptr<Step>> steps_;
   /// By frame. They run when the whole script is there, since a row may name what comes after it.

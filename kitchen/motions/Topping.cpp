@@ -77,11 +77,19 @@ Move sprinkle(std::vector<Colour> colours) {
 }
 
 Move placeTopper() {
-  return putIn() + Move{10, [](Motion& motion, const Cast& cast) {
-                          auto& spot = cast.target<MarkedSpot>();
-                          motion.change(0.3, 0.9, spot.guide().alpha, 0);
-                          sparkle(motion, 0.4, 1, cast.worktop, spot.toStage()(spot.touchBox()));
-                        }};
+  // A finger a little off the middle still lands the topper inside the spot.
+  constexpr float margin = 6;
+  const Move settle{0, [](Motion& /*motion*/, const Cast& cast) {
+                      auto& spot = cast.target<MarkedSpot>();
+                      if (spot.standsWhereSet && cast.letGoAt) {
+                        spot.setAt(spot.seat().toStage().inverse()(*cast.letGoAt), margin);
+                      }
+                    }};
+  return settle + putIn() + Move{10, [](Motion& motion, const Cast& cast) {
+                                   auto& spot = cast.target<MarkedSpot>();
+                                   motion.change(0.3, 0.9, spot.guide().alpha, 0);
+                                   sparkle(motion, 0.4, 1, cast.worktop, spot.toStage()(spot.touchBox()));
+                                 }};
 }
 
 }  // namespace kitchen

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kitchen/props/MarkedSpot.h"
 #include "tests/games/Visit.h"
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
@@ -7,6 +8,7 @@
 namespace {
 
 using stage::Point;
+using stage::Rect;
 
 constexpr Point soundToggle{762, 40};
 /// Clear of every hit area.
@@ -88,6 +90,35 @@ TEST_F(AppleCake, AChosenRoseLeavesOnlyTheFreeSpotsArmed) {
   EXPECT_THAT(offered(), testing::ElementsAre("tray.phit1", "tray.phit2", "tray.phit3", "tray.phit4", "tray.phit5"));
   app.tap(centreOf("plate.phit2"));
   EXPECT_EQ(fact("carried"), "rose") << "the plate's other roses take no press";
+}
+
+TEST_F(AppleCake, TheRosesStandOnTheDecoratedCakeWhereTheyWereSetInTheBatter) {
+  const auto spotOf = [this](const std::string& path) -> const kitchen::MarkedSpot& {
+    return dynamic_cast<const kitchen::MarkedSpot&>(*level().worktop().lookUp(path, frame()));
+  };
+  // Each rose a little off the middle of its spot, in its own direction.
+  const std::vector<Point> nudges{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}};
+  std::vector<Point> setAt;
+  for (size_t rose = 0; rose < nudges.size(); ++rose) {
+    playTo(3, static_cast<int>(30 + 2 * rose));
+    act();
+    ASSERT_EQ(fact("carried"), "rose");
+    const Rect area = level().offer().spots.front().area;
+    app.tap(area.centre() + Point{nudges[rose].x * area.width / 3, nudges[rose].y * area.height / 3});
+    ASSERT_EQ(fact("carried"), "");
+    app.tick(20);
+    setAt.push_back(spotOf("tray.phit" + std::to_string(rose + 1)).within());
+  }
+  for (size_t rose = 0; rose < 4; ++rose) {
+    EXPECT_GT(nudges[rose].x * setAt[rose].x + nudges[rose].y * setAt[rose].y, 0.3F) << "rose " << rose + 1;
+  }
+
+  playTo(4, 7);
+  for (size_t rose = 0; rose < nudges.size(); ++rose) {
+    const Point onTheCake = spotOf("cake.rose" + std::to_string(rose + 1)).within();
+    EXPECT_NEAR(onTheCake.x, setAt[rose].x, 0.01F) << "rose " << rose + 1;
+    EXPECT_NEAR(onTheCake.y, setAt[rose].y, 0.01F) << "rose " << rose + 1;
+  }
 }
 
 TEST_F(AppleCake, TheOvenIsSetKeyByKeyForNothingAndSwitchingItOffEarns100) {
