@@ -156,17 +156,34 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
     place("board", std::make_unique<CuttingBoard>(), {300, 456, 1.4});
     place("plate", servingPlate(), {636, 424, 1.2});
   }
-  take(b, "tplate.apple", "dApple").to("board").hint("Place an apple slice on chopping board").then(putOn());
-  take(b + 2, "tplate.apple", "dApple").to("board").hint("Place another apple slice on chopping board").then(putOn());
+  // The glow is on the whole pile of slices, and on the slices that lie on the board.
+  const auto pile = [](Thing& slice) { return slice.holder()->guestsCalled("apple"); };
+  const auto onTheBoard = [](Thing& board) { return board.guestsCalled("apple"); };
+  take(b, "tplate.apple", "dApple")
+      .glowOn(pile)
+      .to("board")
+      .hint("Place an apple slice on chopping board")
+      .then(putOn());
+  take(b + 2, "tplate.apple", "dApple")
+      .glowOn(pile)
+      .to("board")
+      .hint("Place another apple slice on chopping board")
+      .then(putOn());
   press(b + 4, "board")
+      .glowOn(onTheBoard)
       .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
       .then(rollABud());
-  take(b + 6, "tplate.apple", "dApple").to("board").hint("Place an apple slice on the board").then(putOn());
+  take(b + 6, "tplate.apple", "dApple")
+      .glowOn(pile)
+      .to("board")
+      .hint("Place an apple slice on the board")
+      .then(putOn());
   take(b + 8, "tplate.apple", "dApple")
+      .glowOn(pile)
       .to("board")
       .hint(pass == 1 ? "Place an apple slice on chopping board" : "Place another slice of apple on chopping board")
       .then(putOn());
-  press(b + 10, "board").hint("Wrap the slices around the rose bud in circle").then(wrapTheRose());
+  press(b + 10, "board").glowOn(onTheBoard).hint("Wrap the slices around the rose bud in circle").then(wrapTheRose());
   take(b + 12, "board.rose1", "dRose").to(spots).hint("Place apple rose in a plate").then(placeTopper());
 }
 

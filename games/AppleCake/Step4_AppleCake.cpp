@@ -100,7 +100,11 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
   }
   const Choice free = Choice::among(std::move(spots));
   for (int grape = 0; grape < grapesPerColour; ++grape) {
-    take(frame + 2 * grape, bunch + ".grape", copy).to(free).hint(hint).then(placeTopper());
+    take(frame + 2 * grape, bunch + ".grape", copy)
+        .glowOn([](Thing& grape) { return grape.holder()->guestsCalled("grape"); })
+        .to(free)
+        .hint(hint)
+        .then(placeTopper());
   }
 }
 
@@ -114,6 +118,7 @@ void Step4_AppleCake::frostAndServe() {
       .hint("Decorate the apple cake with strawberry frosting")
       .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 14)));
   take(49, "bowl", "dChoco")
+      .glowOn([](Thing& bowl) { return std::vector<Node*>{&dynamic_cast<Vessel&>(bowl).contents()}; })
       .to("cake.iceCream")
       .hint("Take chocolate chips and drop on vanilla ice-cream")
       .then(tipOnto("chips"));

@@ -75,6 +75,7 @@ class Step {
   /// The step that shows this row's hint and tooltip: for a drop, its take.
   Step* opening_ = this;
   bool lit_ = true;
+  std::function<std::vector<Node*>(Thing& target)> glowParts_;
   bool scored_ = true;
   Move move_;
   std::optional<HandBack> handBack_;
@@ -87,7 +88,7 @@ class Step {
 
   struct Spot {
     stage::HitArea* area;
-    Ref<Node> glowing = {};
+    std::vector<Ref<Node>> glowing = {};
   };
 
   std::vector<Spot> spots_;
@@ -143,6 +144,11 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
+  /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.
+  Self& glowOn(std::function<std::vector<Node*>(Thing& target)> parts) {
+    glowParts_ = std::move(parts);
+    return self();
+  }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }

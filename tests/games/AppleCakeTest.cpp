@@ -82,6 +82,19 @@ TEST_F(AppleCake, ARoseStaysWhereItIsSetAndItsSpotTakesNoOther) {
   }
 }
 
+TEST_F(AppleCake, TheGlowFallsOnTheSlicesOnTheBoardAndOnTheWholePile) {
+  playTo(2, 228);
+  const auto& plate = dynamic_cast<const kitchen::Thing&>(*level().worktop().lookUp("tplate", frame()));
+  EXPECT_FALSE(plate.glow.has_value());
+  for (const stage::Node* slice : plate.guestsCalled("apple")) EXPECT_TRUE(slice->glow.has_value());
+
+  playTo(2, 230);
+  const auto& board = dynamic_cast<const kitchen::Thing&>(*level().worktop().lookUp("board", frame()));
+  EXPECT_FALSE(board.glow.has_value());
+  ASSERT_THAT(board.guestsCalled("apple"), testing::SizeIs(2));
+  for (const stage::Node* slice : board.guestsCalled("apple")) EXPECT_TRUE(slice->glow.has_value());
+}
+
 TEST_F(AppleCake, AChosenRoseLeavesOnlyTheFreeSpotsArmed) {
   playTo(3, 30);
   EXPECT_THAT(offered(), testing::SizeIs(5));
