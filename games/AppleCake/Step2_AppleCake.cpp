@@ -156,8 +156,8 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
     place("board", std::make_unique<CuttingBoard>(), {300, 456, 1.4});
     place("plate", servingPlate(), {636, 424, 1.2});
   }
-  // The glow is on the whole pile of slices, and on the slices that lie on the board.
-  const auto pile = [](Thing& slice) { return slice.holder()->guestsCalled("apple"); };
+  // One glow round the whole pile of slices, and one on each slice that lies on the board.
+  const auto pile = [](Thing& slice) { return std::vector<Node*>{&slice.holder()->seat()}; };
   const auto onTheBoard = [](Thing& board) { return board.guestsCalled("apple"); };
   take(b, "tplate.apple", "dApple")
       .glowOn(pile)

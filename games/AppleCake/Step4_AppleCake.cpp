@@ -101,7 +101,7 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
   const Choice free = Choice::among(std::move(spots));
   for (int grape = 0; grape < grapesPerColour; ++grape) {
     take(frame + 2 * grape, bunch + ".grape", copy)
-        .glowOn([](Thing& grape) { return grape.holder()->guestsCalled("grape"); })
+        .glowOn([](Thing& grape) { return std::vector<Node*>{grape.holder()}; })
         .to(free)
         .hint(hint)
         .then(placeTopper());

@@ -86,7 +86,7 @@ TEST_F(AppleCake, TheGlowFallsOnTheSlicesOnTheBoardAndOnTheWholePile) {
   playTo(2, 228);
   const auto& plate = dynamic_cast<const kitchen::Thing&>(*level().worktop().lookUp("tplate", frame()));
   EXPECT_FALSE(plate.glow.has_value());
-  for (const stage::Node* slice : plate.guestsCalled("apple")) EXPECT_TRUE(slice->glow.has_value());
+  EXPECT_TRUE(plate.seat().glow.has_value()) << "one glow round the pile";
 
   playTo(2, 230);
   const auto& board = dynamic_cast<const kitchen::Thing&>(*level().worktop().lookUp("board", frame()));
