@@ -140,7 +140,8 @@ void setRosesOn(Thing& cake, Rect top, const std::vector<Placing>& placings) {
   // As in the pan, whose inside is 178 by 48.
   const float across = top.width / 178;
   const float deep = top.height / 48;
-  const Point middle = top.centre();
+  // A little forward of the middle, since the wall of the pan hid the front of the batter.
+  const Point middle = top.centre() + Point{0, 8 * deep};
   // Beneath the ice cream and whatever else is added on top.
   const int depth = cake.layer("iceCream").depth() - 1;
   for (size_t index = 0; index < roseCount; ++index) {
