@@ -77,8 +77,8 @@ Move sprinkle(std::vector<Colour> colours) {
 }
 
 Move placeTopper() {
-  // A finger a little off the middle still lands the topper inside the spot.
-  constexpr float margin = 6;
+  // It stands where the finger was, but well inside the spot, so that it keeps clear of its neighbours.
+  constexpr float margin = 14;
   const Move settle{0, [](Motion& /*motion*/, const Cast& cast) {
                       auto& spot = cast.target<MarkedSpot>();
                       if (spot.standsWhereSet && cast.letGoAt) {

@@ -123,7 +123,7 @@ TEST_F(AppleCake, TheRosesStandOnTheDecoratedCakeWhereTheyWereSetInTheBatter) {
     setAt.push_back(spotOf("tray.phit" + std::to_string(rose + 1)).within());
   }
   for (size_t rose = 0; rose < 4; ++rose) {
-    EXPECT_GT(nudges[rose].x * setAt[rose].x + nudges[rose].y * setAt[rose].y, 0.3F) << "rose " << rose + 1;
+    EXPECT_GT(nudges[rose].x * setAt[rose].x + nudges[rose].y * setAt[rose].y, 0.1F) << "rose " << rose + 1;
   }
 
   playTo(4, 7);
