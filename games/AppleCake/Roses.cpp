@@ -25,6 +25,9 @@ Pose onTheTowel(int index) {
 }
 
 constexpr std::array<Pose, roseCount> spotsOnThePlate{{{-70, -16}, {0, -24}, {70, -16}, {-36, 6}, {36, 6}}};
+/// What a finger must touch of a spot on the serving plate, around the foot of its rose.
+constexpr Rect servingSpot{-30, -30, 60, 44};
+constexpr float roseOnThePlate = 0.64F;
 
 /// Its guests, hidden ones too.
 std::vector<Thing*> everyGuest(const Thing& thing) {
@@ -114,8 +117,9 @@ std::unique_ptr<Thing> towelPlate() {
 std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xf6c177));
   for (size_t index = 0; index < roseCount; ++index) {
-    auto spot = std::make_unique<MarkedSpot>(spotName(index), Rect{-30, -30, 60, 44}, "AppleCake/roseGuide");
-    spot->decorationPose = Pose{0, 0, 0.64F};
+    auto spot = std::make_unique<MarkedSpot>(spotName(index), servingSpot, "AppleCake/roseGuide");
+    spot->decorationPose = Pose{0, 0, roseOnThePlate};
+    spot->standsWhereSet = true;
     plate->hold(spotName(index), std::move(spot), spotsOnThePlate[index]);
   }
   return plate;
@@ -163,10 +167,21 @@ std::unique_ptr<Thing> plateOfRoses() {
   auto plate = props::plate(rgb(0xf6c177));
   for (size_t index = 0; index < roseCount; ++index) {
     Pose pose = spotsOnThePlate[index];
-    pose.scale = 0.64F;
+    pose.scale = roseOnThePlate;
     plate->hold(spotName(index), std::make_unique<Thing>(rosePicture), pose);
   }
   return plate;
+}
+
+void standRosesAsPlaced(Thing& plate, const std::vector<Placing>& placings) {
+  for (const Placing& placing : placings) {
+    auto* rose = dynamic_cast<Thing*>(plate.seat().find(placing.spot));
+    const auto index = static_cast<size_t>(std::stoi(placing.spot.substr(4)) - 1);
+    if (!rose || index >= roseCount) continue;
+    const Point middle = servingSpot.centre();
+    rose->x = spotsOnThePlate[index].x + middle.x + placing.within.x * servingSpot.width / 2;
+    rose->y = spotsOnThePlate[index].y + middle.y + placing.within.y * servingSpot.height / 2;
+  }
 }
 
 Move laySlices(int count) {

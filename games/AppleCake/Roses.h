@@ -9,7 +9,8 @@ namespace apple {
 constexpr const char* rosePicture = "AppleCake/rose";
 constexpr int roseCount = 5;
 constexpr int slicesPerRose = 4;
-/// Under this name the game keeps where the roses were set in the batter.
+/// Under these names the game keeps where the roses were set on the serving plate and in the batter.
+constexpr const char* plateOfFiveRoses = "plateOfRoses";
 constexpr const char* roseCake = "appleCake";
 
 /// A chopping board. Slices lie on it side by side; a rose that is rolled on it is called "rose1".
@@ -32,6 +33,8 @@ std::unique_ptr<kitchen::Thing> towelPlate();
 std::unique_ptr<kitchen::Thing> servingPlate();
 /// A plate on which the five roses, `phit1` to `phit5`, stand.
 std::unique_ptr<kitchen::Thing> plateOfRoses();
+/// Stands the roses of that plate where they were set on the serving plate.
+void standRosesAsPlaced(kitchen::Thing& plate, const std::vector<kitchen::Placing>& placings);
 /// Gives the thing, a pan of batter, the free spots `phit1` to `phit5`. A rose stands where the finger sets it.
 void addRoseSpots(kitchen::Thing& pan);
 /// Sets roses, `rose1` to `rose5`, on the thing, a baked cake whose top fills `top`, as they were set in the batter:

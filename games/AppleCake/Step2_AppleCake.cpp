@@ -86,6 +86,7 @@ Step2_AppleCake::Step2_AppleCake() : Level("Step2_AppleCake", levelRules(41, 18,
                                       {"plate.phit4", "hit4"},
                                       {"plate.phit5", "hit5"}});
   for (int pass = 0; pass < roseCount; ++pass) makeARose(pass, spots);
+  keepPlacings("plate", plateOfFiveRoses);
   end(307);
 }
 

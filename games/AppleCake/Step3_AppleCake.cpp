@@ -100,7 +100,9 @@ void Step3_AppleCake::setTheRoses() {
   scene(20, 12);
   keep("cloth", Pose{470, 446, 1.3});
   keep("tray", Pose{470, 446, 1.6});
-  place("plate", plateOfRoses(), {170, 420, 1.1});
+  Thing& plate = place("plate", plateOfRoses(), {170, 420, 1.1});
+  recallPlacings(plateOfFiveRoses,
+                 [&plate](const std::vector<Placing>& placings) { standRosesAsPlaced(plate, placings); });
   const Choice roses = rosesOnThePlate();
   const Choice spots = spotsOnTheBatter();
   for (int rose = 0; rose < roseCount; ++rose) {

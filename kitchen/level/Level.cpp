@@ -187,12 +187,16 @@ void Level::keepPlacings() const {
   for (const auto& [thingName, dish] : keptPlacings_) {
     std::vector<Placing>& placings = progress_->placings[dish];
     placings.clear();
-    for (const auto& child : worktop_.thing(thingName).children()) {
-      const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
-      if (!spot) continue;
-      const std::vector<Thing*> guests = spot->guests();
-      if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
-        placings.push_back({spot->name, spot->within()});
+    // The spots are parts of the thing, or stand in its seat.
+    const Thing& dishThing = worktop_.thing(thingName);
+    for (const Node* holder : {static_cast<const Node*>(&dishThing), static_cast<const Node*>(&dishThing.seat())}) {
+      for (const auto& child : holder->children()) {
+        const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
+        if (!spot) continue;
+        const std::vector<Thing*> guests = spot->guests();
+        if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
+          placings.push_back({spot->name, spot->within()});
+        }
       }
     }
   }

@@ -105,6 +105,23 @@ TEST_F(AppleCake, AChosenRoseLeavesOnlyTheFreeSpotsArmed) {
   EXPECT_EQ(fact("carried"), "rose") << "the plate's other roses take no press";
 }
 
+TEST_F(AppleCake, TheRosesWaitOnTheirPlateWhereTheyWereSetOnIt) {
+  playTo(2, 239);
+  ASSERT_EQ(fact("carried"), "dRose");
+  const Rect area = level().offer().spots.front().area;
+  app.tap(area.centre() - Point{area.width / 3, 0});
+  ASSERT_EQ(fact("carried"), "");
+  app.tick(20);
+  const auto& spot = dynamic_cast<const kitchen::MarkedSpot&>(*level().worktop().lookUp("plate.phit1", frame()));
+  const Point setAt{spot.x + spot.decorationPose.x, spot.y + spot.decorationPose.y};
+  EXPECT_LT(spot.decorationPose.x, -1) << "left of the middle, where the finger was";
+
+  playTo(3, 30);
+  const stage::Node& rose = *level().worktop().lookUp("plate.phit1", frame());
+  EXPECT_NEAR(rose.x, setAt.x, 0.01F);
+  EXPECT_NEAR(rose.y, setAt.y, 0.01F);
+}
+
 TEST_F(AppleCake, TheRosesStandOnTheDecoratedCakeWhereTheyWereSetInTheBatter) {
   const auto spotOf = [this](const std::string& path) -> const kitchen::MarkedSpot& {
     return dynamic_cast<const kitchen::MarkedSpot&>(*level().worktop().lookUp(path, frame()));
