@@ -33,6 +33,16 @@ std::unique_ptr<Thing> stoveWithPan() {
   return stove;
 }
 
+/// Thin slices, red peel up, heaped in a bowl.
+std::unique_ptr<Vessel> bowlOfSlices() {
+  auto bowl = props::smallBowl(palette::mint, bits(sliceColour), 0.85F);
+  for (int slice = 0; slice < 7; ++slice) {
+    bowl->addTopping(std::make_unique<stage::Picture>("AppleCake/appleSlice")).rotation =
+        static_cast<float>(slice % 3 - 1) * 12;
+  }
+  return bowl;
+}
+
 std::unique_ptr<Vessel> colander() {
   auto bowl = std::make_unique<Vessel>("AppleCake/colander");
   for (const char* portion : {"sapple", "sapple1", "sapple2"}) bowl->layer(portion).visible = false;
@@ -95,7 +105,7 @@ void Step2_AppleCake::poachTheSlices() {
   place("switchPanel", stoveWithPan(), {330, 436, 1.3});
   call(1, "pan", "switchPanel.pan");
   place("water", props::kettle(palette::sky), {118, 404});
-  place("applebowl", props::smallBowl(palette::mint, bits(sliceColour), 0.85F), {574, 444, 1.1});
+  place("applebowl", bowlOfSlices(), {574, 444, 1.1});
   place("syrup", std::make_unique<Ingredient>("AppleCake/syrupBottle", liquid(syrupColour)), {640, 352});
   place("sugar", props::sugar(), {726, 372});
 
