@@ -41,10 +41,18 @@ void Drop::arm() {
   Step::arm();
 }
 
+bool Drop::tapByTap() const { return level_.rules().carrying == Carrying::tapTap; }
+
+void Drop::onPress(const stage::PointerEvent& event) {
+  if (!tapByTap()) return;
+  if (const auto target = openTargetAt(event.position)) complete(*target, event.position);
+}
+
 void Drop::onRelease(const stage::PointerEvent& event) {
+  if (tapByTap()) return;
   if (level_.rules().tooltips.hidesOnPress) level_.tooltips().hide();
   if (choice_.several()) {
-    if (const auto target = openTargetAt(event.position)) return complete(*target);
+    if (const auto target = openTargetAt(event.position)) return complete(*target, event.position);
   } else if (level_.hand().copyBox().overlaps(areaOf(0))) {
     return complete(0);
   }

@@ -9,6 +9,8 @@ class Take;
 
 /// A release that brings what is in the hand to a target. One target is hit when the carried copy overlaps it; of
 /// several, the one under the pointer. A miss puts the thing back if it was taken, or else leaves it in the hand.
+///
+/// Carried tap by tap, it is a second press instead, which hits the target under the pointer; a miss changes nothing.
 class Drop final : public Row<Drop> {
  public:
   Drop(Level& level, int frame, Choice target, Take* take = nullptr);
@@ -21,12 +23,14 @@ class Drop final : public Row<Drop> {
   Drop& staysInHand();
 
   void arm() override;
+  void onPress(const stage::PointerEvent& event) override;
   void onRelease(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
   void check() const override;
 
  private:
-  Offer::Gesture gesture() const override { return Offer::Gesture::release; }
+  Offer::Gesture gesture() const override { return tapByTap() ? Offer::Gesture::tap : Offer::Gesture::release; }
+  bool tapByTap() const;
   bool nearMiss() const;
 
   Take* take_;

@@ -33,7 +33,9 @@ void Step::arm() {
 
 void Step::disarm() {
   for (const Spot& spot : std::exchange(spots_, {})) {
-    if (spot.glowing) spot.glowing->glow.reset();
+    for (const Ref<Node>& glowing : spot.glowing) {
+      if (glowing) glowing->glow.reset();
+    }
     spot.area->drop();
   }
 }
@@ -45,9 +47,15 @@ void Step::followTargets() {
     Node* drawn = node(target);
     spot.area->area = drawn ? hitAreaOver(*drawn) : Rect{};
     spot.area->pointerEnabled = isOpen(target);
-    if (spot.glowing) spot.glowing->glow.reset();
-    spot.glowing = lit_ && isOpen(target) ? drawn : nullptr;
-    if (spot.glowing) spot.glowing->glow = glow;
+    for (const Ref<Node>& glowing : std::exchange(spot.glowing, {})) {
+      if (glowing) glowing->glow.reset();
+    }
+    if (!drawn || !lit_ || !isOpen(target)) continue;
+    if (!glowParts_) spot.glowing.emplace_back(drawn);
+    if (Thing* thing = glowParts_ ? thingAt(*drawn) : nullptr) {
+      for (Node* part : glowParts_(*thing)) spot.glowing.emplace_back(part);
+    }
+    for (const Ref<Node>& glowing : spot.glowing) glowing->glow = glow;
   }
 }
 
@@ -88,12 +96,12 @@ HintPicture Step::pictureOfTarget(std::string sign) const {
   return {};
 }
 
-void Step::complete(size_t target) {
+void Step::complete(size_t target, std::optional<Point> letGoAt) {
   Node* part = node(target);
   Thing* thing = thingAt(*part);
   finish(target);
   Hand& hand = level_.hand();
-  perform({level_.worktop(), hand.item() ? &hand.letGo() : thing, thing, part});
+  perform({level_.worktop(), hand.item() ? &hand.letGo() : thing, thing, part, letGoAt});
 }
 
 void Step::finish(size_t target) {

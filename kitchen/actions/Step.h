@@ -35,6 +35,8 @@ class Step {
 
   virtual Offer offer() const;
   virtual HintPicture hintPicture() const = 0;
+  /// Shows its hint before it is armed, for a level that rests before it plays.
+  void foretell() { showHint(); }
   /// Throws if the row names a thing or a label that the level does not have.
   virtual void check() const;
 
@@ -50,8 +52,8 @@ class Step {
   /// The first open target as the hint card shows it: the whole thing, with the sign on the part that is meant.
   HintPicture pictureOfTarget(std::string sign) const;
 
-  /// Completes the step on that target. Whatever is in the hand is let go and becomes the motion's item.
-  void complete(size_t target);
+  /// Completes the step on that target. Whatever is in the hand is let go, there, and becomes the motion's item.
+  void complete(size_t target, std::optional<Point> letGoAt = {});
   /// The second half of `complete`: starts the motion and moves the level on.
   void perform(const Cast& cast);
   /// Disarms and scores.
@@ -73,6 +75,7 @@ class Step {
   /// The step that shows this row's hint and tooltip: for a drop, its take.
   Step* opening_ = this;
   bool lit_ = true;
+  std::function<std::vector<Node*>(Thing& target)> glowParts_;
   bool scored_ = true;
   Move move_;
   std::optional<HandBack> handBack_;
@@ -85,7 +88,7 @@ class Step {
 
   struct Spot {
     stage::HitArea* area;
-    Ref<Node> glowing = {};
+    std::vector<Ref<Node>> glowing = {};
   };
 
   std::vector<Spot> spots_;
@@ -146,6 +149,11 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
+  /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.
+  Self& glowOn(std::function<std::vector<Node*>(Thing& target)> parts) {
+    glowParts_ = std::move(parts);
+    return self();
+  }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }

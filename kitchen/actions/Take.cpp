@@ -33,6 +33,10 @@ HintPicture Take::hintPicture() const {
   return drop_ ? HintPicture{item, drop_->pictureOfTarget("").target} : pictureOfTarget("hud/tap");
 }
 
+Offer::Gesture Take::gesture() const {
+  return level_.rules().carrying == Carrying::tapTap ? Offer::Gesture::tap : Offer::Gesture::grab;
+}
+
 void Take::undo() {
   level_.disarm();
   level_.hand().putBack();

@@ -23,7 +23,7 @@ class Take final : public Row<Take> {
   void undo();
 
  private:
-  Offer::Gesture gesture() const override { return Offer::Gesture::grab; }
+  Offer::Gesture gesture() const override;
 
   std::string copyName_;
   Drop* drop_ = nullptr;

@@ -79,7 +79,7 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
-  if (count_ && count_->inTicks) return count_->period * (count_->from - count_->to);
+  if (count_ && count_->inTicks) return count_->period * count_->periods();
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 
@@ -93,6 +93,11 @@ void Wait::showCount() {
 }
 
 void Wait::onBakingTimer() {
+  if (count_->showsBeforeLowering) {
+    showCount();
+    if (--bakingTimeCounter < count_->to) goOn();
+    return;
+  }
   // A count that goes on past nought ends unseen.
   if (--bakingTimeCounter >= 0) showCount();
   if (bakingTimeCounter <= count_->to) goOn();

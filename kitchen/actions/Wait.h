@@ -23,7 +23,11 @@ struct Count {
   /// Words before the number.
   std::string lead = {};
 
-  int milliseconds() const { return period * (from - to); }
+  /// Each period shows the count and then lowers it, so `from` is shown twice and the wait ends below `to`.
+  bool showsBeforeLowering = false;
+
+  int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }
+  int milliseconds() const { return period * periods(); }
   /// A count that runs on past nought is never shown below it.
   std::string figures(int count) const {
     const std::string number = std::to_string(std::max(count, 0));

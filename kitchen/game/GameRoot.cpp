@@ -49,6 +49,7 @@ void GameRoot::startLevel(int number) {
   progress_.currentLevel = number;
   const LevelMaker make = number == 0 ? rules_.shop : rules_.levels.at(static_cast<size_t>(number - 1)).make;
   auto level = Level::build(make);
+  level->keepsIn(progress_);
   if (level->rules().soundToggle) level->add<SoundSymbol>(*this);
   level->onFinish.connect(*this, [this, &levelRules = level->rules()](const LevelResult& result) {
     ++resultsStored_;

@@ -16,6 +16,7 @@ struct SoundRules {
   int titleMusic = MUSIC_WELCOME;
   /// The volume that switching the toggle on sets.
   int toggleVolume = 80;
+  /// Whether the toggle answers a press while the player carries a thing that they took.
   bool toggleWorksWhileCarrying = true;
 };
 

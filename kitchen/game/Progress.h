@@ -6,6 +6,12 @@
 
 namespace kitchen {
 
+/// Where the player set a decoration within one spot of a dish: from -1 to 1 each way across the spot's touch box.
+struct Placing {
+  std::string spot;
+  Point within;
+};
+
 /// What the player has done in one run of a game.
 struct Progress {
   struct Finished {
@@ -18,6 +24,8 @@ struct Progress {
   /// The last finished play of each level.
   std::map<int, Finished> finished;
   int timeLeft = 0;
+  /// By dish: where the decorations stood when a level that made it ended, for a later level to show it so.
+  std::map<std::string, std::vector<Placing>, std::less<>> placings;
 
   bool isFinished(int level) const { return finished.contains(level); }
   const LevelResult& lastResult() const { return finished.at(currentLevel).result; }

@@ -19,7 +19,11 @@ constexpr Point arrowAt{-3, -14};
 constexpr Point signAt{74, -12};
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
+/// Where the last line ends, just inside the dashed border.
+constexpr float sentenceBottom = 53;
 constexpr float largestLetters = 17;
+/// The least that a child must read.
+constexpr float smallestLetters = 14;
 
 }  // namespace
 
@@ -41,15 +45,27 @@ void HintCard::say(int number, std::string sentence) {
   visible = true;
   number_ = number;
   sentence_.text = std::move(sentence);
-  // The largest letters that keep it on one line; a long sentence takes two small ones.
-  constexpr float smallestLetters = 14;
-  sentence_.style = {.size = largestLetters};
-  const float size = std::floor(largestLetters * sentenceWidth / std::max(sentence_.localBox().width, sentenceWidth));
-  sentence_.style = {.size = std::max(size, smallestLetters), .wrapWidth = size < smallestLetters ? sentenceWidth : 0};
-  const bool twoLines = size < smallestLetters || sentence_.text.find('\n') != std::string::npos;
-  sentence_.y = sentenceAt.y - (twoLines ? 8 : 0);
+  const int lines = fitSentence();
+  // The sentence stands on the card's foot, and the picture shrinks into the room above it.
+  const float height = static_cast<float>(lines) * stage::Text::lineHeight * sentence_.style.size;
+  sentence_.y = lines == 1 ? sentenceAt.y : sentenceBottom - height / 2;
+  const float room = std::min(sentenceBottom - height - 3, wholeRoom.bottom()) - wholeRoom.y;
   picture_.pivot = {0, wholeRoom.y};
-  picture_.setScale(twoLines ? 0.82F : 1);
+  picture_.setScale(room / wholeRoom.height);
+}
+
+int HintCard::fitSentence() {
+  const auto linesAt = [this](float size) {
+    sentence_.style = {.size = size, .wrapWidth = sentenceWidth};
+    return static_cast<int>(std::lround(sentence_.localBox().height / (stage::Text::lineHeight * size)));
+  };
+  // The fewest lines, in the largest letters that keep to them, and never below the least.
+  for (const int most : {1, 2}) {
+    for (float size = largestLetters; size >= smallestLetters; --size) {
+      if (linesAt(size) <= most) return most;
+    }
+  }
+  return linesAt(smallestLetters);
 }
 
 void HintCard::draw(const HintPicture& picture) {

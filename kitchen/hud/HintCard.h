@@ -29,6 +29,8 @@ class HintCard final : public Node {
 
  private:
   Node& fit(const Node& original, Rect into);
+  /// Sets the sentence's letters and returns how many lines it takes.
+  int fitSentence();
 
   int number_ = 0;
   Node& picture_;

@@ -1,22 +1,48 @@
 #include "kitchen/hud/LevelClock.h"
 
+#include <algorithm>
+
 #include "stage/Picture.h"
 
 namespace kitchen {
 
-LevelClock::LevelClock(int seconds, int ticksPerSecond)
-    : Node("clock"),
+LevelClock::LevelClock(int seconds, int ticksPerSecond, bool dial)
+    : Node(dial ? "clock1" : "clock"),
+      seconds_(seconds),
       ticksPerSecond_(ticksPerSecond),
       levelTime(seconds),
       txtTime(add<stage::Text>(getGameTime(seconds), stage::TextStyle{.size = 25}, Point{20, 0})) {
-  add<stage::Picture>("hud/clock").lower();
-  moveTo({660, 40}).letPointerPass();
+  letPointerPass();
+  if (!dial) {
+    add<stage::Picture>("hud/clock").lower();
+    moveTo({660, 40});
+    return;
+  }
+  txtTime.visible = false;
+  auto& face = add<stage::Picture>("hud/dial");
+  face.lower();
+  clockHand_ = &face.layer("clockHand");
+  moveTo({704, 42});
+  turnTheHand();
 }
 
 void LevelClock::tick() {
+  if (clockHand_) {
+    if (++tempTime < ticksPerSecond_) return;
+    tempTime = 0;
+    ++currentTime;
+    return turnTheHand();
+  }
   if (levelTime == 0 || ++tempTime < ticksPerSecond_) return;
   tempTime = 0;
   txtTime.text = getGameTime(--levelTime);
+}
+
+void LevelClock::turnTheHand() {
+  const int handFrame = std::clamp(currentTime, 1, seconds_);
+  levelTime = seconds_ - handFrame;
+  txtTime.text = getGameTime(levelTime);
+  clockHand_->rotation = 360.0F * static_cast<float>(handFrame) / static_cast<float>(seconds_);
 }
 
 std::string getGameTime(int seconds) {

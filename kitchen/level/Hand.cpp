@@ -5,9 +5,10 @@
 
 namespace kitchen {
 
-void Hand::take(Thing& thing, std::string copyName, Point at, std::optional<float> turn) {
+void Hand::take(Thing& thing, std::string copyName, Point at, std::optional<float> turn, bool taken) {
   if (item_) putBack();
   item_ = &thing;
+  taken_ = taken;
   Pose held = Pose::of(thing.toStage());
   if (turn) held.rotation = *turn;
   held_ = held.pinned(thing.grip(), {});

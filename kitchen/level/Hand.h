@@ -9,8 +9,9 @@ class Hand {
  public:
   Hand(Node& level, Worktop& worktop) : level_(level), worktop_(worktop) {}
 
-  /// The copy stands at `at` until the pointer moves; `turn` sets how it is turned on the stage, in degrees.
-  void take(Thing& thing, std::string copyName, Point at, std::optional<float> turn = {});
+  /// The copy stands at `at` until the pointer moves; `turn` sets how it is turned on the stage, in degrees. A thing
+  /// that a step puts into the hand by itself is not `taken`.
+  void take(Thing& thing, std::string copyName, Point at, std::optional<float> turn = {}, bool taken = true);
   /// Ends the carry, and leaves the thing in the air where its copy was, for a motion to go on from there.
   Thing& letGo();
   /// Ends the carry, and shows the thing where it was taken from.
@@ -21,12 +22,15 @@ class Hand {
 
   /// Null while it is empty.
   Thing* item() const { return item_; }
+  /// Whether it holds a thing that the player took.
+  bool holdsTaken() const { return item_ && taken_; }
   Rect copyBox() const { return copy_ ? copy_->box() : Rect{}; }
 
  private:
   Node& level_;
   Worktop& worktop_;
   Thing* item_ = nullptr;
+  bool taken_ = false;
   Ref<Node> copy_;
   /// Of the thing, around the pointer.
   Pose held_;

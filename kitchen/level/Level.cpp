@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/props/MarkedSpot.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
@@ -18,13 +19,15 @@ Level::Level(std::string name, LevelRules rules)
       worktop_(add<Worktop>()),
       hitAreas_(add<Node>()),
       hint(add<HintCard>()),
-      clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond)),
+      clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond, rules_.dial)),
       bakingTimerTxt(add<Bubble>("bakingTimerTxt", 24.0F)),
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
       hand_(*this, worktop_) {
   noteBuilding(1);
   add<stage::Picture>(rules_.room).lower();
+  if (rules_.showsScore) scoreText_ = &add<RunningScore>();
+  if (rules_.opensAfter > 0) stopAt(1);
 }
 
 std::unique_ptr<Level> Level::build(const std::function<std::unique_ptr<Level>()>& make) {
@@ -90,7 +93,7 @@ void Level::end(int frame) {
   staging_.markStop(frame);
   script(frame, [this] {
     stop();
-    if (rules_.endDelay == 0) return finishLevel();
+    if (rules_.endDelay == 0 && rules_.endDelayMilliseconds == 0) return finishLevel();
     endGame = true;
   });
 }
@@ -149,11 +152,29 @@ void Level::showTooltip(const stage::PointerEvent& event) {
 }
 
 void Level::startGame() {
-  if (endGame && ++endCounter == rules_.endDelay) return finishLevel();
+  if (endGame && endDelayOver()) return finishLevel();
   clock_.tick();
+  if (rules_.opensAfter > 0 && currentFrame() == 1) restOnFirstFrame();
   motions().tick();
   followWorktop();
   if (armed_) armed_->onTick();
+  if (scoreText_) scoreText_->show(gameScore);
+}
+
+void Level::restOnFirstFrame() {
+  // The card tells what comes first while the level rests.
+  if (++ticksOnFirstFrame_ == 1 && !steps_.empty() && !armed_) {
+    (*std::ranges::min_element(steps_, {}, &Step::frame))->foretell();
+  }
+  if (ticksOnFirstFrame_ == rules_.opensAfter) gotoAndPlay(2);
+}
+
+bool Level::endDelayOver() {
+  if (rules_.endDelayMilliseconds == 0) return ++endCounter == rules_.endDelay;
+  if (!std::exchange(endTimerStarted_, true)) {
+    stage::current().clock().after(*this, rules_.endDelayMilliseconds, [this] { endTimerRan_ = true; });
+  }
+  return endTimerRan_;
 }
 
 void Level::followWorktop() {
@@ -163,8 +184,45 @@ void Level::followWorktop() {
   if (std::exchange(hintDrawnAfter_, motions().ended()) != motions().ended()) hint.draw(armed_->hintPicture());
 }
 
+void Level::keepPlacings(std::string thingName, std::string dish) {
+  keptPlacings_.emplace_back(std::move(thingName), std::move(dish));
+}
+
+void Level::recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay) {
+  recalledPlacings_.emplace_back(std::move(dish), std::move(lay));
+}
+
+void Level::keepsIn(Progress& progress) {
+  progress_ = &progress;
+  for (const auto& [dish, lay] : recalledPlacings_) {
+    const auto kept = progress.placings.find(dish);
+    lay(kept == progress.placings.end() ? std::vector<Placing>{} : kept->second);
+  }
+}
+
+void Level::keepPlacings() const {
+  if (!progress_) return;
+  for (const auto& [thingName, dish] : keptPlacings_) {
+    std::vector<Placing>& placings = progress_->placings[dish];
+    placings.clear();
+    // The spots are parts of the thing, or stand in its seat.
+    const Thing& dishThing = worktop_.thing(thingName);
+    for (const Node* holder : {static_cast<const Node*>(&dishThing), static_cast<const Node*>(&dishThing.seat())}) {
+      for (const auto& child : holder->children()) {
+        const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
+        if (!spot) continue;
+        const std::vector<Thing*> guests = spot->guests();
+        if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
+          placings.push_back({spot->name, spot->within()});
+        }
+      }
+    }
+  }
+}
+
 void Level::finishLevel() {
   endGame = false;
+  keepPlacings();
   const int secondsLeft = clock_.secondsLeft();
   onFinish.emit({rules_.fixedPoints + gameScore, secondsLeft, secondsLeft * rules_.bonusFactor});
 }
@@ -192,7 +250,7 @@ void Level::hideCountSoon() {
 
 std::vector<Rect> Level::hudBoxes() const {
   const Node* toggle = find("soundBn");
-  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}};
+  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}, scoreText_ ? scoreText_->box() : Rect{}};
 }
 
 void Level::report(stage::Report& report) const {

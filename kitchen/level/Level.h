@@ -7,7 +7,9 @@
 #include "kitchen/actions/Take.h"
 #include "kitchen/actions/Wait.h"
 #include "kitchen/game/GameSound.h"
+#include "kitchen/game/Progress.h"
 #include "kitchen/hud/LevelClock.h"
+#include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
 #include "kitchen/level/Hand.h"
 #include "kitchen/level/Staging.h"
@@ -78,6 +80,15 @@ class Level : public stage::Clip, public stage::Reporter {
   /// The hand cursor shows over the whole level on these frames.
   void handCursorOver(Span frames);
 
+  // What the player made, kept from one level for another.
+
+  /// When the level ends, where the decorations stand on the spots of this thing is kept as the dish's placings.
+  void keepPlacings(std::string thingName, std::string dish);
+  /// When the level starts, `lay` gets the dish's placings from the level that kept them last; none if none has.
+  void recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay);
+  /// Called by the game before the level shows: where placings are kept and found.
+  void keepsIn(Progress& progress);
+
   // Called by the container.
 
   void init(sound::SoundController& snd) { snd_ = &snd; }
@@ -99,6 +110,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Worktop& worktop() const { return worktop_; }
   MotionQueue& motions() { return staging_.motions(); }
   Hand& hand() { return hand_; }
+  const Hand& hand() const { return hand_; }
   HintCard& hintCard() const { return hint; }
   Tooltips& tooltips() { return tooltips_; }
   sound::SoundController& snd() const { return *snd_; }
@@ -132,6 +144,11 @@ class Level : public stage::Clip, public stage::Reporter {
   void onArrival() override;
   void followWorktop();
   void finishLevel();
+  /// Writes what `keepPlacings` asked for into the progress.
+  void keepPlacings() const;
+  void restOnFirstFrame();
+  /// Whether the end delay has run. Called on every tick from the end frame on.
+  bool endDelayOver();
 
   LevelRules rules_;
   Worktop& worktop_;
@@ -139,11 +156,16 @@ class Level : public stage::Clip, public stage::Reporter {
   HintCard& hint;
   LevelClock& clock_;
   Bubble& bakingTimerTxt;
+  RunningScore* scoreText_ = nullptr;
   Tooltips tooltips_;
   Staging staging_;
   Hand hand_;
   sound::SoundController* snd_ = nullptr;
   const GameSound* game_ = nullptr;
+  Progress* progress_ = nullptr;
+  /// Thing and dish.
+  std::vector<std::pair<std::string, std::string>> keptPlacings_;
+  std::vector<std::pair<std::string, std::function<void(const std::vector<Placing>&)>>> recalledPlacings_;
 
   std::vector<std::unique_ptr<Step>> steps_;
   /// By frame. They run when the whole script is there, since a row may name what comes after it.
@@ -155,6 +177,9 @@ class Level : public stage::Clip, public stage::Reporter {
   int gameScore = 0;
   bool endGame = false;
   int endCounter = 0;
+  bool endTimerStarted_ = false;
+  bool endTimerRan_ = false;
+  int ticksOnFirstFrame_ = 0;
 };
 
 }  // namespace kitchen

@@ -16,6 +16,14 @@ struct TooltipRules {
   bool hidesOnRelease = false;
 };
 
+/// How a taken thing is put where it goes.
+enum class Carrying {
+  /// It is let go over its target: its copy's box must overlap a lone target, or the pointer lie on one of several.
+  dragAndRelease,
+  /// A second press puts it down, with the pointer on the target. A press elsewhere leaves it in the hand.
+  tapTap,
+};
+
 /// All that differs from level to level, apart from the script.
 struct LevelRules {
   /// The picture behind everything.
@@ -23,8 +31,15 @@ struct LevelRules {
 
   int seconds = 120;
   int ticksPerSecond = 31;
+  /// A dial whose hand takes one of `seconds` steps every `ticksPerSecond` ticks, in place of the count-down. Its
+  /// hand starts on its first step, so a level has at most `seconds` - 1 left.
+  bool dial = false;
+  /// Ticks for which the level rests on its first frame before it plays on.
+  int opensAfter = 0;
   /// Ticks from the end frame until the result is stored. The clock runs on meanwhile.
   int endDelay = 0;
+  /// The same in milliseconds, counted from the tick after the end frame; the result is stored on the tick after.
+  int endDelayMilliseconds = 0;
 
   int bonusFactor = 10;
   int pointsPerAction = 100;
@@ -37,8 +52,11 @@ struct LevelRules {
   std::optional<stage::Glow> glow = {};
   std::optional<stage::Glow> choiceGlow = {};
   TooltipRules tooltips = {};
+  Carrying carrying = Carrying::dragAndRelease;
   bool rollOutReleases = false;
   bool soundToggle = false;
+  /// Whether the points so far are shown beside the clock.
+  bool showsScore = false;
 
   int starsFor(int secondsLeft) const {
     int stars = 1;

@@ -78,11 +78,19 @@ Move sprinkle(std::vector<Colour> colours) {
 }
 
 Move placeTopper() {
-  return putIn() + Move{10, [](Motion& motion, const Cast& cast) {
-                          auto& spot = cast.target<MarkedSpot>();
-                          motion.change(0.3, 0.9, spot.guide().alpha, 0);
-                          sparkle(motion, 0.4, 1, cast.worktop, spot.toStage()(spot.touchBox()));
-                        }};
+  // It stands where the finger was, but well inside the spot, so that it keeps clear of its neighbours.
+  constexpr float margin = 14;
+  const Move settle{0, [](Motion& /*motion*/, const Cast& cast) {
+                      auto& spot = cast.target<MarkedSpot>();
+                      if (spot.standsWhereSet && cast.letGoAt) {
+                        spot.setAt(spot.seat().toStage().inverse()(*cast.letGoAt), margin);
+                      }
+                    }};
+  return settle + putIn() + Move{10, [](Motion& motion, const Cast& cast) {
+                                   auto& spot = cast.target<MarkedSpot>();
+                                   motion.change(0.3, 0.9, spot.guide().alpha, 0);
+                                   sparkle(motion, 0.4, 1, cast.worktop, spot.toStage()(spot.touchBox()));
+                                 }};
 }
 
 Move pipeSwirls(int count) {

@@ -9,7 +9,7 @@ namespace kitchen {
 Move stack();
 /// The item, a shaker, scatters sprinkles of these colours over the top and round the foot of the cake.
 Move sprinkle(std::vector<Colour> colours);
-/// The item is pushed into the target, a MarkedSpot.
+/// The item is pushed into the target, a MarkedSpot: where it was let go, if the spot wants that.
 Move placeTopper();
 /// The item, a piping bag whose origin is its nozzle, pipes a ring of swirls of its food round the top of the cake.
 Move pipeSwirls(int count = 12);

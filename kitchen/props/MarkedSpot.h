@@ -16,6 +16,14 @@ class MarkedSpot final : public Thing {
 
   /// How a decoration stands on it.
   Pose decorationPose;
+  /// Whether a decoration stands where the finger set it down, within the touch box, rather than at its middle.
+  bool standsWhereSet = false;
+
+  /// Moves `decorationPose` to this point of its own space, kept inside the touch box by `margin`.
+  void setAt(Point point, float margin);
+  /// Where the decoration stands, from -1 to 1 each way across the touch box.
+  Point within() const;
+  void setWithin(Point within);
 
  private:
   Rect touch_;

@@ -1,9 +1,22 @@
 #include "kitchen/screens/SoundSymbol.h"
 
+#include "kitchen/level/Level.h"
 #include "kitchen/screens/Buttons.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
+namespace {
+
+/// In a level, what a step put into the hand by itself does not count.
+bool carrying(const Node& toggle) {
+  for (const Node* above = toggle.parent(); above; above = above->parent()) {
+    const auto* level = dynamic_cast<const Level*>(above);
+    if (level && level->hand().item() && !level->hand().holdsTaken()) return false;
+  }
+  return stage::current().pointer().carried() != nullptr;
+}
+
+}  // namespace
 
 SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
   moveTo({762, 40});
@@ -11,8 +24,7 @@ SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
   place({2, 2}, "s2", [] { return plainButton("s2", {"soundOff", rgb(0xe6dcd2)}); });
   gotoAndStop(game.snd().soundOff() ? 2 : 1);
 
-  on(stage::Pointer::press,
-     [this](const auto&) { pressedWhileCarrying_ = stage::current().pointer().carried() != nullptr; });
+  on(stage::Pointer::press, [this](const auto&) { pressedWhileCarrying_ = carrying(*this); });
   on(stage::Pointer::click, [this, &game](const stage::PointerEvent& event) {
     if (pressedWhileCarrying_ && !game.rules().sound.toggleWorksWhileCarrying) return;
     const bool off = event.target.name == "s1";

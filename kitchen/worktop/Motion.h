@@ -19,6 +19,8 @@ struct Cast {
   Thing* targetOrNull = nullptr;
   /// The very part of the target that the step named, such as one key of a panel.
   Node* part = nullptr;
+  /// Where the pointer let the item go, on the stage, when a press or release chose the target.
+  std::optional<Point> letGoAt = {};
 
   template <class T = Thing>
   T& item() const {

@@ -47,6 +47,14 @@ Pose Thing::seatFor(const Thing& /*guest*/) const {
   return {at.x, at.y};
 }
 
+std::vector<Node*> Thing::guestsCalled(std::string_view guestName) const {
+  std::vector<Node*> found;
+  for (Thing* guest : guests()) {
+    if (guest->name == guestName && guest->visible) found.push_back(guest);
+  }
+  return found;
+}
+
 std::vector<Thing*> Thing::guests() const {
   std::vector<Thing*> found;
   for (const auto& child : seat().children()) {

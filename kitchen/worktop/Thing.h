@@ -42,6 +42,8 @@ class Thing : public Node {
   }
   /// The things that stand in its seat, bottom first.
   std::vector<Thing*> guests() const;
+  /// Those of them that have this name and show, as nodes, for a row's glow.
+  std::vector<Node*> guestsCalled(std::string_view guestName) const;
   /// The thing that it is in or on or a part of, or null.
   Thing* holder() const;
 

@@ -9,8 +9,9 @@ struct LevelFigures {
   int level;
   int seconds;
   int points;
-  /// Where a level gives its own; 0 for the game's.
-  int bonusFactor = 0;
+  /// Where a level's clock runs at a rate of its own, and its time earns at a rate of its own.
+  std::optional<int> ticksToASecond = {};
+  std::optional<int> bonusFactor = {};
   /// Where a careless player can lose points, the least that it may end with.
   std::optional<int> sloppyFloor = {};
 };
@@ -28,7 +29,19 @@ struct GameFigures {
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
     {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
-    {"EasterNestCake", 31, 0, 1, {{0, 180, 1100, 5, 100}, {1, 120, 2400, 20}, {2, 100, 5600, 15}, {3, 110, 1500, 10}}},
+    {"EasterNestCake",
+     31,
+     0,
+     1,
+     {{.level = 0, .seconds = 180, .points = 1100, .bonusFactor = 5, .sloppyFloor = 100},
+      {.level = 1, .seconds = 120, .points = 2400, .bonusFactor = 20},
+      {.level = 2, .seconds = 100, .points = 5600, .bonusFactor = 15},
+      {.level = 3, .seconds = 110, .points = 1500, .bonusFactor = 10}}},
+    {"AppleCake",
+     0,
+     0,
+     1,
+     {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
 };
 
 struct Way {
@@ -60,8 +73,8 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
     const LevelFigures& expected = game.levels[i];
     SCOPED_TRACE("level " + std::to_string(expected.level));
     // The result is stored before the clock counts that tick.
-    const int left = expected.seconds - (played.ticks - 1) / game.ticksToASecond;
-    const int bonusFactor = expected.bonusFactor != 0 ? expected.bonusFactor : game.bonusFactor;
+    const int left = expected.seconds - (played.ticks - 1) / expected.ticksToASecond.value_or(game.ticksToASecond);
+    const int bonusFactor = expected.bonusFactor.value_or(game.bonusFactor);
     EXPECT_EQ(played.level, expected.level);
     EXPECT_EQ(played.seconds, expected.seconds);
     if (way.sloppy && expected.sloppyFloor) {

@@ -1,0 +1,133 @@
+#include "games/AppleCake/Step4_AppleCake.h"
+
+#include <array>
+
+#include "games/AppleCake/Roses.h"
+#include "games/AppleCake/Rules.h"
+#include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Topping.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Vessel.h"
+
+namespace apple {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr int grapesPerColour = 5;
+/// The top of the cake, as drawn.
+constexpr Rect topOfTheCake{-135, -177, 270, 112};
+
+/// Round the front of the top, beside the roses: where the black grapes go, and the red ones just beside each.
+constexpr std::array<Point, grapesPerColour> grapeSpots{{{-104, -105}, {-63, -86}, {-11, -79}, {52, -86}, {93, -105}}};
+constexpr Point besideIt{22, 4};
+
+std::unique_ptr<Thing> bakedCake() {
+  auto cake = std::make_unique<Thing>("AppleCake/bakedCake");
+  for (size_t index = 0; index < grapesPerColour; ++index) {
+    for (const bool red : {false, true}) {
+      const std::string name = (red ? "chit" : "phit") + std::to_string(index + 1);
+      auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -16, 32, 32}, "AppleCake/roseGuide");
+      spot->guide().setScale(0.42F);
+      spot->decorationPose = Pose{0, 6};
+      const Point at = grapeSpots[index] + (red ? Point{besideIt.x, besideIt.y} : Point{});
+      Pose{at.x, at.y}.applyTo(*spot);
+      cake->add(std::move(spot));
+    }
+  }
+  return cake;
+}
+
+std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
+  auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
+  constexpr std::array<Point, 6> hanging{{{0, -18}, {-10, -34}, {10, -34}, {-18, -52}, {0, -52}, {18, -52}}};
+  for (const Point at : hanging) stem->hold("grape", std::make_unique<Thing>(grapePicture), Pose{at.x, at.y});
+  return stem;
+}
+
+/// The item is tipped over the target, and the target's layer shows what came out of it.
+Move tipOnto(std::string layer) {
+  const auto plan = [layer](Motion& motion, const Cast& cast) {
+    Thing& item = cast.item();
+    const Rect over = cast.target().box();
+    cast.worktop.lift(item);
+    const Pose tipped{over.centre().x + 40, over.y + 10, item.scaleX, -70};
+    motion.glide(0, 0.35F, item, tipped, 20);
+    motion.perform(0.3F, 0.9F, reveal(layer, 20), cast);
+    if (auto* bowl = dynamic_cast<Vessel*>(&item)) {
+      motion.change(0.35F, 0.9F, bowl->contents().alpha, 0);
+    }
+  };
+  return Move{30, plan} >> goHome();
+}
+
+}  // namespace
+
+Step4_AppleCake::Step4_AppleCake() : Level("Step4_AppleCake", levelRules(17, 5, 26, 12, 3.5F)) {
+  standTheCake();
+  addGrapes(10, "grape", "dGrape", "phit", "Take black grapes and drop on apple rose’s side");
+  addGrapes(20, "cherry", "dCherry", "chit", "Take red grapes and drop near the apple rose’s side");
+  frostAndServe();
+  end(62);
+}
+
+void Step4_AppleCake::standTheCake() {
+  scene(1);
+  place("stand", std::make_unique<Thing>("AppleCake/standBase"), {480, 456, 0.82});
+  Thing& rack = place("wireRack", props::wireRack(), {150, 420, 0.9});
+  rack.hold("cake", bakedCake(), Pose{0, rack.pointOr("seat", {0, -20}).y, 0.62F});
+  call(1, "cake", "wireRack.cake");
+  recallPlacings(roseCake, [this](const std::vector<Placing>& placings) {
+    setRosesOn(worktop().thing("cake"), topOfTheCake, placings);
+  });
+  take(7, "cake", "dCake").to("stand").hint("Place apple cake on cake stand").then(putOn());
+}
+
+void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::string& copy,
+                                const std::string& spotPrefix, const std::string& hint) {
+  if (frame == 10) {
+    scene(9, 12);
+    keep("stand", Pose{400, 456, 0.9});
+    place("grape", bunchOf("AppleCake/blackGrape"), {96, 440, 1.2});
+    place("cherry", bunchOf("AppleCake/redGrape"), {706, 440, 1.2});
+  }
+  std::vector<Target> spots;
+  for (int spot = 1; spot <= grapesPerColour; ++spot) {
+    spots.push_back({"cake." + spotPrefix + std::to_string(spot), "hit" + std::to_string(spot)});
+  }
+  const Choice free = Choice::among(std::move(spots));
+  for (int grape = 0; grape < grapesPerColour; ++grape) {
+    take(frame + 2 * grape, bunch + ".grape", copy)
+        .glowOn([](Thing& grape) { return std::vector<Node*>{grape.holder()}; })
+        .to(free)
+        .hint(hint)
+        .then(placeTopper());
+  }
+}
+
+void Step4_AppleCake::frostAndServe() {
+  scene(30, 12);
+  keep("stand", Pose{400, 456, 0.9});
+  place("frosting", props::smallBowl(palette::sky, whipped(rgb(0xf9829e)), 0.9F), {700, 446, 1.1});
+  place("bowl", props::smallBowl(palette::butter, bits(rgb(0x4d2815)), 0.8F), {104, 446, 1.1});
+  take(30, "frosting", "dFrosting")
+      .to("cake")
+      .hint("Decorate the apple cake with strawberry frosting")
+      .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 14)));
+  take(49, "bowl", "dChoco")
+      .glowOn([](Thing& bowl) { return std::vector<Node*>{&dynamic_cast<Vessel&>(bowl).contents()}; })
+      .to("cake.iceCream")
+      .hint("Take chocolate chips and drop on vanilla ice-cream")
+      .then(tipOnto("chips"));
+  show(51, of("cake", nudge()));
+  // Once the chips are on.
+  script(61, [this] {
+    hintCard().say(hintCard().number() + 1, "Your yummy apple cake is ready to serve!!!");
+    hintCard().draw({.target = &worktop().thing("stand")});
+  });
+}
+
+}  // namespace apple

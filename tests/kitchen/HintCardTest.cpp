@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "kitchen/hud/HintCard.h"
+#include "tools/harness/Rig.h"
+
+namespace kitchen {
+namespace {
+
+const stage::Text& sentenceOf(const HintCard& card) {
+  for (const auto& child : card.children()) {
+    if (const auto* text = dynamic_cast<const stage::Text*>(child.get())) return *text;
+  }
+  throw std::logic_error("the card has no sentence");
+}
+
+TEST(HintCards, ASentenceIsReadAt14OrMoreAndStaysInsideTheCard) {
+  harness::Rig rig;
+  auto& card = rig.root().add<HintCard>();
+  // The card's dashed border, around its middle.
+  const Rect inside = Rect::around({}, 241, 115);
+  const std::vector<std::pair<std::string, int>> sentences{
+      {"Add eggs", 1},
+      {"Take chocolate chips and drop on vanilla ice-cream", 2},
+      {"Make a bud by rolling one slice in a tight coil and wrap it with the second slice", 3},
+  };
+  for (const auto& [sentence, lines] : sentences) {
+    card.say(card.number() + 1, sentence);
+    const stage::Text& text = sentenceOf(card);
+    EXPECT_GE(text.style.size, 14) << sentence;
+    const Rect box = text.toParent()(text.localBox());
+    EXPECT_NEAR(box.height, lines * stage::Text::lineHeight * text.style.size, 0.5F) << sentence;
+    EXPECT_TRUE(inside.contains(box)) << sentence;
+  }
+}
+
+}  // namespace
+}  // namespace kitchen
