@@ -122,6 +122,7 @@ void Monkey::leave() {
 }
 
 void Monkey::watch() {
+  ++beats_;
   if (app_->device.exited) {
     remember("the app exits, and starts again");
     return startApp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -35,6 +36,8 @@ class Monkey {
 
   void run();
   const Tally& tally() const { return tally_; }
+  /// Counts up as the app answers, for a watchdog on another thread.
+  long beats() const { return beats_; }
 
  private:
   void startApp();
@@ -64,6 +67,7 @@ class Monkey {
   std::optional<harness::App> app_;
   Noise noise_{random_};
   Tally tally_;
+  std::atomic<long> beats_ = 0;
 
   /// The last things done, for the report of a fault.
   std::deque<std::string> recent_;

@@ -96,9 +96,15 @@ std::string Noise::act(harness::App& app) {
     app.stage().activate();
     return "activate";
   }
-  if (kind < 89) {
+  if (kind < 88) {
     app.stage().leave();
     return "leave the view";
+  }
+  if (kind < 89) {
+    constexpr std::array ways{stage::Orientation::standard, stage::Orientation::upsideDown,
+                              stage::Orientation::rotatedLeft, stage::Orientation::rotatedRight};
+    const bool turned = app.stage().changeOrientation({ways[random_() % 4], ways[random_() % 4], random_() % 2 == 0});
+    return std::string("turn the device") + (turned ? "" : ", which is refused");
   }
   if (kind < 93) {
     constexpr std::array outcomes{harness::FakeAdverts::Outcome::granted, harness::FakeAdverts::Outcome::declined,

@@ -8,7 +8,7 @@
 namespace monkey {
 
 /// A child let loose on the app: presses, drags and releases anywhere, keys, Back, the app sent away and brought
-/// back, and adverts that end any way they can. One seed gives the same noise on every machine.
+/// back, the device turned, and adverts that end any way they can. One seed gives the same noise on every machine.
 class Noise {
  public:
   explicit Noise(std::mt19937& random) : random_(random) {}

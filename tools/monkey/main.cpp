@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <thread>
 
 #include "tools/monkey/Monkey.h"
 
@@ -42,6 +43,19 @@ void reportCrashes(unsigned seed) {
   for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signal, &action, &previous[signal]);
 }
 
+/// An app that stops answering hangs the monkey with it; this says so, and ends it.
+void watchForHangs(const monkey::Monkey& monkey, unsigned seed) {
+  std::thread([&monkey, seed] {
+    constexpr auto patience = std::chrono::seconds(120);
+    for (long last = -1; monkey.beats() != last;) {
+      last = monkey.beats();
+      std::this_thread::sleep_for(patience);
+    }
+    std::cerr << "monkey: seed " << seed << ": the app hangs" << std::endl;
+    std::_Exit(1);
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +72,7 @@ int main(int argc, char** argv) {
   }
   reportCrashes(static_cast<unsigned>(*seed));
   monkey::Monkey monkey(static_cast<unsigned>(*seed), *events);
+  watchForHangs(monkey, static_cast<unsigned>(*seed));
   try {
     monkey.run();
   } catch (const std::exception& error) {
