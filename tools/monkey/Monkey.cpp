@@ -79,7 +79,9 @@ void Monkey::playOn(long steps, const Goal& goal) {
   wake();
   const std::string game = inGame_ ? game_ : games_[random_() % games_.size()];
   remember("play " + game + (goal ? " to " + goal.name : " for " + std::to_string(steps) + " steps"));
-  player::Player player(*app_, game);
+  // Now and then a sloppy player, who also misses and taps twice.
+  const auto sloppy = chance(30) ? std::optional<unsigned>(random_()) : std::nullopt;
+  player::Player player(*app_, game, {.sloppy = sloppy});
   for (long step = 0; step < steps; ++step) {
     if (app_->adverts.rewardShowing()) app_->adverts.deliver(anyOutcome(random_));
     try {
