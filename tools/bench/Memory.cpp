@@ -1,0 +1,20 @@
+#include "tools/bench/Memory.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace bench {
+
+double megabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(field + ':')) continue;
+    std::istringstream words(line.substr(field.size() + 1));
+    double kilobytes = 0;
+    words >> kilobytes;
+    return kilobytes / 1024;
+  }
+  return 0;
+}
+
+}  // namespace bench

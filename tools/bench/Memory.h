@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+/// This process's memory, in megabytes, as the system counts it: "VmHWM" for the peak, "VmRSS" for now.
+double megabytes(const std::string& field);
+
+}  // namespace bench
