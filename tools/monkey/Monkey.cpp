@@ -159,10 +159,19 @@ void Monkey::checkBook() {
     return std::string();
   };
   if (const std::string sound = playsOn(); !sound.empty()) fail(sound + " of " + game_ + " plays on in the book");
+  if (app_->adverts.bannerShowing) fail("the banner of " + game_ + " stays over the book");
 
   app_->tick(restTicks);
   state = app_->state();
   if (const std::string sound = playsOn(); !sound.empty()) fail(sound + " of " + game_ + " starts in the book");
+  if (state["GameState"] != "Flipbook" && state["GameState"] != "RateUs") {
+    fail("the book is not up " + std::to_string(restTicks) + " ticks after " + game_ + ": " + state["GameState"]);
+  }
+  if (!app_->audio.channel("book")) fail("the book's tune does not play after " + game_);
+  // A rewarded advert that the game asked for may still show; it silences the app until it ends.
+  if (app_->shell().GameIsActive && !app_->adverts.rewardShowing() && app_->audio.silenced()) {
+    fail("the book is silent after " + game_);
+  }
   // A book at rest after a game holds the same, whichever game it was and however it went.
   const stage::Census census = app_->stage().census();
   const auto [known, isNew] = restingBooks_.try_emplace(
