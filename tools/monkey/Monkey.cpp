@@ -1,5 +1,6 @@
 #include "tools/monkey/Monkey.h"
 
+#include <array>
 #include <set>
 
 #include "tools/harness/Games.h"
@@ -40,7 +41,8 @@ void Monkey::run() {
   startApp();
   while (tally_.events < wanted_) {
     playOn(10 + random_() % 400);
-    if (inGame_ && chance(50)) playToALevel();
+    // Deep into the game, at any level.
+    if (inGame_ && chance(50)) playToALevel(1 + static_cast<int>(random_() % 8));
     burst();
     afterBurst();
   }
@@ -72,7 +74,9 @@ void Monkey::afterBurst() {
   if (!inGame_) return;
   const unsigned choice = random_() % 100;
   if (choice < 20) return leave();
-  if (choice < 30) playToTheEnd();
+  if (choice < 40) return playToTheEnd();
+  const std::string level = app_->facts()["level"];
+  playToALevel((level.empty() ? 0 : std::stoi(level)) + 1);
 }
 
 void Monkey::playOn(long steps, const Goal& goal) {
@@ -96,9 +100,9 @@ void Monkey::playOn(long steps, const Goal& goal) {
   if (goal) fail(game + " never comes to " + goal.name);
 }
 
-void Monkey::playToALevel() {
-  // A level further than the game has is reached at its final screen.
-  const std::string level = std::to_string(1 + random_() % 8);
+void Monkey::playToALevel(int number) {
+  // A level further than the game has is reached at its final screen, and so is one that it has passed.
+  const std::string level = std::to_string(number);
   playOn(longestGame, {"level " + level, [level](stage::Report facts) {
                          return facts["screen"] == "final" || (facts["screen"] == "level" && facts["level"] == level);
                        }});

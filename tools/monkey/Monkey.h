@@ -28,8 +28,9 @@ struct Tally {
   std::map<std::string, long> inLevels;
 };
 
-/// Bursts of noise, each followed by a check that the game can still be finished or left, with stretches of good
-/// play between them, so that the noise reaches every level of every built game. Throws Fault.
+/// Bursts of noise, each followed by a check that the game can still be finished, go on to its next level, or be
+/// left with Back, and stretches of good play between them, so that the noise reaches every level of every built game.
+/// Throws Fault.
 class Monkey {
  public:
   Monkey(unsigned seed, long events);
@@ -50,7 +51,7 @@ class Monkey {
     explicit operator bool() const { return bool(reached); }
   };
   void playOn(long steps, const Goal& goal = {});
-  void playToALevel();
+  void playToALevel(int number);
   void playToTheEnd();
   void leave();
   void watch();
