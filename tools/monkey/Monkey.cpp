@@ -86,6 +86,7 @@ void Monkey::playOn(long steps, const Goal& goal) {
   // Now and then a sloppy player, who also misses and taps twice.
   const auto sloppy = chance(30) ? std::optional<unsigned>(random_()) : std::nullopt;
   player::Player player(*app_, game, {.sloppy = sloppy});
+  const long run = tally_.runs;
   for (long step = 0; step < steps; ++step) {
     if (app_->adverts.rewardShowing()) app_->adverts.deliver(anyOutcome(random_));
     try {
@@ -95,6 +96,8 @@ void Monkey::playOn(long steps, const Goal& goal) {
     }
     ++tally_.goodSteps;
     watch();
+    // The player knows only the app that it started on.
+    if (tally_.runs != run) return;
     if (goal && goal.reached(app_->facts())) return;
   }
   if (goal) fail(game + " never comes to " + goal.name);
