@@ -19,6 +19,7 @@ class Screen {
   /// Frames that only let the clock tick.
   void wait(int ticks);
   bool lastFrameDrawn() const { return drawn_; }
+  double textureMb() const { return static_cast<double>(camera_.renderer.textureBytes()) / (1 << 20); }
 
  private:
   harness::App& app_;

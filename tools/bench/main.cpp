@@ -114,8 +114,11 @@ void measure() {
   progress("the book at rest and turning", since);
   bench::visit(app, screen, games.front());
   const double before = bench::megabytes("VmRSS");
+  const double texturesBefore = screen.textureMb();
   for (int count = 0; count < visits; ++count) bench::visit(app, screen, games[count % games.size()]);
   const double growth = bench::megabytes("VmRSS") - before;
+  std::cerr << "bench: the textures held " << texturesBefore << " MB before the visits and " << screen.textureMb()
+            << " MB after them\n";
 
   progress("visits", since);
   const Start appStart = typicalStart("app");
