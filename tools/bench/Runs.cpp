@@ -43,8 +43,11 @@ PlayedGame playDrawn(harness::App& app, Screen& screen, const std::string& game)
   bool finalScreenSeen = false;
   for (long step = 0; step < longestGame; ++step) {
     const double milliseconds = screen.frame([&] { player.step(); });
-    played.longestFrame = std::max(played.longestFrame, milliseconds);
     stage::Report facts = app.facts();
+    if (milliseconds > played.longestFrame) {
+      played.longestFrame = milliseconds;
+      played.longestFrameAt = facts["GameState"] + ' ' + facts["screen"] + ' ' + facts["level"];
+    }
     if (facts["screen"] == "level") played.levels[facts["level"]].push_back(milliseconds);
     finalScreenSeen = finalScreenSeen || facts["screen"] == "final";
     if (finalScreenSeen && facts["game"].empty() && facts["GameState"] != "loading") return played;

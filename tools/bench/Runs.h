@@ -20,6 +20,8 @@ struct PlayedGame {
   std::map<std::string, std::vector<double>> levels;
   /// The longest frame of all, which is one that starts a level or changes the scene.
   double longestFrame = 0;
+  /// The screen, and the level, on which it ended.
+  std::string longestFrameAt;
 };
 
 /// Plays a game from wherever the app is, through its final screen and back to the book, drawing every frame.

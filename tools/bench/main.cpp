@@ -100,6 +100,8 @@ void measure() {
                 << " ms\n";
       slowestFrames = std::max(slowestFrames, frame);
     }
+    std::cerr << "bench: " << game << ": the longest frame, " << played.longestFrame << " ms, ends at "
+              << played.longestFrameAt << '\n';
     stall = std::max(stall, played.longestFrame);
   }
   const double memory = bench::megabytes("VmHWM");
