@@ -6,6 +6,18 @@
 #include "stage/Stage.h"
 
 namespace stage {
+namespace {
+
+// Here rather than in the header, so that the games count theirs here too.
+size_t livingNodes = 0;
+
+}  // namespace
+
+Node::Node(std::string name) : name(std::move(name)) { ++livingNodes; }
+
+Node::~Node() { --livingNodes; }
+
+size_t Node::living() { return livingNodes; }
 
 Node& Node::moveTo(Point position) {
   x = position.x;
@@ -171,6 +183,13 @@ Node* Node::pick(Point inParent) {
 
 Subscription Node::on(Pointer type, const Owner& owner, PointerHandler handler) {
   return handlers_[type].connect(owner, std::move(handler));
+}
+
+size_t Node::pointerHandlers() const {
+  size_t count = 0;
+  for (const auto& [type, signal] : handlers_) count += signal.size();
+  for (const auto& child : children_) count += child->pointerHandlers();
+  return count;
 }
 
 void Node::notify(const PointerEvent& event) {

@@ -28,7 +28,11 @@ struct Glow {
 /// A member of the display tree. It owns its children and draws them in order, bottom first.
 class Node : public Owner {
  public:
-  explicit Node(std::string name = {}) : name(std::move(name)) {}
+  explicit Node(std::string name = {});
+  ~Node() override;
+
+  /// Nodes that exist, on the stage or off it, in the app and in every game.
+  static size_t living();
 
   std::string name;
 
@@ -131,6 +135,8 @@ class Node : public Owner {
   Subscription on(Pointer type, PointerHandler handler) { return on(type, *this, std::move(handler)); }
   Subscription on(Pointer type, const Owner& owner, PointerHandler handler);
   void notify(const PointerEvent& event);
+  /// The pointer handlers that it and its children hold.
+  size_t pointerHandlers() const;
 
   /// Draws what it shows itself, beneath its children.
   virtual void paint(Painter& /*painter*/) const {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -77,9 +78,9 @@ class Signal {
     }
   }
 
-  size_t size() {
-    prune();
-    return slots_.size();
+  size_t size() const {
+    return static_cast<size_t>(
+        std::ranges::count_if(slots_, [](const auto& slot) { return slot->subscription.active(); }));
   }
 
  private:

@@ -97,6 +97,15 @@ bool Stage::changeOrientation(OrientationChange change) {
   return !change.cancelled;
 }
 
+Census Stage::census() const {
+  const size_t signals =
+      onTick.size() + onKey.size() + onActivate.size() + onDeactivate.size() + onOrientationChanging.size();
+  return {.nodes = Node::living(),
+          .timers = clock_.runningTimers(),
+          .tweens = tweens_.running(),
+          .handlers = signals + root_->pointerHandlers()};
+}
+
 DrawList Stage::paint(Canvas& canvas) const { return Painter::paint(*root_, canvas); }
 
 }  // namespace stage

@@ -13,6 +13,17 @@ namespace stage {
 
 class Clip;
 
+/// How much lives and runs. Whatever was dropped with all that it owned leaves it as it was before.
+struct Census {
+  size_t nodes = 0;
+  size_t timers = 0;
+  size_t tweens = 0;
+  /// Those of the stage's signals and of the nodes on it.
+  size_t handlers = 0;
+
+  bool operator==(const Census&) const = default;
+};
+
 /// The display tree with its clock, its pointer and the services around it. One exists at a time: `current()`.
 class Stage {
  public:
@@ -52,6 +63,8 @@ class Stage {
 
   /// The present picture. An equal list means an equal picture, which need not be drawn again.
   DrawList paint(Canvas& canvas) const;
+
+  Census census() const;
 
  private:
   friend class Node;

@@ -51,6 +51,25 @@ TEST_F(Lifetime, ADropTakesTimersTweensHandlersLoadsAndTheCarryWithIt) {
   EXPECT_EQ(heard(), "");
 }
 
+TEST_F(Lifetime, ADropLeavesTheCensusAsItWas) {
+  const Census before = rig.stage().census();
+  Node& level = root.add<Node>();
+  Node& spoon = level.add<Node>();
+  clock().every(spoon, 10, noting("timer"));
+  rig.stage().onTick.connect(spoon, noting("tick"));
+  root.on(Pointer::press, spoon, noting("press"));
+  rig.stage().tweens().start(spoon, {.property = Property::x, .to = 9, .seconds = 0.1F});
+  const Census during = rig.stage().census();
+  EXPECT_EQ(during.nodes, before.nodes + 2);
+  EXPECT_GT(during.timers, before.timers);
+  EXPECT_EQ(during.tweens, before.tweens + 1);
+  EXPECT_EQ(during.handlers, before.handlers + 2);
+
+  level.drop();
+  rig.tick();
+  EXPECT_EQ(rig.stage().census(), before);
+}
+
 TEST_F(Lifetime, ALiveClipMovesToAnotherParentAndGoesOn) {
   Node& level = root.add<Node>();
   Clip& dish = level.add<Clip>("dish", 20);

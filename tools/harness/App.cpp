@@ -39,6 +39,12 @@ stage::Report App::state() {
                        {"links", joined(links.opened)},
                        {"shares", joined(shares)},
                        {"adverts", joined(adverts.asked)}};
+  report.merge(facts());
+  return report;
+}
+
+stage::Report App::facts() {
+  stage::Report report;
   gather(root(), report);
   return report;
 }

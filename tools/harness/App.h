@@ -16,6 +16,8 @@ class App : public Rig {
   /// What every reporting node in the tree tells, and: `carried` (a name), `pointer` (shown or hidden), `sounds`
   /// (file:volume of each that plays), `links`, `shares` and `adverts` (all that were asked for). Lists have commas.
   stage::Report state();
+  /// Only what the reporting nodes tell, which is quicker to gather in a long run.
+  stage::Report facts();
 
  private:
   shell::AppShell& shell_;

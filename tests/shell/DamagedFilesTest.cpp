@@ -1,0 +1,137 @@
+// Every file that the app reads, cut short or garbled, gives the behaviour of a file that cannot be read.
+
+#include "platform/FileStore.h"
+#include "platform/Settings.h"
+#include "stage/Shapes.h"
+#include "tests/platform/Scratch.h"
+#include "tests/shell/Player.h"
+
+using namespace stage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) { return platform::readFile(file).value(); }
+
+/// A real file with damage done to it, as a disk, a download or an editor leaves it.
+struct Damage {
+  std::string name;
+  std::function<std::string(std::string whole)> apply;
+};
+
+/// Cut short early enough that no file is whole by chance: an image or a module can lack its last bytes.
+const std::vector<Damage> damages{
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"oneByte", [](const std::string& whole) { return whole.substr(0, 1); }},
+    {"aQuarter", [](const std::string& whole) { return whole.substr(0, whole.size() / 4); }},
+    {"half", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+    {"threeQuarters", [](const std::string& whole) { return whole.substr(0, whole.size() * 3 / 4); }},
+    {"garbled",
+     [](std::string whole) {
+       for (size_t i = 3; i < whole.size(); i += 11) whole[i] = static_cast<char>(whole[i] ^ 0x5a);
+       return whole;
+     }},
+    {"zeroedHead",
+     [](std::string whole) {
+       std::fill_n(whole.begin(), std::min<size_t>(whole.size(), 64), '\0');
+       return whole;
+     }},
+};
+
+struct DamagedFiles : testing::Test {
+  Scratch scratch;
+
+  std::filesystem::path damaged(const Damage& damage, const std::filesystem::path& original) {
+    return scratch.write(damage.name + original.filename().string(), damage.apply(contentsOf(original)));
+  }
+};
+
+TEST_F(DamagedFiles, APageListLeadsBackToTheTitleWithANotice) {
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Player app({.parameters = {{"data", damaged(damage, QUILLORA_APP_DIR "/pages.xml")}}});
+    app.toBook();
+    EXPECT_EQ(app.gameState(), "Welcome");
+    EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the page list.");
+    EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the page list."));
+  }
+}
+
+const Node* findPage(const Node& within, size_t index) {
+  if (within.name == "page" + std::to_string(index)) return &within;
+  for (const auto& child : within.children()) {
+    if (const Node* found = findPage(*child, index)) return found;
+  }
+  return nullptr;
+}
+
+bool showsAPicture(const Node& page) {
+  return std::ranges::any_of(page.children(), [](const auto& child) { return dynamic_cast<Bitmap*>(child.get()); });
+}
+
+TEST_F(DamagedFiles, APageImageLeavesABlankPageInABookThatStillTurns) {
+  // The first pages are damaged, one way each; the others are whole.
+  std::string list = contentsOf(QUILLORA_APP_DIR "/pages.xml");
+  for (size_t page = 1; page <= damages.size(); ++page) {
+    const std::string original = "bin/pages/page" + std::to_string(page) + ".png";
+    const std::string file = damaged(damages[page - 1], QUILLORA_APP_DIR "/" + original);
+    list.replace(list.find('"' + original + '"'), original.size() + 2, '"' + file + '"');
+  }
+  Player app({.parameters = {{"data", scratch.write("pages.xml", list)}}});
+  app.toBook();
+  ASSERT_EQ(app.gameState(), "Flipbook");
+  for (size_t index = 0; index < 14; ++index) {
+    const Node* page = findPage(app.shell(), index);
+    ASSERT_TRUE(page) << index;
+    EXPECT_EQ(showsAPicture(*page), index >= damages.size()) << index;
+  }
+  for (int turn = 0; turn < 7; ++turn) app.turnForward();
+  EXPECT_EQ(app.spread(), 14);
+  EXPECT_THAT(app.device.warnings, testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, ASettingsFileGivesOneWarningWithThePositionAndNoLinks) {
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const std::filesystem::path file = damaged(damage, QUILLORA_APP_DIR "/settings.xml");
+    std::vector<std::string> warnings;
+    const auto settings = platform::Settings::read(file, [&](auto text) { warnings.push_back(text); });
+    EXPECT_THAT(warnings, ElementsAre(testing::MatchesRegex(".*" + file.filename().string() + ":[0-9]+:[0-9]+:.*")));
+    EXPECT_EQ(settings.address("storeListing"), "");
+    EXPECT_TRUE(settings.advertFolder.empty());
+  }
+}
+
+TEST_F(DamagedFiles, AStoreIsAFirstRunThatKeepsWhatItIsToldNext) {
+  const auto newRun = [&] { return platform::FileStore(scratch.path(), [](auto text) { FAIL() << text; }); };
+  const std::filesystem::path file = scratch.path() / "gamedata11.xml";
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    std::filesystem::remove(file);
+    newRun().write("gamedata11", "showHint1", "false");
+    scratch.write(file.filename(), damage.apply(contentsOf(file)));
+
+    EXPECT_EQ(newRun().read("gamedata11", "showHint1"), std::nullopt);
+    newRun().write("gamedata11", "showHint1", "false");
+    EXPECT_EQ(newRun().read("gamedata11", "showHint1"), "false");
+  }
+}
+
+TEST_F(DamagedFiles, AModuleLeadsBackToTheBookWithANotice) {
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Player app;
+    app.files.substitutes["ShamrockCake.so"] = damaged(damage, QUILLORA_APP_DIR "/ShamrockCake.so");
+    app.toBook();
+    while (!app.find("book.tapAreas.ShamrockCake") && app.spread() < 14) app.turnForward();
+    app.tapOn("book.tapAreas.ShamrockCake");
+    app.tick(2 * Player::second);
+    EXPECT_EQ(app.gameState(), "Flipbook");
+    EXPECT_EQ(app.state()["sounds"], "book:1");
+    EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the specified file.");
+    EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the specified file."));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "tools/bench/BareLoop.h"
+#include "tools/harness/App.h"
+#include "tools/harness/Camera.h"
+
+namespace bench {
+
+/// The app drawn offscreen at full HD, a frame at a time as its loop draws it: the work of the frame, then the
+/// picture, which the renderer leaves alone when it has not changed.
+class Screen {
+ public:
+  explicit Screen(harness::App& app) : app_(app), camera_(app.files, {screenWidth, screenHeight}) {}
+
+  /// The milliseconds of the work and the drawing together.
+  double frame(const std::function<void()>& work);
+  /// Frames that only let the clock tick.
+  void wait(int ticks);
+  bool lastFrameDrawn() const { return drawn_; }
+  double textureMb() const { return static_cast<double>(camera_.renderer.textureBytes()) / (1 << 20); }
+
+ private:
+  harness::App& app_;
+  harness::Camera camera_;
+  bool drawn_ = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,160 @@
+// Measures the app against SDL alone, offscreen at full HD, and prints one `name value` row for each figure.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "tools/bench/BareLoop.h"
+#include "tools/bench/Memory.h"
+#include "tools/bench/Runs.h"
+#include "tools/harness/Games.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* usage =
+    "usage: bench\n"
+    "Plays every built game and turns pages, offscreen at 1920x1080, measures a bare SDL loop beside it, and prints\n"
+    "frame_ratio, stall_ms, idle_frames, first_frame_ratio, memory_over_mb, growth_mb and autoplay_seconds.\n";
+
+constexpr int second = stage::ticksPerSecond;
+constexpr int bareFrames = 600;
+constexpr int pagesCurled = 6;
+constexpr int visits = 50;
+constexpr int starts = 5;
+
+/// What a fresh process of this program tells of its own start: milliseconds to its first frame, and its peak memory.
+struct Start {
+  double milliseconds = 0;
+  double peakMb = 0;
+};
+
+/// In a process of its own, so that nothing is loaded or cached yet.
+Start startInAProcess(const std::string& what) {
+  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --start " + what;
+  std::FILE* child = popen(command.c_str(), "r");
+  if (!child) throw std::runtime_error("Cannot run " + command);
+  Start start;
+  const int read = std::fscanf(child, "%lf %lf", &start.milliseconds, &start.peakMb);
+  if (pclose(child) != 0 || read != 2) throw std::runtime_error(command + " fails");
+  return start;
+}
+
+/// The median of a few starts, which are noisy.
+Start typicalStart(const std::string& what) {
+  std::vector<Start> runs;
+  for (int run = 0; run < starts; ++run) runs.push_back(startInAProcess(what));
+  std::ranges::sort(runs, {}, &Start::milliseconds);
+  return runs[runs.size() / 2];
+}
+
+int start(const std::string& what, Clock::time_point began) {
+  if (what == "app") {
+    harness::App app;
+    bench::Screen screen(app);
+    screen.frame([] {});
+  } else {
+    bench::showEmptyWindow();
+  }
+  const std::chrono::duration<double, std::milli> spent = Clock::now() - began;
+  std::cout << spent.count() << ' ' << bench::megabytes("VmHWM") << '\n';
+  return 0;
+}
+
+/// How long each part of the run takes, on standard error, for whoever waits for it.
+void progress(const std::string& what, Clock::time_point& since) {
+  const std::chrono::duration<double> spent = Clock::now() - since;
+  std::cerr << "bench: " << what << " in " << std::fixed << std::setprecision(1) << spent.count() << " s\n";
+  since = Clock::now();
+}
+
+void row(const std::string& name, double value) {
+  std::cout << name << ' ' << std::fixed << std::setprecision(value == std::floor(value) ? 0 : 2) << value << std::endl;
+}
+
+void measure() {
+  const std::vector<std::string> games = harness::builtGames();
+  if (games.empty()) throw std::runtime_error("the app has no game built");
+
+  Clock::time_point since = Clock::now();
+  const double pictureFrame = bench::meanPictureFrame(QUILLORA_APP_DIR "/bin/pages/page1.png", bareFrames);
+
+  progress("the bare loop", since);
+  double autoplay = 0;
+  for (const std::string& game : games) autoplay = std::max(autoplay, bench::autoplaySeconds(game));
+
+  progress("autoplay", since);
+  harness::App app;
+  bench::Screen screen(app);
+  double slowestFrames = 0;
+  double stall = 0;
+  for (const std::string& game : games) {
+    const bench::PlayedGame played = bench::playDrawn(app, screen, game);
+    for (const auto& [level, frames] : played.levels) {
+      const double frame = bench::percentile99(frames);
+      std::cerr << "bench: " << game << " level " << level << ": 99% of " << frames.size() << " frames within " << frame
+                << " ms\n";
+      slowestFrames = std::max(slowestFrames, frame);
+    }
+    std::cerr << "bench: " << game << ": the longest frame, " << played.longestFrame << " ms, ends at "
+              << played.longestFrameAt << '\n';
+    stall = std::max(stall, played.longestFrame);
+  }
+  const double memory = bench::megabytes("VmHWM");
+  progress("every game, drawn", since);
+  screen.wait(3 * second);
+  bench::closePopup(app, screen);
+  const int idle = bench::framesDrawnAtRest(screen, 5 * second);
+  const double curl = bench::percentile99(bench::curlPages(app, screen, pagesCurled));
+  std::cerr << "bench: the page curl: 99% of its frames within " << curl << " ms\n";
+  slowestFrames = std::max(slowestFrames, curl);
+
+  progress("the book at rest and turning", since);
+  bench::visit(app, screen, games.front());
+  const double before = bench::megabytes("VmRSS");
+  const double texturesBefore = screen.textureMb();
+  for (int count = 0; count < visits; ++count) bench::visit(app, screen, games[count % games.size()]);
+  const double growth = bench::megabytes("VmRSS") - before;
+  std::cerr << "bench: the textures held " << texturesBefore << " MB before the visits and " << screen.textureMb()
+            << " MB after them\n";
+
+  progress("visits", since);
+  const Start appStart = typicalStart("app");
+  const Start windowStart = typicalStart("window");
+
+  row("frame_ratio", slowestFrames / pictureFrame);
+  row("stall_ms", stall);
+  row("idle_frames", idle);
+  row("first_frame_ratio", appStart.milliseconds / windowStart.milliseconds);
+  row("memory_over_mb", memory - windowStart.peakMb);
+  row("growth_mb", growth);
+  row("autoplay_seconds", autoplay);
+  // What the ratios are made of.
+  row("picture_frame_ms", pictureFrame);
+  row("slowest_frame_ms", slowestFrames);
+  row("first_frame_ms", appStart.milliseconds);
+  row("window_first_frame_ms", windowStart.milliseconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point began = Clock::now();
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.size() == 2 && words[0] == "--start") return start(words[1], began);
+  if (!words.empty()) {
+    (words == std::vector<std::string>{"--help"} ? std::cout : std::cerr) << usage;
+    return words == std::vector<std::string>{"--help"} ? 0 : 2;
+  }
+  try {
+    measure();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+  }
+}
