@@ -46,12 +46,8 @@ void Step1_AppleCake::addTheWetThings() {
   place("oil", props::oil(), {626, 330});
   place("sugar", props::sugar(), {714, 352});
 
-  take(6, "tbowl.egg", "dEgg")
-      .glowOn([](Thing& egg) { return egg.holder()->guestsCalled("egg"); })
-      .to("mixingBowl")
-      .hint("Add eggs")
-      .then(crack())
-      .sound(SOUND_BREAK, 14, 32);
+  // Only the egg that a press takes glows: the two overlap in their dish, so each has the hit area in turn.
+  take(6, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add eggs").then(crack()).sound(SOUND_BREAK, 14, 32);
   take(33, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add the other egg").then(crack()).sound(SOUND_BREAK, 41, 59);
   take(60, "sugar", "dSugar").to("mixingBowl").hint("Pour in the sugar").then(pour());
   press(83, "vanilla").hint("Open the vanilla").then(uncap());
