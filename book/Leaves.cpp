@@ -135,6 +135,9 @@ int Leaves::pageToFlip(Side from) const {
 void Leaves::onLeafEvent(XPage& sender, const PageEvent& event) {
   if (event.type == PageEvent::ANIMATION_END) page_onStopAnimation(sender);
   if (event.type == PageEvent::ANIMATION_START && sender.active()) {
+    // One leaf is dragged at a time. A press on another corner while one is held would leave that one in the air
+    // for good, so the second leaf stays where it lies.
+    if (dragPage && dragPage != &sender) return sender.resetPosition();
     dragPage = &sender;
     onCornerPressed.emit();
   }

@@ -69,6 +69,19 @@ TEST_F(Turning, ADragKeepsItsLeafAcrossOtherCornersAndKeys) {
   EXPECT_EQ(spreadAtRest(), 6);
 }
 
+TEST_F(Turning, ASecondPressOnAnotherCornerLeavesNoLeafInTheAir) {
+  // The mouse's press is still down when a second one comes, as from another button. The first leaf stays in hand
+  // and turns where it is let go.
+  app.press(bottomLeft);
+  app.press(bottomRight);
+  app.release(bottomRight);
+  EXPECT_EQ(spreadAtRest(), 2);
+  app.tapButton("rightButton");
+  EXPECT_EQ(spreadAtRest(), 4);
+  app.tapButton("leftButton");
+  EXPECT_EQ(spreadAtRest(), 2);
+}
+
 TEST_F(Turning, AnArrowTurnsOneLeafInEightTicksAndWaitsForIt) {
   app.tapButton("rightButton");
   app.tick(7);

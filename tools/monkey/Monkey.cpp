@@ -200,9 +200,11 @@ void Monkey::remember(std::string what) {
   if (recent_.size() > remembered) recent_.pop_front();
 }
 
-void Monkey::fail(const std::string& what) const {
+void Monkey::fail(const std::string& what) {
   std::string text = what + "\n  after event " + std::to_string(tally_.events) + ", having just done:";
   for (const std::string& done : recent_) text += "\n    " + done;
+  text += "\n  and the app then told:";
+  for (const auto& [key, value] : app_->facts()) text += " " + key + "=" + value;
   throw Fault(text);
 }
 

@@ -58,7 +58,7 @@ class Monkey {
   void checkBook();
   void wake();
   void remember(std::string what);
-  [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] void fail(const std::string& what);
   bool chance(unsigned percent) { return random_() % 100 < percent; }
 
   std::mt19937 random_;
