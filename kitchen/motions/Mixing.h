@@ -10,6 +10,8 @@ namespace kitchen {
 Move dipMixer();
 /// The pressed mixer beats what it stands in until that is `result`, at this level, and then goes home.
 Move mixTo(Food result, float level);
+/// The same while the mixer stays where it stands, as it does while its switch is held down. It does not go home.
+Move blendTo(Food result, float level);
 /// The same by hand, with the spoon that `dipSpoon()` has stood in the target.
 Move stirTo(Food result, float level);
 /// The target foams up, and some foam stays.
