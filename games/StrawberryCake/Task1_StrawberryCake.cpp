@@ -32,9 +32,9 @@ constexpr Colour pinkSponge = rgb(0xfbb0bf);
 constexpr Colour cream = rgb(0xfffaf2);
 
 constexpr Pose bowlSpot{400, 436};
-constexpr Pose ovenSpot{600, 306};
+constexpr Pose ovenSpot{612, 306};
 constexpr Pose panelSpot{230, 440};
-constexpr Pose timerSpot{445, 312, 0.9};
+constexpr Pose timerSpot{430, 296, 0.8};
 constexpr Pose standSpot{430, 440};
 
 LevelRules runRules() {
@@ -115,7 +115,8 @@ void Task1_StrawberryCake::blendTheBatter() {
   take(50, "puree", "Dbowlpink")
       .to("mixingBowl")
       .hint(4, "Pour in the strawberry purée")
-      .tooltip("puree", "Strawberry purée", {165.05, 155.05})
+      // Just above the bowl, and so below the hint card.
+      .tooltip("puree", "Strawberry purée", {165.05, 196})
       .then(pour({.afterwards = leave()}));
   take(72, "eggs", "Dbowlegg")
       .to("mixingBowl")
@@ -149,6 +150,8 @@ void Task1_StrawberryCake::fillThePan() {
   place("flour", props::smallBowl(palette::mint, powder(rgb(0xfffaee)), 0.85F), {154, 404, 1.2});
   place("cakePan", props::cakePan(), {590, 426, 1.1});
   keep("spoon", Pose{300, 452, 1.2});
+  // It blended where it stood, in the bowl; now it is done with.
+  show(172, of("blender", leave()));
 
   press(172, "flour")
       .hint(9, "Scoop up some flour")
@@ -200,7 +203,7 @@ void Task1_StrawberryCake::bakeTheCake() {
 
 void Task1_StrawberryCake::halveTheCake() {
   scene(226, 12);
-  keep("rack", Pose{640, 412});
+  keep("rack", Pose{640, 376});
   place("plate", props::plate(palette::butter), {260, 420});
   place("plate2", props::plate(palette::butter), {100, 436, 0.85});
 
@@ -229,7 +232,7 @@ void Task1_StrawberryCake::frostTheCake() {
   keep("plate2", Pose{300, 446, 0.75});
   place("cake", props::cakeStand(palette::mint), standSpot);
   place("creamBowl", props::mixingBowl(palette::coral, whipped(cream), 0.9F), {660, 440, 0.78});
-  place("spatula", props::frostingSpatula(palette::coral), {640, 340, 0.95, -20});
+  place("spatula", props::frostingSpatula(palette::coral), {704, 336, 0.9, -15});
   place("slices", props::bowlOf("food/strawberrySlice", strawberryRed, palette::butter), {560, 300, 0.9});
 
   take(246, "plate.cake", "Dpinkbunhalf")
@@ -265,14 +268,14 @@ void Task1_StrawberryCake::frostTheCake() {
 
 void Task1_StrawberryCake::decorate() {
   scene(321, 12);
-  keep("cake", standSpot);
+  keep("cake", standSpot.moved({-30, 0}));
   auto bag = props::pipingBag();
   bag->fill(whipped(cream), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  call(321, "pipingBag", place("glass", props::bagGlass(), {620, 452}).hold("pipingBag", std::move(bag)));
-  place("halves", props::bowlOf("food/strawberryHalf", strawberryRed, palette::sky), {690, 300, 0.9});
-  place("berry", props::smallBowl(palette::butter), {180, 330, 0.8})
+  call(321, "pipingBag", place("glass", props::bagGlass(), {570, 452}).hold("pipingBag", std::move(bag)));
+  place("halves", props::bowlOf("food/strawberryHalf", strawberryRed, palette::sky), {664, 296, 0.9});
+  place("berry", props::smallBowl(palette::butter), {316, 300, 0.8})
       .hold("strawberry", std::make_unique<Thing>("food/strawberry"));
 
   take(322, "pipingBag", "Dcream")
@@ -286,12 +289,14 @@ void Task1_StrawberryCake::decorate() {
       .to("cake")
       .hint(30, "Add the halved strawberries")
       .tooltip("halfed", "Halved strawberries", {663.9, 174.75})
-      .then(layOn("food/strawberryHalf", ringOnTop(6, 0.55F, 30)) >> leave());
-  take(352, "berry.strawberry", "Ds")
+      .then(layOn("food/strawberryHalf", ringOnTop(6, 0.68F, 30)) >> leave());
+  // It tops the cream, so it is laid on it like the halves.
+  const auto fromTheBowl = [](const Cast& cast) { cast.worktop.thing("berry.strawberry").visible = false; };
+  take(352, "berry", "Ds")
       .to("cake")
       .hint(31, "Put a strawberry on top")
       .tooltip("strawberry", "Strawberry", {316.1, 174.75})
-      .then(putOn());
+      .then(cue(fromTheBowl) >> layOn("food/strawberry", {{}}) >> leave());
 }
 
 }  // namespace strawberry
