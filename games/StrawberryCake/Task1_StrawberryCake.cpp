@@ -79,14 +79,15 @@ void Task1_StrawberryCake::stirTheDryMix() {
   scene(1);
   place("cloth", props::cloth(palette::mint), bowlSpot);
   place("mixingBowl", props::mixingBowl(palette::sky), bowlSpot);
-  place("cakeMix", props::cakeMix(), {242, 296});
+  place("cakeMix", props::cakeMix(), {228, 324});
   place("gelatin", props::gelatin(strawberryRed), {532, 282, 1.4});
   place("spoon", props::spoon(palette::coral), {660, 440, 1.35});
 
   take(5, "cakeMix", "Dmilk")
       .to("mixingBowl")
       .hint(1, "Pour in the cake mix")
-      .tooltip("mix", "Cake mix", {242.65, 146.3})
+      // Just above the box, and so clear of the hint card.
+      .tooltip("mix", "Cake mix", {228, 174})
       .then(pour({.upTo = 0.35, .afterwards = leave()}));
   take(22, "gelatin", "Droyal")
       .to("mixingBowl")
