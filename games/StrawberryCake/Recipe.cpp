@@ -38,7 +38,7 @@ std::vector<RecipePage> recipePages() {
                        {"1/3 cup\npowdered sugar", [] { return powderedSugar(); }},
                        {"1 cup sliced\nstrawberries", [] { return bowlOf("food/strawberrySlice", strawberryRed); }},
                        {"6 strawberries,\nhalved", [] { return bowlOf("food/strawberryHalf", strawberryRed); }},
-                       {"1 big\nstrawberry", [] { return std::make_unique<Thing>("food/strawberry"); }}}},
+                       {"1 big\nstrawberry", [] { return std::make_unique<Thing>("props/strawberry"); }}}},
       {.heading = "All together",
        .picture = "dishes/StrawberryCake",
        .steps = {"Whip the cream with the powdered sugar until it holds soft peaks.",

@@ -277,7 +277,7 @@ void Task1_StrawberryCake::decorate() {
   call(321, "pipingBag", place("glass", props::bagGlass(), {570, 452}).hold("pipingBag", std::move(bag)));
   place("halves", props::bowlOf("food/strawberryHalf", strawberryRed, palette::sky), {664, 296, 0.9});
   place("berry", props::smallBowl(palette::butter), {316, 300, 0.8})
-      .hold("strawberry", std::make_unique<Thing>("food/strawberry"));
+      .hold("strawberry", std::make_unique<Thing>("props/strawberry"));
 
   take(322, "pipingBag", "Dcream")
       .to("cake")
@@ -297,7 +297,7 @@ void Task1_StrawberryCake::decorate() {
       .to("cake")
       .hint(31, "Put a strawberry on top")
       .tooltip("strawberry", "Strawberry", {316.1, 174.75})
-      .then(cue(fromTheBowl) >> layOn("food/strawberry", {{}}) >> leave());
+      .then(cue(fromTheBowl) >> layOn("props/strawberry", {{}}) >> leave());
 }
 
 }  // namespace strawberry

@@ -1,8 +1,16 @@
 #include "kitchen/actions/Feel.h"
 
 #include "kitchen/level/Level.h"
+#include "stage/Stage.h"
 
 namespace kitchen {
+namespace {
+
+void fade(Node& sign, float to) {
+  stage::current().tweens().start(sign, {.property = stage::Property::alpha, .to = to, .frames = 5});
+}
+
+}  // namespace
 
 void Feel::begin(Level& level, const std::string& sign, const Node* at, std::optional<int> effect, const Move& move,
                  const Cast& cast) {
@@ -11,6 +19,16 @@ void Feel::begin(Level& level, const std::string& sign, const Node* at, std::opt
     const Rect box = at->toStage()(at->drawnBox());
     auto& shown = level.add<stage::Picture>(sign, box.centre());
     shown.decoration = true;
+    shown.alpha = 0;
+    fade(shown, 1);
+    signShown_ = true;
+    // It bobs, to be noticed.
+    stage::current().tweens().start(shown, {.property = stage::Property::y,
+                                            .from = shown.y,
+                                            .to = shown.y - 8,
+                                            .frames = 18,
+                                            .easing = ease::quadInOut,
+                                            .yoyo = true});
     sign_ = &shown;
   }
   effect_ = effect;
@@ -23,12 +41,12 @@ void Feel::begin(Level& level, const std::string& sign, const Node* at, std::opt
 }
 
 void Feel::moving(Level& level) {
-  if (sign_) sign_->visible = false;
+  if (sign_ && std::exchange(signShown_, false)) fade(*sign_, 0);
   if (effect_) level.snd().setSoundVolume(level.allowedVolume());
 }
 
 void Feel::resting(Level& level) {
-  if (sign_) sign_->visible = true;
+  if (sign_ && !std::exchange(signShown_, true)) fade(*sign_, 1);
   if (effect_) level.snd().setSoundVolume(0);
 }
 

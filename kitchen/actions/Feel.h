@@ -24,6 +24,7 @@ class Feel {
 
  private:
   Ref<Node> sign_;
+  bool signShown_ = false;
   std::optional<int> effect_;
   std::unique_ptr<Motion> motion_;
   float progress_ = 0;

@@ -4,7 +4,11 @@
 
 namespace kitchen {
 
-Rub::Rub(Level& level, int frame, Choice target) : Row(level, frame, std::move(target)) { lit_ = false; }
+Rub::Rub(Level& level, int frame, Choice target) : Row(level, frame, std::move(target)) {
+  lit_ = false;
+  // Like holding and swiping, rubbing earns nothing of itself.
+  scored_ = false;
+}
 
 Rub& Rub::lasting(int ticks) {
   ticks_ = ticks;

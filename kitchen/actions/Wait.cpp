@@ -1,6 +1,7 @@
 #include "kitchen/actions/Wait.h"
 
 #include "kitchen/level/Level.h"
+#include "kitchen/props/Oven.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
@@ -31,7 +32,10 @@ void Wait::arm() {
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
-    bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
+    ticksCounted_ = 0;
+    if (!count_->inTicks) {
+      bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
+    }
     showCount();
   }
   if (restFrame_) level_.play();
@@ -44,12 +48,23 @@ void Wait::disarm() {
 
 void Wait::check() const {
   Step::check();
+  if (count_ && !count_->onDisplay.empty() &&
+      !dynamic_cast<Oven*>(level_.worktop().lookUp(count_->onDisplay, frame_))) {
+    throw std::logic_error("'" + count_->onDisplay + "' has no display");
+  }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
   // It would send on a level that is still playing, which would then rest for ever.
   if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
 }
 
 void Wait::onTick() {
+  if (count_ && count_->inTicks) {
+    if (++ticksCounted_ == count_->period) {
+      ticksCounted_ = 0;
+      onBakingTimer();
+    }
+    return;
+  }
   if (++ticksWaited_ == ticks_) goOn();
 }
 
@@ -62,16 +77,22 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
+  if (count_ && count_->inTicks) return count_->period * (count_->from - count_->to);
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 
 void Wait::showCount() {
-  if (count_->shownAt) level_.showCount(std::to_string(bakingTimeCounter) + count_->unit, *count_->shownAt);
+  if (count_->shownAt) level_.showCount(count_->text(bakingTimeCounter), *count_->shownAt);
+  if (!count_->onDisplay.empty()) {
+    auto& oven = dynamic_cast<Oven&>(*level_.worktop().lookUp(count_->onDisplay, frame_));
+    oven.clear();
+    for (const char digit : count_->text(bakingTimeCounter)) oven.keyIn(digit);
+  }
 }
 
 void Wait::onBakingTimer() {
-  --bakingTimeCounter;
-  showCount();
+  // A count that goes on past nought ends unseen.
+  if (--bakingTimeCounter >= 0) showCount();
   if (bakingTimeCounter <= count_->to) goOn();
 }
 

@@ -4,7 +4,7 @@
 
 namespace kitchen {
 
-/// A step timer: every `period` milliseconds it lowers its count, and it ends on reaching `to`.
+/// A step timer: every `period` milliseconds, or ticks, it lowers its count, and it ends on reaching `to`.
 struct Count {
   int period;
   int from;
@@ -12,8 +12,18 @@ struct Count {
   /// Where the count is shown, if it is.
   std::optional<Point> shownAt = {};
   std::string unit = {};
+  /// Whether `period` is a number of the level's ticks, which run on with the level's own clock.
+  bool inTicks = false;
+  /// The count is shown with at least this many digits, the first of them noughts.
+  int digits = 1;
+  /// An oven whose own display shows the count.
+  std::string onDisplay = {};
 
   int milliseconds() const { return period * (from - to); }
+  std::string text(int count) const {
+    const std::string figures = std::to_string(count);
+    return std::string(std::max(0, digits - static_cast<int>(figures.size())), '0') + figures + unit;
+  }
 };
 
 /// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its
@@ -45,6 +55,7 @@ class Wait final : public Row<Wait> {
   int ticks_ = 0;
   std::optional<int> restFrame_;
   int ticksWaited_ = 0;
+  int ticksCounted_ = 0;
   int bakingTimeCounter = 0;
   stage::Subscription bakingTimer;
 };

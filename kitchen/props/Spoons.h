@@ -11,4 +11,15 @@ inline std::unique_ptr<Ingredient> spoon(Colour handle = rgb(0xdbe3ea)) {
   return thing;
 }
 
+/// It stirs as a spoon does.
+inline std::unique_ptr<Ingredient> whisk(Colour handle = palette::coral) {
+  auto thing = std::make_unique<Ingredient>("props/whisk", Food{}, 42);
+  thing->colour("body", handle);
+  return thing;
+}
+
+inline std::unique_ptr<Ingredient> woodenSpoon() {
+  return std::make_unique<Ingredient>("props/woodenSpoon", Food{}, 42);
+}
+
 }  // namespace kitchen::props

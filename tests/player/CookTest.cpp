@@ -7,9 +7,11 @@ namespace {
 
 class Cooks : public LevelFixture {
  protected:
-  void play() {
+  void play(std::optional<unsigned> sloppy = {}) {
     player::Album none(rig, {});
-    for (player::Cook cook(rig, *level, 2, none); cook.level();) cook.step();
+    std::optional<player::Blunders> blunders;
+    if (sloppy) blunders.emplace(rig, *sloppy);
+    for (player::Cook cook(rig, *level, 2, none, blunders ? &*blunders : nullptr); cook.level();) cook.step();
   }
 };
 
@@ -33,6 +35,26 @@ TEST_F(Cooks, FailWhereAChildCouldNotGoOn) {
     EXPECT_THAT([this] { play(); }, testing::ThrowsMessage<player::Failure>(testing::AllOf(
                                         testing::StartsWith("level 2, frame 7: "), testing::HasSubstr(text))));
     container->drop();
+  }
+}
+
+TEST_F(Cooks, RubHoldAndSwipeUntilTheLevelGoesOnCarefullyOrNot) {
+  for (const std::optional<unsigned> sloppy : {std::optional<unsigned>{}, {1U}, {2U}, {3U}}) {
+    start([](Level& l) {
+      auto cake = std::make_unique<Thing>("", Rect{});
+      cake->add<stage::Fill>(Rect{-150, -80, 300, 80}, palette::white);
+      l.place("cake", std::move(cake), {400, 330});
+      l.rub(5, "bowl").lasting(20).hint(1, "Whisk it");
+      l.hold(10, "pan").through(30).hint(2, "Hold the button");
+      l.swipe(40, "cake")
+          .across({{0.1, 0.5}, {0.3, 0.5}, {0.5, 0.5}, {0.7, 0.5}, {0.9, 0.5}})
+          .gates({44, 48})
+          .through(60);
+    });
+    result.reset();
+    play(sloppy);
+    ASSERT_TRUE(result) << "played " << (sloppy ? "sloppily" : "carefully");
+    EXPECT_EQ(result->points, 0);
   }
 }
 

@@ -1,0 +1,91 @@
+#include "games/BananaCake/Step4_BananaCake.h"
+
+#include "games/BananaCake/Rules.h"
+#include "kitchen/motions/Frosting.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/motions/Topping.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/Cake.h"
+#include "kitchen/props/Decorating.h"
+#include "kitchen/props/MarkedSpot.h"
+
+namespace banana {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr Colour sponge = rgb(0xd9a05a);
+constexpr Colour frosting = rgb(0xfff1bd);
+constexpr Pose middle{400, 436};
+constexpr Pose knifeSpot{640, 400, 1, -20};
+/// The five areas of a swipe, left to right across the cake.
+const std::vector<Point> acrossTheCake{{0.16, 0.5}, {0.33, 0.55}, {0.5, 0.6}, {0.67, 0.55}, {0.84, 0.5}};
+
+}  // namespace
+
+Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55)) {
+  place("cloth", props::cloth(palette::sky), middle);
+  Cake& cake = place("cake", props::cakeStand(palette::sky), middle);
+  cake.hold("layer1", std::make_unique<CakeLayer>(sponge));
+  cake.hold("layer2", std::make_unique<CakeLayer>(sponge));
+  place("bowl", props::mixingBowl(palette::lilac, whipped(frosting), 0.9F), {135, 440, 0.8});
+  place("knife", props::frostingSpatula(palette::coral), knifeSpot);
+
+  take(12, "knife", "Dknife").to("bowl").hint(1, "Scoop up some frosting").then(scoopFrosting(0.3F));
+  press(30, "cake").holding("knife", "Dknife").hint(2, "Spread it on the cake");
+  swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top));
+  press(43, "cake").holding("knife", "Dknife");
+  swipe(44, "cake").across(acrossTheCake).gates({45, 47, 49, 51}).through(53).then(spread(Coat::Zone::sides, 0.62F));
+  press(55, "bowl")
+      .holding("knife", "Dknife")
+      .hint(3, "Scoop up some more")
+      .tooltip("frostring", "Frosting", {135, 300})
+      .then(scoopFrosting(0.3F));
+  press(81, "cake").holding("knife", "Dknife").hint(4, "Spread it round once more");
+  swipe(82, "cake").across(acrossTheCake).gates({85, 89, 94, 99}).through(103).then(spread(Coat::Zone::sides));
+
+  scene(108, 12);
+  keep("cloth");
+  keep("cake");
+  keep("knife", knifeSpot);
+  auto bag = props::pipingBag();
+  bag->fill(whipped(palette::white), 0.9F);
+  bag->setOpened(1);
+  bag->setTied(1);
+  place("cone", std::move(bag), {196, 420, 1, -70});
+  take(119, "cone", "Dcone").to("cake").hint(5, "Pipe on some cream").then(pipeSwirls());
+
+  scene(186, 10);
+  keep("cloth");
+  keep("cake");
+  place("banana1", std::make_unique<Thing>("props/banana"), {160, 300});
+  place("banana2", std::make_unique<Thing>("props/banana"), {170, 440});
+  place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
+  const float height = cake.section().height();
+  for (const auto& [name, angle] : {std::pair{"spot1", 200.0F}, {"spot2", 90.0F}, {"spot3", 340.0F}}) {
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide");
+    // Whole, a banana would hide the cake.
+    spot->decorationPose = {0, 0, 0.7F};
+    cake.addSpot(std::move(spot), {angle, angle == 90 ? 0.05F : 0.5F, height});
+  }
+  script(186, [&cake] { cake.showSpots(true); });
+  take(194, "banana1", "Dbanana")
+      .to("cake.spot1")
+      .hint(6, "Put a banana on top")
+      .tooltip("banana", "Banana", {160, 235})
+      .then(placeTopper());
+  take(196, "strawberry", "Dstrawberry")
+      .to("cake.spot2")
+      .hint(7, "Put the strawberry in the middle")
+      .tooltip("strawberries", "Strawberry", {625, 250})
+      .then(placeTopper());
+  take(198, "banana2", "Dbanana")
+      .to("cake.spot3")
+      .hint(8, "And the other banana")
+      .tooltip("banana", "Banana", {160, 235})
+      .then(placeTopper());
+  end(220);
+}
+
+}  // namespace banana

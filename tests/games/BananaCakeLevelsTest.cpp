@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "kitchen/game/GameRoot.h"
+#include "kitchen/props/Oven.h"
+#include "stage/Text.h"
+#include "tools/player/Player.h"
+#include "tools/player/Sight.h"
+
+namespace {
+
+using stage::Point;
+
+class BananaCakeLevels : public testing::Test {
+ protected:
+  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
+  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
+  int frame() { return level().currentFrame(); }
+  std::string fact(const std::string& key) { return app.state()[key]; }
+  kitchen::Thing& thing(const std::string& path) { return level().worktop().thing(path); }
+  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
+  /// How loud a recording is asked to play, as the table's volume times its gain; 0 if it is not playing.
+  float volume(const std::string& file) {
+    const auto channel = app.audio.channel(file);
+    return channel ? channel->volume : 0;
+  }
+  kitchen::Oven& oven() { return dynamic_cast<kitchen::Oven&>(thing("ovenDoor")); }
+  std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
+  /// Ticks until the level leaves this frame, at most `limit`.
+  int ticksOn(int held, int limit = 500) {
+    int ticks = 0;
+    for (; frame() == held && ticks < limit; ++ticks) app.tick();
+    return ticks;
+  }
+
+  /// Rubs the first bowl, and then presses the mixer on: it is heard unless the game is muted.
+  void rubThenMix(bool muted) {
+    playTo(1, 12);
+    if (muted) player::findFirst<kitchen::GameRoot>(app.root())->toggleSound(true);
+    playTo(1, 103);
+    const Point bowl = on("bowl1");
+    app.move(bowl + Point{10, 10});
+    app.tick(40);
+    EXPECT_EQ(frame(), 103) << "a move with the button up is no rub";
+    EXPECT_EQ(volume("mixing"), 0);
+    app.press(bowl);
+    app.move(bowl + Point{12, 8});
+    EXPECT_EQ(volume("mixing") > 0, !muted);
+    app.tick(10);
+    app.release(bowl);
+    EXPECT_EQ(volume("mixing"), 0);
+    app.tick(40);
+    EXPECT_EQ(frame(), 103) << "let up over the bowl, the whisk rests";
+
+    app.press(bowl);
+    app.move(bowl - Point{12, 8});
+    app.release({400, 200});
+    app.tick(30);
+    EXPECT_GT(frame(), 103) << "36 ticks of rubbing in all, though let up beside the bowl";
+
+    playTo(1, 198);
+    app.tap(level().offer().spots.front().area.centre());
+    app.tick(3);
+    ASSERT_TRUE(app.audio.channel("mixer"));
+    EXPECT_EQ(volume("mixer") > 0, !muted);
+  }
+
+  harness::App app;
+  player::Player player{app, "BananaCake"};
+};
+
+TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCopy) {
+  playTo(1, 4);
+  app.press(on("flour"));
+  EXPECT_EQ(fact("carried"), "");
+  app.release(on("flour"));
+
+  playTo(1, 12);
+  const Point flour = on("flour");
+  app.press(flour);
+  EXPECT_EQ(frame(), 13);
+  app.move({400, 200});
+  app.release({400, 200});
+  EXPECT_EQ(frame(), 12) << "a miss takes the flour back, at no cost";
+
+  app.press(flour);
+  // The pointer is above the bowl, but the sack that hangs from it is over it.
+  const Point aboveTheBowl = thing("bowl1").toStage()(thing("bowl1").touchBox().at(0.5, 0)) - Point{0, 20};
+  app.move(aboveTheBowl);
+  app.release(aboveTheBowl);
+  EXPECT_EQ(fact("carried"), "");
+  app.tick();
+  EXPECT_GT(frame(), 13);
+}
+
+TEST_F(BananaCakeLevels, TheWhiskFollowsTheRubAndLeavesWhatSoundsNextAudible) { rubThenMix(false); }
+
+TEST_F(BananaCakeLevels, AMutedRubStaysSilentAndSoDoesTheMixer) { rubThenMix(true); }
+
+TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
+  playTo(2, 84);
+  for (const char* key : {"ovenButton.zero", "ovenButton.onBtn"}) app.tap(on(key));
+  app.tick();
+  EXPECT_EQ(frame(), 84);
+  app.tap(on("ovenButton.three"));
+  app.tick(8);
+  for (const char* key : {"ovenButton.three", "ovenButton.five", "ovenButton.offBtn"}) app.tap(on(key));
+  app.tick(8);
+  EXPECT_EQ(frame(), 85);
+  EXPECT_EQ(display(), "3");
+  app.tap(on("ovenButton.zero"));
+  app.tick(8);
+  EXPECT_EQ(display(), "30");
+  app.tap(on("ovenButton.onBtn"));
+  app.tick();
+  ASSERT_EQ(frame(), 87);
+
+  const std::map<int, std::string> shown{{0, "30"}, {4, "29"}, {84, "09"}, {120, "00"}};
+  for (int ticks = 0; ticks < 124; ++ticks) {
+    if (shown.contains(ticks)) {
+      EXPECT_EQ(oven().display(), shown.at(ticks)) << "after " << ticks << " ticks";
+    }
+    EXPECT_EQ(frame(), 87);
+    app.tick();
+  }
+  app.tick();
+  EXPECT_EQ(frame(), 88);
+}
+
+TEST_F(BananaCakeLevels, TheCakeCoolsForEightyTicks) {
+  playTo(2, 104);
+  EXPECT_NEAR(ticksOn(104), 80, 1);
+}
+
+}  // namespace
