@@ -38,6 +38,21 @@ class StrawberryRun : public testing::Test {
   player::Player player{app, "StrawberryCake"};
 };
 
+TEST_F(StrawberryRun, ItsHintsComeInOrderAndTheTwentyFirstIsNeverShown) {
+  std::vector<int> shown;
+  while (player::findFirst<kitchen::Level>(app.root()) || shown.empty()) {
+    player.step();
+    const std::string hint = fact("hint");
+    if (!hint.empty() && hint != "0" && (shown.empty() || shown.back() != std::stoi(hint))) {
+      shown.push_back(std::stoi(hint));
+    }
+  }
+  // The spatula goes back to the bowl for the sides, under the hints of the top.
+  const std::vector<int> expected{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                  17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 27, 28, 29, 30, 31};
+  EXPECT_EQ(shown, expected);
+}
+
 TEST_F(StrawberryRun, NothingIsArmedBeforeTheFirstTake) {
   playTo(2);
   EXPECT_EQ(level().offer().gesture, kitchen::Offer::Gesture::none);
