@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "kitchen/motions/Assembling.h"
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Mixing.h"
@@ -7,7 +5,7 @@
 #include "kitchen/props/Decorating.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Packets.h"
-#include "tools/harness/Rig.h"
+#include "tests/kitchen/MotionFixture.h"
 
 namespace kitchen {
 namespace {
@@ -15,27 +13,8 @@ namespace {
 constexpr Colour pink = rgb(0xfbb0bf);
 constexpr Food cream = whipped(rgb(0xfffaf2));
 
-/// The parameter is the number of steps in which each motion is played; with one it is hurried to its end.
-class AssemblingTest : public testing::TestWithParam<int> {
+class AssemblingTest : public MotionFixture {
  protected:
-  template <class T>
-  T& stand(std::unique_ptr<T> thing, Pose pose) {
-    T& placed = *thing;
-    pose.applyTo(worktop.stock(std::move(thing)));
-    placed.visible = true;
-    return placed;
-  }
-
-  /// A spatula, or a bowl that has been emptied, stays in the air for what the level does next.
-  void perform(const Move& move, Thing& item, Thing& target, bool staysInTheAir = false) {
-    Motion motion(move, {worktop, &item, &target, &target});
-    for (int step = 1; step <= GetParam(); ++step) {
-      motion.seek(static_cast<float>(step) / static_cast<float>(GetParam()));
-    }
-    if (staysInTheAir) return;
-    EXPECT_TRUE(std::ranges::none_of(worktop.air().children(), &Node::visible)) << "something is left in the air";
-  }
-
   /// Its depth among the children of the cake's seat, bottom first.
   static size_t depthIn(const Cake& cake, const Node& node) {
     const auto& children = cake.seat().children();
@@ -43,8 +22,6 @@ class AssemblingTest : public testing::TestWithParam<int> {
                                children.begin());
   }
 
-  harness::Rig rig;
-  Worktop& worktop = rig.root().add<Worktop>();
   Cake& cake = stand(props::cakeStand(palette::mint), {430, 440});
 };
 
