@@ -28,7 +28,6 @@ constexpr Colour strawberryRed = rgb(0xee3446);
 constexpr Colour puree = rgb(0xf0566e);
 constexpr Colour pinkMix = rgb(0xf7b3c2);
 constexpr Colour pinkBatter = rgb(0xf59ab0);
-constexpr Colour pinkSponge = rgb(0xfbb0bf);
 constexpr Colour cream = rgb(0xfffaf2);
 
 constexpr Pose bowlSpot{400, 436};
