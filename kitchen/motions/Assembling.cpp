@@ -46,7 +46,7 @@ Move splitInTwo(std::string onto) {
     motion.change(cutEnds - 0.08F, cutEnds, blade.alpha, 0);
     motion.at(cutEnds, [&top] { top.visible = true; });
     motion.glide(cutEnds, 1, top, Pose::of(plate.seat().toStage() * onPlate.transform()), 40);
-    motion.at(1, [&cast, &top, &plate] { cast.worktop.setInto(top, plate); });
+    motion.at(1, [&worktop = cast.worktop, &top, &plate] { worktop.setInto(top, plate); });
     sparkle(motion, 0.3F, 0.6F, cast.worktop, Rect::around({sponge.centre().x, y}, sponge.width, 20));
   };
   return Move{30, plan, {std::move(onto)}};
