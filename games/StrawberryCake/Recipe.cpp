@@ -32,7 +32,7 @@ std::vector<RecipePage> recipePages() {
                  "Stir the cake mix and the gelatin together in a big bowl.",
                  "Blend 10 oz of strawberries smooth for the purée. Add it with the eggs, oil and water.",
                  "Beat for 2 minutes, until smooth and pink. Pour it into the pan.",
-                 "Bake for 40 minutes, until a toothpick comes out clean. Cool it on a rack."}},
+                 "Bake for 45 minutes, until a toothpick comes out clean. Cool it on a rack."}},
       {.heading = "For the filling and top",
        .ingredients = {{"2 cups\nwhipping cream", [] { return creamJug(); }},
                        {"1/3 cup\npowdered sugar", [] { return powderedSugar(); }},

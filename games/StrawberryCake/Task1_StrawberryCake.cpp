@@ -107,7 +107,8 @@ void Task1_StrawberryCake::blendTheBatter() {
   keep("cloth");
   keep("mixingBowl");
   place("puree", props::smallBowl(palette::butter, liquid(puree), 0.8F), {165, 300, 1.25});
-  place("eggs", props::smallBowl(palette::lilac, liquid(rgb(0xffc83d)), 0.7F), {150, 386, 1.05});
+  Vessel& eggs = place("eggs", props::smallBowl(palette::lilac, liquid(rgb(0xfff0c0)), 0.6F), {150, 386, 1.05});
+  for (int cracked = 0; cracked < 4; ++cracked) eggs.addTopping("food/egg");
   place("oil", props::oil(), {578, 262, 0.95});
   place("water", props::creamJug(liquid(rgb(0xcdeefc)), palette::sky), {640, 330});
   place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 424));
