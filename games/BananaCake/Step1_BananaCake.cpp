@@ -41,6 +41,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .then(pour());
   press(41, "bSoda").hint(2, "Open the baking soda").tooltip("backng", "Baking soda", {145, 189}).then(uncap());
   take(42, "spoon", "Dspoon")
+      .turned(-31.6F)
       .to("bSoda")
       .hint(3, "Take a spoonful")
       .tooltip("backng1", "Baking soda", {145, 189})
@@ -50,7 +51,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .hint(4, "Add it to the flour")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome() + onto("bSoda", recap())}));
   take(72, "salt", "Dsalt").to("bowl1").hint(5, "Shake in the salt").tooltip("salt", "Salt", {650, 327}).then(shake());
-  take(101, "whisk", "Dwhisk").to("bowl1").hint(6, "Whisk it all together").then(dipSpoon());
+  take(101, "whisk", "Dwhisk").turned(-62.7F).to("bowl1").hint(6, "Whisk it all together").then(dipSpoon());
   rub(103, "bowl1").lasting(36).sounding(SOUND_MIX).then(stirTo(powder(flourWhite), 0.55F));
 
   // The butter and the sugars are beaten in the big bowl.
@@ -142,7 +143,11 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .hint(18, "Add the walnuts")
       .tooltip("walnut", "Walnuts", {385, 150})
       .then(pour({.afterwards = setDownAt({400, 318}) >> leave()}));
-  take(539, "woodenSpoon", "Dwoodenspoon").to("bowl2").hint(19, "Stir them in with the spoon").then(dipSpoon());
+  take(539, "woodenSpoon", "Dwoodenspoon")
+      .turned(-55)
+      .to("bowl2")
+      .hint(19, "Stir them in with the spoon")
+      .then(dipSpoon());
   rub(541, "bowl2").lasting(48).sounding(SOUND_MIX).then(stirTo(batter(cakeBatter), 0.8F));
   end(555);
 }

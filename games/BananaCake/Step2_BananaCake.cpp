@@ -33,6 +33,7 @@ Step2_BananaCake::Step2_BananaCake()
   place("cakePan", props::cakePan(), {230, 440});
 
   take(9, "spoon", "Dspoon")
+      .turned(-34.8F)
       .to("bowl")
       .hint(1, "Give the batter a last stir")
       .tooltip("flour", "Wooden spoon", {400, 290})
@@ -78,7 +79,11 @@ Step2_BananaCake::Step2_BananaCake()
   keep("mitts", mittsSpot);
   place("wireRack", props::wireRack(), {330, 420});
   press(100, "ovenDoor.outLine").hint(10, "Open the oven").then(openDoor());
-  take(101, "cakePan", "Dcaketin").to("wireRack").hint(11, "Put the cake on the rack").then(putOn());
+  take(101, "cakePan", "Dcaketin")
+      .to("wireRack")
+      .hint(11, "Take the cake out")
+      .ownHint(12, "Put it on the rack")
+      .then(putOn());
   label(104, "wait1");
   wait(104, "wireRack").hint(13, "Let it cool").lasting(80).then(steam());
   end(105);

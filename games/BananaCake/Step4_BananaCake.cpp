@@ -4,6 +4,7 @@
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/motions/Topping.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/Decorating.h"
@@ -19,6 +20,9 @@ constexpr Colour sponge = rgb(0xd9a05a);
 constexpr Colour frosting = rgb(0xfff1bd);
 constexpr Pose middle{400, 436};
 constexpr Pose knifeSpot{640, 400, 1, -20};
+/// Where the spatula waits over the cake, and over the bowl, until the hand moves.
+constexpr Point overTheCake{335.8, 279.35};
+constexpr Point overTheBowl{132.7, 357.85};
 /// The five areas of a swipe, left to right across the cake.
 const std::vector<Point> acrossTheCake{{0.16, 0.5}, {0.33, 0.55}, {0.5, 0.6}, {0.67, 0.55}, {0.84, 0.5}};
 
@@ -33,17 +37,23 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   place("knife", props::frostingSpatula(palette::coral), knifeSpot);
 
   take(12, "knife", "Dknife").to("bowl").hint(1, "Scoop up some frosting").then(scoopFrosting(0.3F));
-  press(30, "cake").holding("knife", "Dknife").hint(2, "Spread it on the cake");
+  press(30, "cake").holding("knife", "Dknife", overTheCake).turned(3.8F).hint(2, "Spread it on the cake");
   swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top));
-  press(43, "cake").holding("knife", "Dknife");
+  press(43, "cake").holding("knife", "Dknife", overTheCake).turned(17);
   swipe(44, "cake").across(acrossTheCake).gates({45, 47, 49, 51}).through(53).then(spread(Coat::Zone::sides, 0.62F));
   press(55, "bowl")
-      .holding("knife", "Dknife")
+      .holding("knife", "Dknife", overTheBowl)
+      .turned(-49.2F)
       .hint(3, "Scoop up some more")
       .tooltip("frostring", "Frosting", {135, 300})
       .then(scoopFrosting(0.3F));
-  press(81, "cake").holding("knife", "Dknife").hint(4, "Spread it round once more");
+  // From the second scoop until the last pass the spatula stays in the hand, and the pointer stays hidden.
+  hidePointer({55, 82});
+  press(81, "cake").holding("knife", "Dknife", overTheCake).turned(-87.5F).hint(4, "Spread it round once more");
   swipe(82, "cake").across(acrossTheCake).gates({85, 89, 94, 99}).through(103).then(spread(Coat::Zone::sides));
+
+  // While the cake is frosted the hand cursor shows over all of it.
+  for (const Span pass : {Span{31, 42}, Span{44, 54}, Span{82, 106}}) handCursorOver(pass);
 
   scene(108, 12);
   keep("cloth");
@@ -59,31 +69,32 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   scene(186, 10);
   keep("cloth");
   keep("cake");
-  place("banana1", std::make_unique<Thing>("props/banana"), {160, 300});
-  place("banana2", std::make_unique<Thing>("props/banana"), {170, 440});
+  Thing& slices = place("slices", props::plate(rgb(0xfff1b4)), {160, 420, 0.8});
+  slices.hold("banana1", std::make_unique<Thing>("props/bananaSlice"), Pose{-26, -6});
+  slices.hold("banana2", std::make_unique<Thing>("props/bananaSlice"), Pose{26, -6});
+  // So that the slices are known for banana.
+  place("banana", std::make_unique<Thing>("props/banana"), {70, 340, 0.7});
   place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
   const float height = cake.section().height();
   for (const auto& [name, angle] : {std::pair{"spot1", 200.0F}, {"spot2", 90.0F}, {"spot3", 340.0F}}) {
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide");
-    // Whole, a banana would hide the cake.
-    spot->decorationPose = {0, 0, 0.7F};
     cake.addSpot(std::move(spot), {angle, angle == 90 ? 0.05F : 0.5F, height});
   }
   script(186, [&cake] { cake.showSpots(true); });
-  take(194, "banana1", "Dbanana")
+  take(194, "slices.banana1", "Dbanana")
       .to("cake.spot1")
-      .hint(6, "Put a banana on top")
-      .tooltip("banana", "Banana", {160, 235})
+      .hint(6, "Put a slice of banana on top")
+      .tooltip("banana", "Banana", {170, 386})
       .then(placeTopper());
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
       .tooltip("strawberries", "Strawberry", {625, 250})
       .then(placeTopper());
-  take(198, "banana2", "Dbanana")
+  take(198, "slices.banana2", "Dbanana")
       .to("cake.spot3")
-      .hint(8, "And the other banana")
-      .tooltip("banana", "Banana", {160, 235})
+      .hint(8, "And the other slice")
+      .tooltip("banana", "Banana", {170, 386})
       .then(placeTopper());
   end(220);
 }

@@ -9,6 +9,12 @@ Press& Press::holding(std::string thing, std::string copyName, Point start) {
   return *this;
 }
 
+Press& Press::turned(float degrees) {
+  if (!tool_) throw std::logic_error("only a held tool can be turned");
+  tool_->turn = degrees;
+  return *this;
+}
+
 void Press::check() const {
   Step::check();
   if (tool_) level_.worktop().check(tool_->thing, frame_);

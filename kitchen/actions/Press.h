@@ -12,6 +12,8 @@ class Press final : public Row<Press> {
 
   /// The tool follows the pointer from this frame until the press, and is the item of the motion.
   Press& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
+  /// The held tool's copy is turned so, in degrees on the stage.
+  Press& turned(float degrees);
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;

@@ -103,6 +103,11 @@ class Row : public Step {
     return self();
   }
   Self& hint(std::string sentence) { return hint(0, std::move(sentence)); }
+  /// A card of the row's own, where a drop would otherwise keep showing its take's.
+  Self& ownHint(int number, std::string sentence) {
+    hint_ = Hint{number, std::move(sentence)};
+    return self();
+  }
 
   /// Labels the row's frame, and names the item while the pointer is on one of its hit areas, or on the one given.
   Self& tooltip(const std::string& label, const std::string& text, Point at, const std::string& area = {}) {

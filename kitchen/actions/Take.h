@@ -11,6 +11,11 @@ class Take final : public Row<Take> {
 
   /// Adds the drop on the next frame. The rest of the row describes that.
   Drop& to(Choice target);
+  /// Its copy is carried turned so, in degrees on the stage, instead of as the thing stands.
+  Take& turned(float degrees) {
+    turn_ = degrees;
+    return *this;
+  }
 
   void onPress(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
@@ -23,6 +28,7 @@ class Take final : public Row<Take> {
   std::string copyName_;
   Drop* drop_ = nullptr;
   size_t taken_ = 0;
+  std::optional<float> turn_;
 };
 
 }  // namespace kitchen

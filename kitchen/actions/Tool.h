@@ -14,6 +14,8 @@ struct Tool {
   std::string thing;
   std::string copyName;
   Point start = usualStart;
+  /// How its copy is turned on the stage, in degrees; else as the thing stands.
+  std::optional<float> turn = {};
 
   void putInHand(Level& level) const;
 };

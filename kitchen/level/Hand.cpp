@@ -5,10 +5,12 @@
 
 namespace kitchen {
 
-void Hand::take(Thing& thing, std::string copyName, Point at) {
+void Hand::take(Thing& thing, std::string copyName, Point at, std::optional<float> turn) {
   if (item_) putBack();
   item_ = &thing;
-  held_ = Pose::of(thing.toStage()).pinned(thing.grip(), {});
+  Pose held = Pose::of(thing.toStage());
+  if (turn) held.rotation = *turn;
+  held_ = held.pinned(thing.grip(), {});
   Node& copy = level_.add<Node>(std::move(copyName)).moveTo(at).letPointerPass();
   held_.applyTo(copy.add(likenessOf(thing)));
   copy_ = &copy;
@@ -31,7 +33,7 @@ Thing& Hand::letGo() {
 void Hand::putBack() {
   std::exchange(item_, nullptr)->visible = true;
   copy_->drop();
-  stage::current().pointer().show();
+  if (!pointerKeptHidden_) stage::current().pointer().show();
 }
 
 }  // namespace kitchen

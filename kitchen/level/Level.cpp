@@ -110,6 +110,22 @@ void Level::labelAlone(int frame, std::string text) {
   label(frame, std::move(text));
 }
 
+void Level::hidePointer(Span frames) {
+  script(frames.first, [this] {
+    hand_.keepPointerHidden(true);
+    stage::current().pointer().hide();
+  });
+  script(frames.last, [this] {
+    hand_.keepPointerHidden(false);
+    stage::current().pointer().show();
+  });
+}
+
+void Level::handCursorOver(Span frames) {
+  script(frames.first, [this] { handCursor = true; });
+  script(frames.last + 1, [this] { handCursor = false; });
+}
+
 void Level::onArrival() { staging_.reach(currentFrame()); }
 
 void Level::onMouseClick(const stage::PointerEvent& event) {

@@ -73,6 +73,10 @@ class Level : public stage::Clip, public stage::Reporter {
   void jump(int frame, Onward onward);
   /// A label that holds for this one frame.
   void labelAlone(int frame, std::string text);
+  /// The pointer is hidden from the first of these frames and shown on the last, whatever is carried between.
+  void hidePointer(Span frames);
+  /// The hand cursor shows over the whole level on these frames.
+  void handCursorOver(Span frames);
 
   // Called by the container.
 

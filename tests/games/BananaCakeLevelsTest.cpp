@@ -126,9 +126,36 @@ TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
   EXPECT_EQ(frame(), 88);
 }
 
+TEST_F(BananaCakeLevels, TakingTheCakeOutAndSettingItDownHaveCardsOfTheirOwn) {
+  playTo(2, 101);
+  EXPECT_EQ(fact("hint"), "11");
+  app.press(on("cakePan"));
+  EXPECT_EQ(frame(), 102);
+  EXPECT_EQ(fact("hint"), "12");
+  app.release({60, 200});
+  EXPECT_EQ(fact("hint"), "11") << "a miss goes back to the take's card";
+}
+
 TEST_F(BananaCakeLevels, TheCakeCoolsForEightyTicks) {
   playTo(2, 104);
   EXPECT_NEAR(ticksOn(104), 80, 1);
+}
+
+TEST_F(BananaCakeLevels, ThePointerStaysHiddenFromTheSecondScoopToTheLastPass) {
+  const auto cursor = [this] { return app.stage().pointer().cursor(); };
+  playTo(4, 31);
+  app.move({60, 200});
+  EXPECT_EQ(cursor(), stage::Cursor::hand) << "while the cake is frosted, the hand shows over the whole level";
+  playTo(4, 55);
+  app.tap(level().offer().spots.front().area.centre());
+  for (; frame() < 81; app.tick()) ASSERT_EQ(cursor(), stage::Cursor::hidden) << "on frame " << frame();
+  app.tap(level().offer().spots.front().area.centre());
+  app.tick(2);
+  EXPECT_GE(frame(), 82);
+  EXPECT_EQ(cursor(), stage::Cursor::hand);
+  playTo(4, 119);
+  app.move({60, 200});
+  EXPECT_EQ(cursor(), stage::Cursor::arrow);
 }
 
 }  // namespace
