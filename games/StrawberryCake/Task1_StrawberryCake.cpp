@@ -263,7 +263,9 @@ void Task1_StrawberryCake::frostTheCake() {
       .holding("spatula", "Dknife", {227, Tool::usualStart.y})
       .hint(27, "Scoop up more cream")
       .then(scoopFrosting());
+  // Held upright, for the sides.
   frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spread(Coat::Zone::sides))
+      .turned(-105)
       .hint(28, "Swipe round the sides");
 }
 
