@@ -80,7 +80,7 @@ void Task1_StrawberryCake::stirTheDryMix() {
   place("mixingBowl", props::mixingBowl(palette::sky), bowlSpot);
   place("cakeMix", props::cakeMix(), {228, 324});
   place("gelatin", props::gelatin(strawberryRed), {532, 282, 1.4});
-  place("spoon", props::spoon(palette::coral), {660, 440, 1.35});
+  place("whisk", props::whisk(palette::coral), {660, 440, 1.2});
 
   take(5, "cakeMix", "Dmilk")
       .to("mixingBowl")
@@ -93,9 +93,9 @@ void Task1_StrawberryCake::stirTheDryMix() {
       .hint(2, "Add the strawberry gelatin")
       .tooltip("royal", "Strawberry gelatin", {529.55, 145.9})
       .then(pour({.afterwards = leave()}));
-  take(39, "spoon", "Dmixer").to("mixingBowl").hint(3, "Put the spoon in the bowl").then(dipSpoon());
+  take(39, "whisk", "Dmixer").to("mixingBowl").hint(3, "Put the whisk in the bowl").then(dipSpoon());
   rub(41, "mixingBowl")
-      .hint(3, "Rub the bowl to stir")
+      .hint(3, "Rub the bowl to whisk")
       .lasting(45)
       .sounding(SOUND_MIX)
       .then(stirTo(powder(pinkMix), 0.45F));
@@ -150,7 +150,7 @@ void Task1_StrawberryCake::fillThePan() {
   keep("mixingBowl", Pose{400, 330, 0.8});
   place("flour", props::smallBowl(palette::mint, powder(rgb(0xfffaee)), 0.85F), {154, 404, 1.2});
   place("cakePan", props::cakePan(), {590, 426, 1.1});
-  keep("spoon", Pose{300, 452, 1.2});
+  place("spoon", props::spoon(palette::coral), {300, 452, 1.2});
   // It blended where it stood, in the bowl; now it is done with.
   show(172, of("blender", leave()));
 
