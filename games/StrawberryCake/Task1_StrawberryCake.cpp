@@ -36,6 +36,8 @@ constexpr Pose panelSpot{230, 440};
 constexpr Pose timerSpot{430, 296, 0.8};
 constexpr Pose standSpot{430, 440};
 
+// The tooltips stand just above their items, where these stand on this worktop.
+
 LevelRules runRules() {
   return {.room = "StrawberryCake/room",
           .seconds = 200,
@@ -85,7 +87,6 @@ void Task1_StrawberryCake::stirTheDryMix() {
   take(5, "cakeMix", "Dmilk")
       .to("mixingBowl")
       .hint(1, "Pour in the cake mix")
-      // Just above the box, and so clear of the hint card.
       .tooltip("mix", "Cake mix", {228, 174})
       .then(pour({.upTo = 0.35, .afterwards = leave()}));
   take(22, "gelatin", "Droyal")
@@ -116,7 +117,6 @@ void Task1_StrawberryCake::blendTheBatter() {
   take(50, "puree", "Dbowlpink")
       .to("mixingBowl")
       .hint(4, "Pour in the strawberry purée")
-      // Just above the bowl, and so below the hint card.
       .tooltip("puree", "Strawberry purée", {165.05, 196})
       .then(pour({.afterwards = leave()}));
   take(72, "eggs", "Dbowlegg")
@@ -239,21 +239,21 @@ void Task1_StrawberryCake::frostTheCake() {
   take(246, "plate.cake", "Dpinkbunhalf")
       .to("cake")
       .hint(22, "Put a half on the stand")
-      .tooltip("cake1", "Cake layer", {174.75, 311})
+      .tooltip("cake1", "Cake layer", {130, 390})
       .then(stack());
   take(248, "spatula", "Dknife").to("creamBowl").hint(23, "Scoop up some cream").then(scoopFrosting());
   frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, spread(Coat::Zone::top, 0.7F))
       .hint(24, "Swipe to spread the cream");
-  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, spread(Coat::Zone::top));
+  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, spread(Coat::Zone::top) >> goHome());
   take(278, "slices", "Dstraw")
       .to("cake")
       .hint(25, "Lay on the strawberry slices")
-      .tooltip("slices", "Strawberry slices", {491.6, 158.55})
+      .tooltip("slices", "Strawberry slices", {560, 240})
       .then(layOn("food/strawberrySlice", ringOnTop(7, 0.55F)) >> leave());
   take(280, "plate2.cake", "Dpinkbunhalf")
       .to("cake")
       .hint(26, "Put the other half on top")
-      .tooltip("cake2", "Cake layer", {418.9, 287.3})
+      .tooltip("cake2", "Cake layer", {300, 410})
       .then(stackOnFilling());
   take(282, "spatula", "Dknife").to("creamBowl").hint(27, "Scoop up more cream").then(scoopFrosting());
   frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, spread(Coat::Zone::top, 0.7F))
@@ -291,14 +291,14 @@ void Task1_StrawberryCake::decorate() {
   take(350, "halves", "Dcherry")
       .to("cake")
       .hint(30, "Add the halved strawberries")
-      .tooltip("halfed", "Halved strawberries", {663.9, 174.75})
+      .tooltip("halfed", "Halved strawberries", {664, 236})
       .then(layOn("food/strawberryHalf", ringOnTop(6, 0.68F, 30)) >> leave());
   // It tops the cream, so it is laid on it like the halves.
   const auto fromTheBowl = [](const Cast& cast) { cast.worktop.thing("berry.strawberry").visible = false; };
   take(352, "berry", "Ds")
       .to("cake")
       .hint(31, "Put a strawberry on top")
-      .tooltip("strawberry", "Strawberry", {316.1, 174.75})
+      .tooltip("strawberry", "Strawberry", {316, 246})
       .then(cue(fromTheBowl) >> layOn("props/strawberry", {{}}) >> leave());
 }
 
