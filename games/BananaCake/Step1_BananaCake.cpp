@@ -18,7 +18,6 @@ namespace {
 constexpr Colour flourWhite = rgb(0xfffaee);
 constexpr Colour creamedButter = rgb(0xfbe7b0);
 constexpr Colour bananaBatter = rgb(0xf5d98a);
-constexpr Colour cakeBatter = rgb(0xedcf8c);
 constexpr Pose bowlSpot{400, 440};
 constexpr Pose bowlBehind{400, 452, 0.85};
 
@@ -130,7 +129,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .hint(16, "Pour in the buttermilk")
       .tooltip("buttermilk", "Buttermilk", {175, 162})
       .then(pour());
-  blend(457, 17, "Mix it all together", {.first = 460, .last = 499}, batter(cakeBatter), 0.75F);
+  blend(457, 17, "Mix it all together", {.first = 460, .last = 499}, cakeBatter, 0.75F);
 
   scene(504, 10);
   keep("cloth2", bowlBehind);
@@ -148,7 +147,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .to("bowl2")
       .hint(19, "Stir them in with the spoon")
       .then(dipSpoon());
-  rub(541, "bowl2").lasting(48).sounding(SOUND_MIX).then(stirTo(batter(cakeBatter), 0.8F));
+  rub(541, "bowl2").lasting(48).sounding(SOUND_MIX).then(stirTo(walnutBatter, 0.8F));
   end(555);
 }
 

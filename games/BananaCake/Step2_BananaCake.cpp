@@ -1,5 +1,6 @@
 #include "games/BananaCake/Step2_BananaCake.h"
 
+#include "games/BananaCake/Pantry.h"
 #include "games/BananaCake/Rules.h"
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
@@ -17,7 +18,6 @@ using namespace kitchen;
 
 namespace {
 
-constexpr Colour cakeBatter = rgb(0xedcf8c);
 constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{260, 438};
 constexpr Pose mittsSpot{110, 440, 1.1};
@@ -28,7 +28,7 @@ Step2_BananaCake::Step2_BananaCake()
     : Level("Step2_BananaCake",
             levelRules(90, {.hidesOnPress = false, .hidesUnderOtherLabels = true, .hidesOffTheArea = false})) {
   place("cloth", props::cloth(palette::butter), {600, 440});
-  place("bowl", props::mixingBowl(palette::sky, batter(cakeBatter), 0.8F), {600, 440});
+  place("bowl", props::mixingBowl(palette::sky, walnutBatter, 0.8F), {600, 440});
   place("spoon", props::woodenSpoon(), {400, 330});
   place("cakePan", props::cakePan(), {230, 440});
 
@@ -37,7 +37,7 @@ Step2_BananaCake::Step2_BananaCake()
       .to("bowl")
       .hint(1, "Give the batter a last stir")
       .tooltip("flour", "Wooden spoon", {400, 290})
-      .then(dipSpoon() >> stirTo(batter(cakeBatter), 0.8F));
+      .then(dipSpoon() >> stirTo(walnutBatter, 0.8F));
   take(29, "bowl", "Dbatter")
       .to("cakePan")
       .hint(2, "Pour the batter into the pan")

@@ -45,7 +45,8 @@ Step3_BananaCake::Step3_BananaCake() : Level("Step3_BananaCake", levelRules(50))
       .tooltip("sugar", "Powdered sugar", {186, 305})
       .then(pour());
   take(95, "blender", "Dblender").to("bowl").hint(6, "Beat it with the mixer").then(dipMixer());
-  press(97, "blender").then(mixTo(whipped(rgb(0xfff1bd)), 0.8F)).sound(SOUND_MIX1, 98, 137);
+  // The mixer is left running to the end, the sound stopping first.
+  press(97, "blender").then(mixRunningTo(whipped(rgb(0xfff1bd)), 0.8F)).sound(SOUND_MIX1, 98, 137);
   end(153);
 }
 

@@ -55,7 +55,9 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   // While the cake is frosted the hand cursor shows over all of it.
   for (const Span pass : {Span{31, 42}, Span{44, 54}, Span{82, 106}}) handCursorOver(pass);
 
-  scene(108, 12);
+  // The spatula is put down before the piping bag comes.
+  show(104, of("knife", goHome()));
+  scene(112, 7);
   keep("cloth");
   keep("cake");
   keep("knife", knifeSpot);
@@ -76,11 +78,22 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   place("banana", std::make_unique<Thing>("props/banana"), {70, 340, 0.7});
   place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
   const float height = cake.section().height();
-  for (const auto& [name, angle] : {std::pair{"spot1", 200.0F}, {"spot2", 90.0F}, {"spot3", 340.0F}}) {
-    auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, "BananaCake/toppingGuide");
+  std::vector<MarkedSpot*> spots;
+  for (const auto& [name, angle, guide] : {std::tuple{"spot1", 200.0F, "BananaCake/sliceGuide"},
+                                           {"spot2", 90.0F, "BananaCake/berryGuide"},
+                                           {"spot3", 340.0F, "BananaCake/sliceGuide"}}) {
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-24, -30, 48, 40}, guide);
+    spots.push_back(spot.get());
     cake.addSpot(std::move(spot), {angle, angle == 90 ? 0.05F : 0.5F, height});
   }
   script(186, [&cake] { cake.showSpots(true); });
+  // Only the spot whose turn it is shows the ghost of what goes there.
+  for (const auto& [frame, turn] : {std::pair{194, 0}, {196, 1}, {198, 2}}) {
+    script(frame, [spots, turn] {
+      for (size_t spot = 0; spot < spots.size(); ++spot)
+        spots[spot]->guide().visible = spot == static_cast<size_t>(turn);
+    });
+  }
   take(194, "slices.banana1", "Dbanana")
       .to("cake.spot1")
       .hint(6, "Put a slice of banana on top")

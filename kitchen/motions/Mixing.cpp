@@ -82,30 +82,40 @@ Move dipMixer() {
           }};
 }
 
-Move mixTo(Food result, float level) {
+namespace {
+
+/// The mixer beats what it stands in until that is the result. One that keeps running stays in, switched on.
+Move beatTo(Food result, float level, bool keepsRunning) {
   const auto beat = [=](Motion& motion, const Cast& cast) {
     auto& mixer = cast.item<HandMixer>();
     auto& vessel = cast.target<Vessel>();
     combine(motion, vessel, result, level);
     goRound(motion, mixer, vessel, result.colour, 3);
-    const auto run = [&mixer](float t) {
+    const auto run = [&mixer, keepsRunning](float t) {
       constexpr float turns = 37;
-      const int turn = t < 1 ? 1 + static_cast<int>(t * turns) : 0;
+      const int turn = t < 1 || keepsRunning ? 1 + static_cast<int>(t * turns) : 0;
       mixer.whirl(turn);
       mixer.y += static_cast<float>(turn % 2);
     };
     motion.during(0, 1, run, ease::linear);
+    if (keepsRunning) motion.at(1, [&mixer, &vessel] { immerse(mixer, vessel); });
     const Rect middle = Rect::around(vessel.toStage()(vessel.onSurface({})), 70, 12);
     spray(
         motion, 0.08, 1, cast.worktop,
         {result.dry() ? "effects/dust" : "effects/droplet", result.colour, middle, 26, {62, 46}, !result.dry(), 0.3F});
   };
-  const Move whole = Move{37, beat} >> (goHome() + finished());
+  const Move whole = keepsRunning ? Move{37, beat} + finished() : Move{37, beat} >> (goHome() + finished());
   return {whole.ticks, [whole](Motion& motion, Cast cast) {
             cast.targetOrNull = cast.item().holder();
             motion.perform(0, 1, whole, cast);
           }};
 }
+
+}  // namespace
+
+Move mixTo(Food result, float level) { return beatTo(result, level, false); }
+
+Move mixRunningTo(Food result, float level) { return beatTo(result, level, true); }
 
 Move blendTo(Food result, float level) {
   const auto beat = [=](Motion& motion, const Cast& cast) {

@@ -10,7 +10,10 @@ namespace kitchen {
 Move dipMixer();
 /// The pressed mixer beats what it stands in until that is `result`, at this level, and then goes home.
 Move mixTo(Food result, float level);
-/// The same while the mixer stays where it stands, as it does while its switch is held down. It does not go home.
+/// The same, but the mixer stays in it to the end, switched on.
+Move mixRunningTo(Food result, float level);
+/// As `mixTo`, but the mixer stays just where it stands, as it must while its switch is held down, and does not go
+/// home.
 Move blendTo(Food result, float level);
 /// The same by hand, with the spoon that `dipSpoon()` has stood in the target.
 Move stirTo(Food result, float level);

@@ -10,6 +10,10 @@ struct Food {
 
   Form form = Form::batter;
   Colour colour;
+  /// Of the pieces stirred into it, if any: they show in its surface.
+  Colour pieces = {0, 0, 0, 0};
+
+  bool hasPieces() const { return pieces.a > 0; }
 
   bool dry() const { return form == Form::powder || form == Form::bits; }
   bool operator==(const Food&) const = default;
@@ -21,5 +25,7 @@ constexpr Food whipped(Colour colour) { return {Food::Form::cream, colour}; }
 constexpr Food powder(Colour colour) { return {Food::Form::powder, colour}; }
 /// Chips, chopped nuts, sprinkles.
 constexpr Food bits(Colour colour) { return {Food::Form::bits, colour}; }
+/// The food with chopped nuts or chips of this colour stirred into it.
+constexpr Food withPieces(Food food, Colour pieces) { return {food.form, food.colour, pieces}; }
 
 }  // namespace kitchen

@@ -80,8 +80,8 @@ void Vessel::setFood(Food food) {
 void Vessel::blendFood(Food from, Food to, float t) {
   if (t >= 1) return setFood(to);
   const Colour colour = blend(from.colour, to.colour, t);
-  setFood({from.form, colour});
-  if (to.form != from.form) addSurface({to.form, colour}).alpha = t;
+  setFood({from.form, colour, from.pieces});
+  if (to.form != from.form || to.pieces != from.pieces) addSurface({to.form, colour, to.pieces}).alpha = t;
 }
 
 void Vessel::setLean(float lean) {
@@ -89,8 +89,11 @@ void Vessel::setLean(float lean) {
   layOut();
 }
 
-stage::Picture& Vessel::addSurface(Food food) {
-  return surfaces_.add<stage::Picture>(lookOf(food).surface).colour("food", food.colour);
+Node& Vessel::addSurface(Food food) {
+  Node& surface = surfaces_.add<Node>();
+  surface.add<stage::Picture>(lookOf(food).surface).colour("food", food.colour);
+  if (food.hasPieces()) surface.add<stage::Picture>("food/pieces").colour("food", food.pieces);
+  return surface;
 }
 
 Rect Vessel::surface() const {

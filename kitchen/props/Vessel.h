@@ -58,7 +58,7 @@ class Vessel : public Thing {
     Point spot;
   };
 
-  stage::Picture& addSurface(Food food);
+  Node& addSurface(Food food);
   void layOut();
 
   Node& contents_;

@@ -2,6 +2,7 @@
 
 #include "kitchen/game/GameRoot.h"
 #include "kitchen/props/Oven.h"
+#include "kitchen/props/Vessel.h"
 #include "stage/Text.h"
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
@@ -96,6 +97,18 @@ TEST_F(BananaCakeLevels, TheWhiskFollowsTheRubAndLeavesWhatSoundsNextAudible) { 
 
 TEST_F(BananaCakeLevels, AMutedRubStaysSilentAndSoDoesTheMixer) { rubThenMix(true); }
 
+TEST_F(BananaCakeLevels, TheWalnutsStayInTheBatterFromTheBowlIntoThePan) {
+  const auto hasPieces = [this](const std::string& path) {
+    return dynamic_cast<kitchen::Vessel&>(thing(path)).food().hasPieces();
+  };
+  playTo(1, 541);
+  EXPECT_FALSE(hasPieces("bowl2"));
+  playTo(1, 555);
+  EXPECT_TRUE(hasPieces("bowl2"));
+  playTo(2, 74);
+  EXPECT_TRUE(hasPieces("cakePan"));
+}
+
 TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
   playTo(2, 84);
   for (const char* key : {"ovenButton.zero", "ovenButton.onBtn"}) app.tap(on(key));
@@ -139,6 +152,29 @@ TEST_F(BananaCakeLevels, TakingTheCakeOutAndSettingItDownHaveCardsOfTheirOwn) {
 TEST_F(BananaCakeLevels, TheCakeCoolsForEightyTicks) {
   playTo(2, 104);
   EXPECT_NEAR(ticksOn(104), 80, 1);
+}
+
+TEST_F(BananaCakeLevels, TheFrostingMixerIsLeftRunningInTheBowlAfterItsSoundStops) {
+  playTo(3, 97);
+  app.tap(level().offer().spots.front().area.centre());
+  for (; frame() < 153; app.tick()) {
+    const bool sounding = frame() > 98 && frame() < 137;
+    ASSERT_TRUE(!sounding || app.audio.channel("mixer")) << "on frame " << frame();
+  }
+  EXPECT_FALSE(app.audio.channel("mixer"));
+  EXPECT_EQ(thing("blender").holder(), &thing("bowl"));
+  EXPECT_GT(thing("blender").layer("switch").y, 0) << "switched on";
+}
+
+TEST_F(BananaCakeLevels, TheSpatulaIsPutDownAsSoonAsTheLastPassEnds) {
+  const auto knife = [this] { return thing("knife").toStage()(Point{0, 0}); };
+  playTo(4, 104);
+  const Point afterThePass = knife();
+  app.tick(3);
+  EXPECT_GT((knife() - afterThePass).length(), 5) << "it does not hang beside the cake";
+  app.tick(8);
+  EXPECT_LT((knife() - Point{640, 400}).length(), 1) << "back where it was taken from, before the piping bag comes";
+  EXPECT_LT(frame(), 119);
 }
 
 TEST_F(BananaCakeLevels, ThePointerStaysHiddenFromTheSecondScoopToTheLastPass) {
