@@ -249,7 +249,7 @@ void Task1_StrawberryCake::frostTheCake() {
       .to("cake")
       .hint(25, "Lay on the strawberry slices")
       .tooltip("slices", "Strawberry slices", {560, 240})
-      .then(layOn("food/strawberrySlice", ringOnTop(7, 0.55F)) >> leave());
+      .then(layOn("food/strawberrySlice", ringOnTop(9, 0.88F)) >> leave());
   take(280, "plate2.cake", "Dpinkbunhalf")
       .to("cake")
       .hint(26, "Put the other half on top")
@@ -264,7 +264,7 @@ void Task1_StrawberryCake::frostTheCake() {
       .hint(27, "Scoop up more cream")
       .then(scoopFrosting());
   // Held upright, for the sides.
-  frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spread(Coat::Zone::sides))
+  frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spread(Coat::Zone::sides, 0.45F))
       .turned(-105)
       .hint(28, "Swipe round the sides");
 }
