@@ -31,20 +31,26 @@ Move splitInTwo(std::string onto) {
     auto& top = plate.hold("cake", std::make_unique<CakeLayer>(bottom.sponge()));
     const Pose onPlate = Pose::of(top);
     cast.worktop.lift(top);
+    // A deep sponge loses its top storey; a thin one is cut through its middle.
+    const int storeys = bottom.storeys();
+    const float cutAt = storeys > 1 ? static_cast<float>(storeys - 1) * CakeLayer::height : CakeLayer::height / 2;
     // The top half starts where it was cut from, and rises off the bottom one.
-    const Pose cutOff = Pose::of(bottom.toStage()).moved({0, -CakeLayer::height / 2});
+    const Pose cutOff = Pose::of(bottom.toStage()).moved({0, -cutAt});
     cutOff.applyTo(top);
     top.visible = false;
 
-    // A knife goes through from the right at half the height.
+    // A knife goes through from the right at the height of the cut.
     auto knife = std::make_unique<stage::Picture>("props/knife");
     const Rect sponge = bottom.toStage()(bottom.drawnBox());
-    const float y = sponge.bottom() - CakeLayer::height * 0.55F;
+    const float y = sponge.bottom() - cutAt - CakeLayer::height * 0.05F;
     Node& blade = motion.temporary(cast.worktop, std::move(knife));
     blade.moveTo({sponge.right() + 90, y});
     motion.change(0, cutEnds, blade.x, sponge.x - 10, ease::quadInOut);
     motion.change(cutEnds - 0.08F, cutEnds, blade.alpha, 0);
-    motion.at(cutEnds, [&top] { top.visible = true; });
+    motion.at(cutEnds, [&top, &bottom, storeys] {
+      top.visible = true;
+      bottom.setStoreys(std::max(storeys - 1, 1));
+    });
     motion.glide(cutEnds, 1, top, Pose::of(plate.seat().toStage() * onPlate.transform()), 40);
     motion.at(1, [&worktop = cast.worktop, &top, &plate] { worktop.setInto(top, plate); });
     sparkle(motion, 0.3F, 0.6F, cast.worktop, Rect::around({sponge.centre().x, y}, sponge.width, 20));

@@ -40,6 +40,25 @@ TEST_P(AssemblingTest, AHalvedSpongeIsLaidOnTwoPlates) {
   EXPECT_EQ(top->sponge(), sponge.sponge());
 }
 
+TEST_P(AssemblingTest, ADeepSpongeIsHalvedIntoTwoLayersOfItsHeight) {
+  Thing& plate = stand(props::plate(), {200, 420});
+  Thing& other = stand(props::plate(), {80, 430});
+  worktop.call("plate2", other, 1);
+  CakeLayer& sponge = plate.hold("cake", std::make_unique<CakeLayer>(pink));
+  const float oneLayer = sponge.drawnBox().height;
+  sponge.setStoreys(2);
+  EXPECT_NEAR(sponge.drawnBox().height, oneLayer + CakeLayer::height, 1);
+
+  perform(splitInTwo("plate2"), plate, plate);
+  ASSERT_EQ(other.guests().size(), 1U);
+  const auto& top = dynamic_cast<const CakeLayer&>(*other.guests().front());
+  const CakeLayer& bottom = sponge;
+  for (const CakeLayer* half : {&bottom, &top}) {
+    EXPECT_EQ(half->storeys(), 1);
+    EXPECT_NEAR(half->drawnBox().height, oneLayer, 1);
+  }
+}
+
 TEST_P(AssemblingTest, WhatIsSpreadAndLaidBetweenTheLayersGoesUnderTheTopOne) {
   auto& spatula = stand(props::frostingSpatula(palette::coral), {660, 340});
   auto& bowl = stand(props::mixingBowl(palette::coral, cream, 0.9F), {660, 440});
