@@ -148,7 +148,7 @@ void Task1_StrawberryCake::blendTheBatter() {
 void Task1_StrawberryCake::fillThePan() {
   scene(172, 12);
   keep("mixingBowl", Pose{400, 330, 0.8});
-  place("flour", props::smallBowl(palette::mint, powder(rgb(0xfffaee)), 0.85F), {154, 404, 1.2});
+  place("flour", props::flour(), {154, 442});
   // Deep enough for a sponge that is cut in two.
   place("cakePan", props::cakePan(), {590, 426, 1.1}).setStoreys(2);
   place("spoon", props::spoon(palette::coral), {300, 452, 1.2});
