@@ -243,9 +243,9 @@ void Task1_StrawberryCake::frostTheCake() {
       .tooltip("cake1", "Cake layer", {130, 390})
       .then(stack());
   take(248, "spatula", "Dknife").to("creamBowl").hint(23, "Scoop up some cream").then(scoopFrosting());
-  frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, spread(Coat::Zone::top, 0.7F))
+  frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, spreadByHand(Coat::Zone::top, 0.7F))
       .hint(24, "Swipe to spread the cream");
-  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, spread(Coat::Zone::top) >> goHome());
+  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, spreadByHand(Coat::Zone::top) >> goHome());
   take(278, "slices", "Dstraw")
       .to("cake")
       .hint(25, "Lay on the strawberry slices")
@@ -257,15 +257,15 @@ void Task1_StrawberryCake::frostTheCake() {
       .tooltip("cake2", "Cake layer", {300, 410})
       .then(stackOnFilling());
   take(282, "spatula", "Dknife").to("creamBowl").hint(27, "Scoop up more cream").then(scoopFrosting());
-  frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, spread(Coat::Zone::top, 0.7F))
+  frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, spreadByHand(Coat::Zone::top, 0.7F))
       .hint(28, "Swipe to cover the top");
-  frostingPass(297, {528.55, 323.3}, {299, 300, 301, 302}, 303, spread(Coat::Zone::top));
+  frostingPass(297, {528.55, 323.3}, {299, 300, 301, 302}, 303, spreadByHand(Coat::Zone::top));
   press(303, "creamBowl")
       .holding("spatula", "Dknife", {227, Tool::usualStart.y})
       .hint(27, "Scoop up more cream")
       .then(scoopFrosting());
   // Held upright, for the sides.
-  frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spread(Coat::Zone::sides, 0.45F))
+  frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spreadByHand(Coat::Zone::sides, 0.45F))
       .turned(-105)
       .hint(28, "Swipe round the sides");
 }
