@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/worktop/Likeness.h"
+#include "kitchen/worktop/Thing.h"
 #include "stage/Picture.h"
 #include "stage/Stage.h"
 
@@ -77,12 +78,15 @@ void HintCard::draw(const HintPicture& picture) {
     picture_.add<stage::Picture>("hud/arrow", arrowAt);
     return;
   }
-  const Node& whole = fit(*picture.target, picture.part ? wholeRoom : besideSignRoom);
+  // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
+  const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
+  const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
+  const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
   Point at = signAt;
   if (picture.part) {
     const Point onStage = picture.part->toStage()(picture.part->drawnBox().centre());
-    at = whole.toParent()(picture.target->toStage().inverse()(onStage));
+    at = whole.toParent()(shown.toStage().inverse()(onStage));
   }
   // Low down, the hand comes from the side, so that it keeps off the sentence.
   picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;

@@ -39,6 +39,25 @@ void openShell(Motion& motion, float from, float to, Thing& egg) {
   }
 }
 
+/// What a spoon dips into: a vessel's contents, or the heap in the open top of a sack.
+struct Scooped {
+  Food food;
+  /// Where the tip goes in, and the lip that it comes up past, in the source's own space.
+  Point in;
+  Point lip;
+};
+
+Scooped scoopedFrom(const Thing& source) {
+  if (const auto* vessel = dynamic_cast<const Vessel*>(&source)) {
+    return {vessel->food(), vessel->onSurface({0.1, 0.6}), vessel->mouth().at(0, 0)};
+  }
+  if (const auto* sack = dynamic_cast<const Ingredient*>(&source); sack && sack->hasPoint("heap")) {
+    const Point heap = sack->point("heap");
+    return {sack->food, heap, heap + Point{-36, -18}};
+  }
+  throw std::logic_error("'" + source.name + "' holds nothing that a spoon can scoop");
+}
+
 }  // namespace
 
 Move unwrap() {
@@ -127,13 +146,13 @@ Move crack() {
 Move dipSpoon() {
   return {8, [](Motion& motion, const Cast& cast) {
             Thing& spoon = cast.item();
-            auto& vessel = cast.target<Vessel>();
+            Thing& source = cast.target();
             cast.worktop.lift(spoon);
-            const Pose within = Pose{0, 0, Pose::of(spoon).scale / Pose::of(vessel.toStage()).scale, -52}.pinned(
-                spoon.point("tip"), vessel.onSurface({0.1, 0.6}));
-            const Pose goal = Pose::of(vessel.toStage() * within.transform());
+            const Pose within = Pose{0, 0, Pose::of(spoon).scale / Pose::of(source.toStage()).scale, -52}.pinned(
+                spoon.point("tip"), scoopedFrom(source).in);
+            const Pose goal = Pose::of(source.toStage() * within.transform());
             motion.glide(0, 0.65, spoon, goal.moved({8, -26}), 14);
-            motion.at(0.65, [&spoon, &vessel, &worktop = cast.worktop] { worktop.setInto(spoon, vessel); });
+            motion.at(0.65, [&spoon, &source, &worktop = cast.worktop] { worktop.setInto(spoon, source); });
             motion.glide(0.65, 1, spoon, within);
           }};
 }
@@ -141,14 +160,15 @@ Move dipSpoon() {
 Move scoop() {
   return {5, [](Motion& motion, const Cast& cast) {
             auto& spoon = cast.item<Ingredient>();
-            auto& vessel = cast.target<Vessel>();
-            spoon.food = vessel.food();
+            Thing& source = cast.target();
+            const Scooped scooped = scoopedFrom(source);
+            spoon.food = scooped.food;
             Node& portion = spoon.colour("food", spoon.food.colour).layer("portion");
             portion.visible = true;
             portion.alpha = 0;
             motion.change(0, 0.4, portion.alpha, 1);
             cast.worktop.lift(spoon);
-            const Point above = vessel.toStage()(vessel.mouth().at(0, 0)) - Point{80, 16};
+            const Point above = source.toStage()(scooped.lip) - Point{80, 16};
             motion.glide(0, 1, spoon, Pose::of(spoon).turned(0).pinned(spoon.point("tip"), above), 8, ease::quadOut);
           }};
 }

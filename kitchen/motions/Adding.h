@@ -12,7 +12,7 @@ Move plopIn();
 /// An egg is knocked on the rim and opened over the vessel.
 Move crack();
 
-/// The item, a spoon, comes to stand in the target.
+/// The item, a spoon, comes to stand in the target: a vessel, or a sack whose picture marks the "heap" in its open top.
 Move dipSpoon();
 /// The spoon comes up out of the target, heaped with its food. `pour()` tips it out again.
 Move scoop();

@@ -5,6 +5,7 @@
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/Spatula.h"
 #include "kitchen/props/Vessel.h"
+#include "stage/Stage.h"
 
 namespace kitchen {
 namespace {
@@ -55,22 +56,41 @@ Move scoopFrosting(float amount) {
           }};
 }
 
-Move spread(Coat::Zone zone, float thickness, float loadLeft) {
+namespace {
+
+/// How far across the coat a point on the stage lies, as the coat's own spread.
+float spreadAt(const Coat& coat, Point onStage) {
+  const float across = coat.toStage().inverse()(onStage).x / CakeLayer::radius;
+  return std::clamp((across + 1.04F) / 2.24F, 0.0F, 1.0F);
+}
+
+Move spreading(Coat::Zone zone, float thickness, bool byHand, float loadLeft) {
   return {17, [=](Motion& motion, const Cast& cast) {
             auto& cake = cast.target<Cake>();
             Coat& coat = cake.addCoat(zone, cast.item<Spatula>().frosting());
             coat.alpha = thickness;
             const bool top = zone == Coat::Zone::top;
+            auto reached = std::make_shared<float>(0);
             stroke(
                 motion, cast, top ? atEase : upright,
-                [&coat, top](float t) {
-                  coat.setSpread(t);
-                  const float toAndFro = std::sin(t * 4 * stage::pi) * (top ? 9.0F : 14.0F);
+                [&coat, top, byHand, reached](float t) {
+                  const auto& pointer = stage::current().pointer();
+                  // Once the blade is on the cake, a finger held down ahead of it draws it on.
+                  const float hand = byHand && t > 0 && pointer.down() ? spreadAt(coat, pointer.position()) : 0;
+                  *reached = std::max({*reached, t, hand});
+                  coat.setSpread(*reached);
+                  const float toAndFro = std::sin(*reached * 4 * stage::pi) * (top ? 9.0F : 14.0F);
                   return coat.toStage()(coat.edge() + Point{0, toAndFro});
                 },
                 loadLeft);
           }};
 }
+
+}  // namespace
+
+Move spread(Coat::Zone zone, float thickness, float loadLeft) { return spreading(zone, thickness, false, loadLeft); }
+
+Move spreadByHand(Coat::Zone zone, float thickness) { return spreading(zone, thickness, true, 0); }
 
 Move dabSwirls(int count) {
   return {22, [count](Motion& motion, const Cast& cast) {

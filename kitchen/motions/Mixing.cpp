@@ -117,6 +117,38 @@ Move mixTo(Food result, float level) { return beatTo(result, level, false); }
 
 Move mixRunningTo(Food result, float level) { return beatTo(result, level, true); }
 
+Move blendTo(Food result, float level) {
+  const auto beat = [=](Motion& motion, const Cast& cast) {
+    auto& mixer = cast.item<HandMixer>();
+    auto& vessel = cast.target<Vessel>();
+    combine(motion, vessel, result, level);
+    Node& flat = motion.temporary(vessel.contents(), std::make_unique<Node>());
+    Node& whirl = flat.add<stage::Picture>("effects/whirl").colour("food", result.colour);
+    flat.moveTo(vessel.toStage().inverse()(mixer.toStage()(mixer.point("tip"))));
+    const float y = mixer.y;
+    const auto run = [&, y](float t) {
+      constexpr float turns = 37;
+      const int turn = t < 1 ? 1 + static_cast<int>(t * turns) : 0;
+      mixer.whirl(turn);
+      mixer.y = y + static_cast<float>(turn % 2);
+      flat.alpha = underWay(t);
+      flat.scaleX = vessel.portionScale() * (0.8F + 1.3F * t);
+      flat.scaleY = flat.scaleX * 0.34F;
+      whirl.rotation = 1500 * t;
+    };
+    motion.during(0, 1, run, ease::linear);
+    const Rect middle = Rect::around(vessel.toStage()(vessel.onSurface({})), 70, 12);
+    spray(
+        motion, 0.08, 1, cast.worktop,
+        {result.dry() ? "effects/dust" : "effects/droplet", result.colour, middle, 26, {62, 46}, !result.dry(), 0.3F});
+  };
+  const Move whole = Move{37, beat} + finished();
+  return {whole.ticks, [whole](Motion& motion, Cast cast) {
+            cast.targetOrNull = cast.item().holder();
+            motion.perform(0, 1, whole, cast);
+          }};
+}
+
 Move stirTo(Food result, float level) {
   const auto stir = [=](Motion& motion, const Cast& cast) {
     combine(motion, cast.target<Vessel>(), result, level);

@@ -12,6 +12,9 @@ Move dipMixer();
 Move mixTo(Food result, float level);
 /// The same, but the mixer stays in it to the end, switched on.
 Move mixRunningTo(Food result, float level);
+/// As `mixTo`, but the mixer stays just where it stands, as it must while its switch is held down, and does not go
+/// home.
+Move blendTo(Food result, float level);
 /// The same by hand, with the spoon that `dipSpoon()` has stood in the target.
 Move stirTo(Food result, float level);
 /// The target foams up, and some foam stays.

@@ -67,6 +67,18 @@ void Cake::showSpots(bool shown) {
   for (MarkedSpot* spot : spots_) spot->visible = shown;
 }
 
+void Cake::layFilling() {
+  auto filling = std::make_unique<Node>();
+  const stage::Transform intoSeat = seat().toStage().inverse();
+  const auto moveIn = [&](Node& from, std::unique_ptr<Node> part) {
+    part->moveTo(intoSeat(from.toStage()(part->position())));
+    filling->add(std::move(part));
+  };
+  while (!coats_.children().empty()) moveIn(coats_, coats_.children().front()->detach());
+  for (const auto& trimming : std::exchange(trimmings_, {})) moveIn(*this, trimming.look->detach());
+  seat().add(std::move(filling));
+}
+
 void Cake::cut() {
   const CrossSection inside = section();
   drawWithoutSlice(inside);

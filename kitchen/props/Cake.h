@@ -27,6 +27,8 @@ class Cake final : public Thing {
   /// A spot for a topper, which a row names as "cake.name". It is out of sight until the spots are shown.
   MarkedSpot& addSpot(std::unique_ptr<MarkedSpot> spot, CakePoint at);
   void showSpots(bool shown);
+  /// What has been spread and laid on it so far becomes its filling, which the next layer covers.
+  void layFilling();
 
   /// Parts the slice from the rest, where it lies. Toppers stay on the cake.
   void cut();

@@ -20,13 +20,20 @@ class CakeLayer final : public Thing {
   explicit CakeLayer(Colour sponge, Texture texture = Texture::crumb, Shape shape = Shape::round);
 
   Colour sponge() const { return layer("sponge").tint; }
+  /// Tints the sponge of every storey.
+  void setSponge(Colour sponge);
   bool hasCrumb() const { return layer("crumb").visible; }
   Shape shape() const { return shape_; }
-  /// How many round layers it is as high as.
-  int storeys() const { return shape_ == Shape::ring ? 2 : 1; }
+
+  /// A sponge baked deep enough to be cut across into this many layers stands as high as they would.
+  void setStoreys(int storeys);
+  /// How many round layers it is as high as: a ring stands as high as two.
+  int storeys() const { return (shape_ == Shape::ring ? 2 : 1) + static_cast<int>(lower_.size()); }
 
  private:
   Shape shape_;
+  /// The sides of the storeys under the top one.
+  std::vector<stage::Picture*> lower_;
 };
 
 }  // namespace kitchen

@@ -31,8 +31,14 @@ void CakePan::setBaked(float baked) {
   top_.scaleY = blend(0.72F, 1, baked);
   top_.y = mouth().bottom() * (1 - top_.scaleY);
   top_.get("sponge").tint = food().colour;
-  cake_.colour("sponge", food().colour);
+  cake_.setSponge(food().colour);
   top_.get("crust").alpha = blend(0.2F, 1, baked);
+}
+
+void CakePan::setStoreys(int storeys) {
+  cake_.setStoreys(storeys);
+  // Turned over, it still covers the whole sponge.
+  cake_.guests().front()->scaleY = 1 + 0.3F * static_cast<float>(storeys - 1);
 }
 
 void CakePan::setLoosened(float loosened) {

@@ -15,6 +15,8 @@ class CakePan final : public Vessel {
   void setBaked(float baked);
   /// From 0 (stuck to the pan) to 1 (cut free all round).
   void setLoosened(float loosened);
+  /// A deep pan bakes a sponge that can be cut across into this many layers.
+  void setStoreys(int storeys);
   /// The part "cake", hidden until it is turned out. Its guest is the upturned pan that covers it.
   CakeLayer& cake() const { return cake_; }
 

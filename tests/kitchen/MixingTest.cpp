@@ -1,38 +1,18 @@
-#include <gtest/gtest.h>
-
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
-#include "tools/harness/Rig.h"
+#include "tests/kitchen/MotionFixture.h"
 
 namespace kitchen {
 namespace {
 
 constexpr Food green = batter(rgb(0x6cc45f));
 
-/// The parameter is the number of steps in which each motion is played; with one it is hurried to its end.
-class MixingTest : public testing::TestWithParam<int> {
+class MixingTest : public MotionFixture {
  protected:
-  template <class T>
-  T& stand(std::unique_ptr<T> thing, Pose pose) {
-    T& placed = *thing;
-    pose.applyTo(worktop.stock(std::move(thing)));
-    placed.visible = true;
-    return placed;
-  }
-
-  void perform(const Move& move, Thing& item, Thing& target) {
-    Motion motion(move, {worktop, &item, &target, &target});
-    for (int step = 1; step <= GetParam(); ++step)
-      motion.seek(static_cast<float>(step) / static_cast<float>(GetParam()));
-    EXPECT_TRUE(std::ranges::none_of(worktop.air().children(), &Node::visible)) << "something is left in the air";
-  }
-
-  harness::Rig rig;
-  Worktop& worktop = rig.root().add<Worktop>();
   Vessel& bowl = stand(props::mixingBowl(), {400, 430});
 };
 

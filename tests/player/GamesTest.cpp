@@ -29,6 +29,7 @@ struct GameFigures {
 const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
     {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
+    {"StrawberryCake", 25, 50, 1, {{1, 200, 5500}}},
     {"EasterNestCake",
      31,
      0,
