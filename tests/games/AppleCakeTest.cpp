@@ -1,9 +1,7 @@
-#include <gmock/gmock.h>
+#include "tests/games/InLevel.h"
 
 #include "kitchen/props/MarkedSpot.h"
 #include "tests/games/Visit.h"
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
 
 namespace {
 
@@ -14,12 +12,10 @@ constexpr Point soundToggle{762, 40};
 /// Clear of every hit area.
 constexpr Point onTheWall{720, 200};
 
-class AppleCake : public testing::Test {
+class AppleCake : public InLevel {
  protected:
-  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
+  AppleCake() : InLevel("AppleCake") {}
+
   Point centreOf(const std::string& path) { return level().worktop().lookUp(path, frame())->box().centre(); }
   /// Performs what is armed, on its first open spot.
   void act() { app.tap(level().offer().spots.front().area.centre()); }
@@ -28,9 +24,6 @@ class AppleCake : public testing::Test {
     for (const auto& spot : level().offer().spots) names.push_back(spot.name);
     return names;
   }
-
-  harness::App app;
-  player::Player player{app, "AppleCake"};
 };
 
 TEST_F(AppleCake, TheToggleIgnoresPressesWhileATakenThingIsCarriedButNotTheSpoonCarriedAgain) {

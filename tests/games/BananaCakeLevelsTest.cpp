@@ -1,24 +1,18 @@
-#include <gmock/gmock.h>
+#include "tests/games/InLevel.h"
 
 #include "kitchen/game/GameRoot.h"
 #include "kitchen/props/Oven.h"
 #include "kitchen/props/Vessel.h"
 #include "stage/Text.h"
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
 
 namespace {
 
 using stage::Point;
 
-class BananaCakeLevels : public testing::Test {
+class BananaCakeLevels : public InLevel {
  protected:
-  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
-  kitchen::Thing& thing(const std::string& path) { return level().worktop().thing(path); }
-  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
+  BananaCakeLevels() : InLevel("BananaCake") {}
+
   /// How loud a recording is asked to play, as the table's volume times its gain; 0 if it is not playing.
   float volume(const std::string& file) {
     const auto channel = app.audio.channel(file);
@@ -26,12 +20,6 @@ class BananaCakeLevels : public testing::Test {
   }
   kitchen::Oven& oven() { return dynamic_cast<kitchen::Oven&>(thing("ovenDoor")); }
   std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
-  /// Ticks until the level leaves this frame, at most `limit`.
-  int ticksOn(int held, int limit = 500) {
-    int ticks = 0;
-    for (; frame() == held && ticks < limit; ++ticks) app.tick();
-    return ticks;
-  }
 
   /// Rubs the first bowl, and then presses the mixer on: it is heard unless the game is muted.
   void rubThenMix(bool muted) {
@@ -64,9 +52,6 @@ class BananaCakeLevels : public testing::Test {
     ASSERT_TRUE(app.audio.channel("mixer"));
     EXPECT_EQ(volume("mixer") > 0, !muted);
   }
-
-  harness::App app;
-  player::Player player{app, "BananaCake"};
 };
 
 TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCopy) {

@@ -1,12 +1,10 @@
-#include <gmock/gmock.h>
+#include "tests/games/InLevel.h"
 
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/CakePan.h"
 #include "kitchen/props/Ingredient.h"
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
 
 namespace {
 
@@ -15,31 +13,19 @@ using stage::Point;
 /// Far from every bowl, bottle and bag.
 constexpr Point nowhere{400, 200};
 
-class EasterLevels : public testing::Test {
+class EasterLevels : public InLevel {
  protected:
-  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
+  EasterLevels() : InLevel("EasterNestCake") {}
+
   /// By the name that it has on the present frame: each colour phase has bowls and bags of the same names.
-  kitchen::Thing& thing(const std::string& path) {
+  kitchen::Thing& thing(const std::string& path) override {
     return dynamic_cast<kitchen::Thing&>(*level().worktop().lookUp(path, frame()));
   }
-  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
   stage::Colour colourIn(const std::string& path) { return dynamic_cast<kitchen::Vessel&>(thing(path)).food().colour; }
   stage::Colour colourOnThe(const std::string& path) {
     return dynamic_cast<kitchen::Ingredient&>(thing(path)).food.colour;
   }
-  void carry(const std::string& item, Point to) {
-    app.press(on(item));
-    app.tick();
-    app.move(to);
-    app.release(to);
-  }
   void settle() { app.tick(60); }
-
-  harness::App app;
-  player::Player player{app, "EasterNestCake"};
 };
 
 TEST_F(EasterLevels, TheBakeCountsFiftyToNoughtInFiftyOneTicksOfItsTimer) {

@@ -1,8 +1,6 @@
-#include <gmock/gmock.h>
+#include "tests/games/InLevel.h"
 
 #include "module/GameModule.h"
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
 
 namespace {
 
@@ -12,26 +10,16 @@ using testing::ElementsAre;
 /// Far from every pan, rack and oven.
 constexpr Point nowhere{330, 30};
 
-class ShamrockBaking : public testing::Test {
+class ShamrockBaking : public InLevel {
  protected:
-  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
-  kitchen::Thing& thing(const std::string& path) { return level().worktop().thing(path); }
-  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
+  ShamrockBaking() : InLevel("ShamrockCake") {}
+
   /// Just above a thing: what is carried overlaps it, but the pointer is not on it.
   Point justAbove(const std::string& path) {
     return thing(path).toStage()(thing(path).touchBox().at(0.5, 0)) - Point{0, 3};
   }
   std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
 
-  void carry(const std::string& item, Point to) {
-    app.press(on(item));
-    app.tick();
-    app.move(to);
-    app.release(to);
-  }
   void startTheBake() {
     playTo(1, 303);
     app.tap(level().offer().spots.front().area.centre());
@@ -50,9 +38,6 @@ class ShamrockBaking : public testing::Test {
     }
     return {texts, ticks};
   }
-
-  harness::App app;
-  player::Player player{app, "ShamrockCake"};
 };
 
 TEST_F(ShamrockBaking, TheDisplayBuildsUpKeyByKeyAndHoldsUntilSwitchedOff) {

@@ -1,7 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
+#include "tests/games/InLevel.h"
 
 namespace {
 
@@ -11,20 +8,15 @@ using stage::Rect;
 /// Clear of every hit area.
 constexpr Point onTheWall{720, 200};
 
-class ShamrockDecorating : public testing::Test {
+class ShamrockDecorating : public InLevel {
  protected:
-  void playTo(int levelNumber, int frame) { player.playTo(levelNumber, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
+  ShamrockDecorating() : InLevel("ShamrockCake") {}
+
   Rect area(std::string_view name) { return player::findFirst<stage::HitArea>(level())->parent()->get(name).box(); }
   size_t openSpots() { return level().offer().spots.size(); }
   void awaitStop() {
     for (int tick = 0; tick < 100 && openSpots() == 0; ++tick) app.tick();
   }
-
-  harness::App app;
-  player::Player player{app, "ShamrockCake"};
 };
 
 TEST_F(ShamrockDecorating, TheBagGoesBackAfterAMissUnlessItIsOverOneOfTheFirstTwoSpots) {

@@ -1,7 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "tools/player/Player.h"
-#include "tools/player/Sight.h"
+#include "tests/games/InLevel.h"
 
 namespace {
 
@@ -10,14 +7,11 @@ using stage::Point;
 /// On the wall, far from everything on the worktop.
 constexpr Point nowhere{700, 200};
 
-class StrawberryRun : public testing::Test {
+class StrawberryRun : public InLevel {
  protected:
+  StrawberryRun() : InLevel("StrawberryCake") {}
+
   void playTo(int frame) { player.playTo(1, frame); }
-  kitchen::Level& level() { return *player::findFirst<kitchen::Level>(app.root()); }
-  int frame() { return level().currentFrame(); }
-  std::string fact(const std::string& key) { return app.state()[key]; }
-  kitchen::Thing& thing(const std::string& path) { return level().worktop().thing(path); }
-  Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
   Point onPart(const std::string& path) {
     const stage::Node& part = level().worktop().thing<stage::Node>(path);
     return part.box().centre();
@@ -27,15 +21,6 @@ class StrawberryRun : public testing::Test {
     const auto channel = app.audio.channel(file);
     return channel ? static_cast<int>(std::lround(channel->volume / gain * 100)) : 0;
   }
-  /// How many ticks the run stands on this frame.
-  int ticksOn(int stop) {
-    int ticks = 0;
-    for (; frame() == stop && ticks < 400; ++ticks) app.tick();
-    return ticks;
-  }
-
-  harness::App app;
-  player::Player player{app, "StrawberryCake"};
 };
 
 TEST_F(StrawberryRun, ItsHintsComeInOrderAndTheTwentyFirstIsNeverShown) {
