@@ -1,5 +1,7 @@
 #include "kitchen/actions/Press.h"
 
+#include <utility>
+
 #include "kitchen/level/Level.h"
 
 namespace kitchen {
@@ -27,9 +29,20 @@ void Press::arm() {
 
 void Press::onPress(const stage::PointerEvent& event) {
   const auto target = openTargetAt(event.position);
+  carrying_ = tool_ && !target;
   if (!target) return;
   if (tool_) level_.tooltips().hide();
   complete(*target);
+}
+
+// A held tool follows a finger as well as a mouse, so a finger that carries it onto the target and lifts there has
+// pressed with it.
+void Press::onRelease(const stage::PointerEvent& event) {
+  if (!std::exchange(carrying_, false)) return;
+  if (const auto target = openTargetAt(event.position)) {
+    level_.tooltips().hide();
+    complete(*target);
+  }
 }
 
 HintPicture Press::hintPicture() const {

@@ -17,6 +17,7 @@ class Press final : public Row<Press> {
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
+  void onRelease(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
   void check() const override;
 
@@ -24,6 +25,8 @@ class Press final : public Row<Press> {
   Offer::Gesture gesture() const override { return Offer::Gesture::tap; }
 
   std::optional<Tool> tool_;
+  // A press that missed while this step was armed: the finger may carry the tool onto the target.
+  bool carrying_ = false;
 };
 
 }  // namespace kitchen

@@ -82,6 +82,21 @@ TEST_F(Actions, AToolFollowsThePointerWithNoButtonDownAndStaysInHandAfterAMiss) 
   EXPECT_EQ(points(), 200);
 }
 
+TEST_F(Actions, AFingerThatCarriesAHeldToolOntoTheTargetPressesWithIt) {
+  start([](Level& l) {
+    l.press(1, "bowl").holding("spoon", "dSpoon", {300, 200}).then(goHome());
+    l.press(20, "pan").holding("spoon", "dSpoon", {300, 200});
+  });
+  rig.drag(nowhere, pan);
+  EXPECT_EQ(points(), 0) << "lifted off the target";
+  rig.drag(nowhere, bowl);
+  EXPECT_EQ(points(), 100);
+  EXPECT_EQ(carried(), "");
+  rig.tick(19);
+  rig.tap(pan);
+  EXPECT_EQ(points(), 200);
+}
+
 TEST_F(Actions, CopiesCanBeCarriedTurnedAndThePointerKeptHiddenOverFrames) {
   start([](Level& l) {
     l.take(1, "egg", "dEgg").turned(-30).to("bowl");
