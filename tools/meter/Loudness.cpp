@@ -47,10 +47,9 @@ double loudnessOf(double meanSquare) { return -0.691 + 10 * std::log10(meanSquar
 double decibels(double level) { return 20 * std::log10(level); }
 
 double integratedLoudness(const Recording& recording) {
-  const auto block = static_cast<size_t>(0.4 * recording.rate);
-  const size_t hop = block / 4;
+  const size_t hop = static_cast<size_t>(0.1 * recording.rate), block = 4 * hop;
+  if (hop == 0) return -std::numeric_limits<double>::infinity();
   const size_t frames = std::max(recording.frames(), block);
-  if (block == 0) return -std::numeric_limits<double>::infinity();
 
   // Squares of the weighted samples of all channels, summed, then added up 100 ms at a time.
   std::vector<double> hops(frames / hop, 0);
