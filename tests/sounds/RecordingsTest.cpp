@@ -42,9 +42,10 @@ TEST_F(Recordings, TunesAreAsLoudAsEachOtherAndEffectsSitUnderThem) {
 
 TEST_F(Recordings, AnyTuneAndAnyEffectTogetherStayUnderFullScale) {
   double tunes = 0, effects = 0;
-  for (const meter::Listed& listed : meter::catalogue)
-    (listed.tune ? tunes : effects) =
-        std::max(listed.tune ? tunes : effects, meter::samplePeak(recordings_.at(std::string(listed.name))));
+  for (const meter::Listed& listed : meter::catalogue) {
+    double& loudest = listed.tune ? tunes : effects;
+    loudest = std::max(loudest, meter::samplePeak(recordings_.at(std::string(listed.name))));
+  }
   EXPECT_LT(tunes + effects, 1);
 }
 

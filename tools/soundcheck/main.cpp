@@ -1,6 +1,5 @@
 // Measures the committed recordings: loudness, peaks, length and, for what loops, the seam. Prints Markdown tables.
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -15,8 +14,9 @@ namespace {
 
 constexpr const char* usage =
     "usage: soundcheck [FOLDER]\n"
-    "Measures every NAME.ogg in FOLDER (by default the tree's assets/sound/ogg/): seconds, integrated loudness\n"
-    "(LUFS), true and sample peak (dBFS) and, for a recording that a table loops, how its end meets its start.\n";
+    "Measures each recording of tools/meter/Catalogue.h in FOLDER (by default the tree's assets/sound/ogg/):\n"
+    "seconds, integrated loudness (LUFS), true and sample peak (dBFS), and how its end meets its start if a table\n"
+    "loops it, or how it ends if not.\n";
 
 std::string seamText(const meter::Seam& seam) {
   char text[160];
