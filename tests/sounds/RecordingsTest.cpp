@@ -41,6 +41,7 @@ TEST_F(Recordings, TunesAreAsLoudAsEachOtherAndEffectsSitUnderThem) {
 }
 
 TEST_F(Recordings, AnyTuneAndAnyEffectTogetherStayUnderFullScale) {
+  // The mixer clamps each sample, so it is the samples' peaks that must fit, at the full volume of the book.
   double tunes = 0, effects = 0;
   for (const meter::Listed& listed : meter::catalogue) {
     double& loudest = listed.tune ? tunes : effects;
