@@ -30,7 +30,8 @@ void Voice::mixInto(std::span<float> stereo, bool silenced) {
     const float* left = channels[0];
     const float* right = channels[ov_info(&file_, -1)->channels > 1 ? 1 : 0];
     for (long i = 0; i < count; ++i, ++frame) {
-      const float level = stage::blend(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+      float level = stage::blend(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+      if (framesPlayed_ < onsetFrames) level *= static_cast<float>(framesPlayed_++) / onsetFrames;
       stereo[2 * frame] += left[i] * level;
       stereo[2 * frame + 1] += right[i] * level;
     }

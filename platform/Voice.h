@@ -15,6 +15,9 @@ namespace platform {
 class Voice {
  public:
   static constexpr int sampleRate = 44100;
+  /// A loop's first sample carries on from its last, so it may lie far from silence: the first playing swells in over
+  /// these 2 ms, which keeps a click off its start.
+  static constexpr long onsetFrames = 88;
 
   /// Throws MissingAsset unless the file is Ogg Vorbis at the sample rate.
   Voice(const std::filesystem::path& recording, int repeats);
@@ -39,6 +42,7 @@ class Voice {
   OggVorbis_File file_{};
   int repeats_;
   std::optional<float> lastGain_;
+  long framesPlayed_ = 0;
   bool spent_ = false;
 };
 

@@ -25,9 +25,22 @@ TEST_F(MixerTest, RepeatsFollowOnTheVeryNextSampleAndThenTheChannelEnds) {
   const auto channel = mixer.play({"clockTick"}, 1, 1);
   const std::vector<float> first = listen();
   EXPECT_GT(std::ranges::max(first), 0.1);
-  EXPECT_TRUE(listen() == first);
+  // Only the first playing swells in.
+  const std::vector<float> repeat = listen();
+  const auto onset = 2 * platform::Voice::onsetFrames;
+  EXPECT_TRUE(std::equal(first.begin() + onset, first.end(), repeat.begin() + onset));
   EXPECT_EQ(peak(), 0);
   EXPECT_FALSE(channel->playing());
+}
+
+TEST_F(MixerTest, ALoopThatStartsFarFromSilenceSwellsInWithoutAStep) {
+  // This tune's first sample carries on from its last, above a tenth of full scale.
+  mixer.play({"banana"}, 0, 1);
+  const std::vector<float> start = listen(4 * platform::Voice::onsetFrames);
+  float step = std::abs(start[0]);
+  for (size_t i = 2; i < start.size(); ++i) step = std::max(step, std::abs(start[i] - start[i - 2]));
+  EXPECT_LT(step, 0.01);
+  EXPECT_GT(std::abs(start[2 * platform::Voice::onsetFrames]), 0.05);
 }
 
 TEST_F(MixerTest, VolumeTimesLevelSetsTheLoudnessAndASilencedChannelRunsOn) {
