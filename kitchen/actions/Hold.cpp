@@ -28,9 +28,7 @@ void Hold::check() const {
 void Hold::arm() {
   Step::arm();
   held_ = false;
-  Node* part = node(0);
-  feel_.begin(level_, "hud/hold", part, effect_, move_,
-              {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part});
+  feel_.begin(level_, "hud/hold", node(0), effect_, move_, castOnTarget());
 }
 
 void Hold::disarm() {

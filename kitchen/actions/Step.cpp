@@ -89,6 +89,11 @@ std::optional<size_t> Step::openTargetAt(Point point) const {
   return {};
 }
 
+Cast Step::castOnTarget() const {
+  Node* part = node(0);
+  return {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part};
+}
+
 HintPicture Step::pictureOfTarget(std::string sign) const {
   for (size_t target = 0; target < choice_.targets().size(); ++target) {
     if (isOpen(target)) return {nullptr, &outermost(*thingAt(*node(target))), std::move(sign), node(target)};

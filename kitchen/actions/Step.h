@@ -49,6 +49,9 @@ class Step {
   bool isOpen(size_t target) const;
   /// The first target that is still open and whose hit area holds the point.
   std::optional<size_t> openTargetAt(Point point) const;
+  /// Who takes part in a motion that plays on the first target as it stands: the last thing carried, and the
+  /// target's thing and part.
+  Cast castOnTarget() const;
   /// The first open target as the hint card shows it: the whole thing, with the sign on the part that is meant.
   HintPicture pictureOfTarget(std::string sign) const;
 

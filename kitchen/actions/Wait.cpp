@@ -28,8 +28,7 @@ Wait& Wait::restingOn(int frame) {
 
 void Wait::arm() {
   if (hint_) showHint();
-  Node* part = node(0);
-  level_.perform(move_, {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part}, ticks());
+  level_.perform(move_, castOnTarget(), ticks());
   ticksWaited_ = 0;
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
