@@ -4,6 +4,7 @@
 
 #include "kitchen/effects/Spray.h"
 #include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/PipingBag.h"
@@ -105,22 +106,14 @@ Move pipeSwirls(int first, int count, int ring) {
   const auto plan = [=](Motion& motion, const Cast& cast) {
     auto& bag = cast.item<PipingBag>();
     auto& cake = cast.target<Cake>();
-    const float height = cake.section().height();
-    const auto onRim = [height, ring](float place) {
-      return CakePoint{std::fmod(282 + 360 * place / static_cast<float>(ring), 360.0F), 0.8F, height};
-    };
-    std::vector<Node*> swirls;
-    for (int index = 0; index < count; ++index) {
-      auto swirl = std::make_unique<stage::Picture>("props/swirl");
-      swirl->colour("frosting", bag.food().colour);
-      Node& piped = cake.addTrimming(std::move(swirl), onRim(static_cast<float>(first + index)));
-      piped.setScale(0);
-      swirls.push_back(&piped);
-    }
+    const float step = 360 / static_cast<float>(ring);
+    const SwirlPath part{.swirls = count, .first = SwirlPath::back + step * static_cast<float>(first), .step = step};
+    std::vector<Node*> swirls = laySwirls(cake, part, bag.food().colour);
     cast.worktop.lift(bag);
-    const auto nozzleAt = [&cake, &bag, onRim, first, count](float t) {
-      const float place = static_cast<float>(first) + t * static_cast<float>(count - 1);
-      const Point above = cake.toStage()(cake.pointAt(onRim(place))) + Point{0, -14};
+    const auto nozzleAt = [&cake, &bag, part, count](float t) {
+      // From the first swirl to the last.
+      const float along = t * static_cast<float>(count - 1) / static_cast<float>(count);
+      const Point above = cake.toStage()(cake.pointAt(part.along(cake, along))) + Point{0, -14};
       return Pose::of(bag).turned(18).pinned(bag.point("nozzle"), above);
     };
     motion.glide(0, 0.15F, bag, nozzleAt(0));

@@ -1,6 +1,7 @@
 #include "kitchen/motions/Topping.h"
 
 #include "kitchen/effects/Spray.h"
+#include "kitchen/motions/Rings.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/Vessel.h"
 
@@ -97,18 +98,10 @@ Move pipeSwirls(int count) {
   const auto plan = [count](Motion& motion, const Cast& cast) {
     auto& bag = cast.item<Vessel>();
     auto& cake = cast.target<Cake>();
-    // From the back, so that the ring closes out of the way.
-    const auto onRim = [height = cake.section().height()](float round) {
-      return CakePoint{std::fmod(282 + 360 * round, 360.0F), 0.8F, height};
-    };
     const auto total = static_cast<float>(count);
-    std::vector<Node*> swirls;
-    for (int index = 0; index < count; ++index) {
-      auto swirl = std::make_unique<stage::Picture>("props/swirl");
-      swirl->colour("frosting", bag.food().colour);
-      swirls.push_back(&cake.addTrimming(std::move(swirl), onRim(static_cast<float>(index) / total)));
-      swirls.back()->setScale(0);
-    }
+    const SwirlPath ring{.swirls = count, .first = SwirlPath::back, .step = 360 / total};
+    const auto onRim = [&cake, ring](float round) { return ring.along(cake, round); };
+    std::vector<Node*> swirls = laySwirls(cake, ring, bag.food().colour);
     constexpr float starts = 0.15F;
     constexpr float ends = 0.9F;
     const auto nozzleAt = [&cake, onRim](float t) { return cake.toStage()(cake.pointAt(onRim(t)) + Point{0, -26}); };
