@@ -10,6 +10,7 @@
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/ControlPanel.h"

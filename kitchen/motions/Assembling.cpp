@@ -4,10 +4,8 @@
 
 #include "kitchen/effects/Spray.h"
 #include "kitchen/motions/Handling.h"
-#include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Cake.h"
-#include "kitchen/props/PipingBag.h"
 #include "kitchen/props/Vessel.h"
 #include "stage/Picture.h"
 
@@ -100,31 +98,6 @@ Move layOn(std::string picture, std::vector<CakePoint> places) {
     }
   };
   return Move{12 + 4 * static_cast<int>(places.size()), plan};
-}
-
-Move pipeSwirls(int first, int count, int ring) {
-  const auto plan = [=](Motion& motion, const Cast& cast) {
-    auto& bag = cast.item<PipingBag>();
-    auto& cake = cast.target<Cake>();
-    const float step = 360 / static_cast<float>(ring);
-    const SwirlPath part{.swirls = count, .first = SwirlPath::back + step * static_cast<float>(first), .step = step};
-    std::vector<Node*> swirls = laySwirls(cake, part, bag.food().colour);
-    cast.worktop.lift(bag);
-    const auto nozzleAt = [&cake, &bag, part, count](float t) {
-      // From the first swirl to the last.
-      const float along = t * static_cast<float>(count - 1) / static_cast<float>(count);
-      const Point above = cake.toStage()(cake.pointAt(part.along(cake, along))) + Point{0, -14};
-      return Pose::of(bag).turned(18).pinned(bag.point("nozzle"), above);
-    };
-    motion.glide(0, 0.15F, bag, nozzleAt(0));
-    motion.during(0.15F, 0.9F, [&bag, nozzleAt, swirls](float t) {
-      nozzleAt(t).applyTo(bag);
-      float sincePiped = t * static_cast<float>(swirls.size()) + 0.5F;
-      for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sincePiped--, 0.0F, 1.0F)));
-    });
-    motion.glide(0.9F, 1, bag, nozzleAt(1).moved({0, -40}));
-  };
-  return {8 + 5 * count, plan};
 }
 
 }  // namespace kitchen

@@ -6,6 +6,7 @@
 #include "kitchen/motions/Handling.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/PipingBag.h"
+#include "kitchen/props/Vessel.h"
 #include "stage/Picture.h"
 
 namespace kitchen {
@@ -50,6 +51,57 @@ Move pipeSwirls(SwirlPath path) {
     motion.during(0, 1, pipeOn, ease::linear);
   };
   return Move{36, plan} >> goHome();
+}
+
+Move pipeSwirls(int count) {
+  const auto plan = [count](Motion& motion, const Cast& cast) {
+    auto& bag = cast.item<Vessel>();
+    auto& cake = cast.target<Cake>();
+    const auto total = static_cast<float>(count);
+    const SwirlPath ring{.swirls = count, .first = SwirlPath::back, .step = 360 / total};
+    const auto onRim = [&cake, ring](float round) { return ring.along(cake, round); };
+    std::vector<Node*> swirls = laySwirls(cake, ring, bag.food().colour);
+    constexpr float starts = 0.15F;
+    constexpr float ends = 0.9F;
+    const auto nozzleAt = [&cake, onRim](float t) { return cake.toStage()(cake.pointAt(onRim(t)) + Point{0, -26}); };
+    cast.worktop.lift(bag);
+    motion.glide(0, starts, bag, Pose::of(bag).moved(nozzleAt(0) - bag.position()));
+    motion.during(
+        starts, ends,
+        [&bag, swirls, nozzleAt, total](float t) {
+          bag.moveTo(nozzleAt(t));
+          float sinceSwirl = t * (total + 1);
+          for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceSwirl-- / 2, 0.0F, 1.0F)));
+        },
+        ease::linear);
+    motion.at(ends, [&bag, level = bag.level()] { bag.setLevel(level * 0.3F); });
+  };
+  return Move{30, plan} >> goHome();
+}
+
+Move pipeSwirls(int first, int count, int ring) {
+  const auto plan = [=](Motion& motion, const Cast& cast) {
+    auto& bag = cast.item<PipingBag>();
+    auto& cake = cast.target<Cake>();
+    const float step = 360 / static_cast<float>(ring);
+    const SwirlPath part{.swirls = count, .first = SwirlPath::back + step * static_cast<float>(first), .step = step};
+    std::vector<Node*> swirls = laySwirls(cake, part, bag.food().colour);
+    cast.worktop.lift(bag);
+    const auto nozzleAt = [&cake, &bag, part, count](float t) {
+      // From the first swirl to the last.
+      const float along = t * static_cast<float>(count - 1) / static_cast<float>(count);
+      const Point above = cake.toStage()(cake.pointAt(part.along(cake, along))) + Point{0, -14};
+      return Pose::of(bag).turned(18).pinned(bag.point("nozzle"), above);
+    };
+    motion.glide(0, 0.15F, bag, nozzleAt(0));
+    motion.during(0.15F, 0.9F, [&bag, nozzleAt, swirls](float t) {
+      nozzleAt(t).applyTo(bag);
+      float sincePiped = t * static_cast<float>(swirls.size()) + 0.5F;
+      for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sincePiped--, 0.0F, 1.0F)));
+    });
+    motion.glide(0.9F, 1, bag, nozzleAt(1).moved({0, -40}));
+  };
+  return {8 + 5 * count, plan};
 }
 
 }  // namespace kitchen

@@ -33,5 +33,10 @@ std::vector<Node*> laySwirls(Cake& cake, const SwirlPath& path, Colour frosting)
 
 /// The item, a filled piping bag, pipes swirls of its filling along the path on the target, a Cake, and goes home.
 Move pipeSwirls(SwirlPath path);
+/// The item, a piping bag whose origin is its nozzle, pipes a ring of swirls of its food round the top of the cake.
+Move pipeSwirls(int count = 12);
+/// The item, a piping bag, pipes swirls round the rim of the cake: those from `first` of a ring of `ring`, `count` of
+/// them. The bag stays in the air.
+Move pipeSwirls(int first, int count, int ring);
 
 }  // namespace kitchen

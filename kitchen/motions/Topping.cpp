@@ -1,7 +1,6 @@
 #include "kitchen/motions/Topping.h"
 
 #include "kitchen/effects/Spray.h"
-#include "kitchen/motions/Rings.h"
 #include "kitchen/props/Cake.h"
 #include "kitchen/props/Vessel.h"
 
@@ -92,32 +91,6 @@ Move placeTopper() {
                                    motion.change(0.3, 0.9, spot.guide().alpha, 0);
                                    sparkle(motion, 0.4, 1, cast.worktop, spot.toStage()(spot.touchBox()));
                                  }};
-}
-
-Move pipeSwirls(int count) {
-  const auto plan = [count](Motion& motion, const Cast& cast) {
-    auto& bag = cast.item<Vessel>();
-    auto& cake = cast.target<Cake>();
-    const auto total = static_cast<float>(count);
-    const SwirlPath ring{.swirls = count, .first = SwirlPath::back, .step = 360 / total};
-    const auto onRim = [&cake, ring](float round) { return ring.along(cake, round); };
-    std::vector<Node*> swirls = laySwirls(cake, ring, bag.food().colour);
-    constexpr float starts = 0.15F;
-    constexpr float ends = 0.9F;
-    const auto nozzleAt = [&cake, onRim](float t) { return cake.toStage()(cake.pointAt(onRim(t)) + Point{0, -26}); };
-    cast.worktop.lift(bag);
-    motion.glide(0, starts, bag, Pose::of(bag).moved(nozzleAt(0) - bag.position()));
-    motion.during(
-        starts, ends,
-        [&bag, swirls, nozzleAt, total](float t) {
-          bag.moveTo(nozzleAt(t));
-          float sinceSwirl = t * (total + 1);
-          for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceSwirl-- / 2, 0.0F, 1.0F)));
-        },
-        ease::linear);
-    motion.at(ends, [&bag, level = bag.level()] { bag.setLevel(level * 0.3F); });
-  };
-  return Move{30, plan} >> goHome();
 }
 
 }  // namespace kitchen
