@@ -10,6 +10,15 @@
 #include "stage/Picture.h"
 
 namespace kitchen {
+namespace {
+
+/// As `t` goes from 0 to 1 the swirls grow to `size` one after another, each over two swirls' time.
+void growInTurn(const std::vector<Node*>& swirls, float t, float size = 1) {
+  float sincePiped = t * static_cast<float>(swirls.size() + 1);
+  for (Node* swirl : swirls) swirl->setScale(size * ease::backOut(std::clamp(sincePiped-- / 2, 0.0F, 1.0F)));
+}
+
+}  // namespace
 
 SwirlPath SwirlPath::ringOnTop(float reach, int swirls) {
   const float step = 360.0F / static_cast<float>(swirls);
@@ -41,10 +50,7 @@ Move pipeSwirls(SwirlPath path) {
     const auto total = static_cast<float>(path.swirls);
     std::vector<Node*> piped = laySwirls(cake, path, bag.food().colour);
     const auto pipeOn = [&cake, &bag, piped, path, total](float t) {
-      float sincePiped = t * (total + 1);
-      for (Node* swirl : piped) {
-        swirl->setScale(path.swirlSize * ease::backOut(std::clamp(sincePiped-- / 2, 0.0F, 1.0F)));
-      }
+      growInTurn(piped, t, path.swirlSize);
       // The nozzle is the bag's origin.
       bag.moveTo(cake.toStage()(cake.pointAt(path.along(cake, std::min(t, 1 - 1 / total))) + Point{0, -8}));
     };
@@ -68,10 +74,9 @@ Move pipeSwirls(int count) {
     motion.glide(0, starts, bag, Pose::of(bag).moved(nozzleAt(0) - bag.position()));
     motion.during(
         starts, ends,
-        [&bag, swirls, nozzleAt, total](float t) {
+        [&bag, swirls, nozzleAt](float t) {
           bag.moveTo(nozzleAt(t));
-          float sinceSwirl = t * (total + 1);
-          for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceSwirl-- / 2, 0.0F, 1.0F)));
+          growInTurn(swirls, t);
         },
         ease::linear);
     motion.at(ends, [&bag, level = bag.level()] { bag.setLevel(level * 0.3F); });
