@@ -134,7 +134,8 @@ void Step3_AppleCake::bake() {
   press(52, "ovenButton.onBtn").unscored().hint("Switch the oven on").then(switchOn());
   wait(53, "ovenDoor")
       .hint("Wait while it bakes")
-      .counting({.period = 140, .from = 45, .shownAt = Point{628, 150}, .unit = " min", .showsBeforeLowering = true})
+      .counting(
+          {.period = 140, .from = 45, .showsBeforeLowering = true, .shown = {.at = Point{628, 150}, .unit = " min"}})
       .then(kitchen::bake());
   press(54, "ovenButton.offBtn").hint("Switch the oven off").then(switchOff());
 }

@@ -67,7 +67,7 @@ Step2_BananaCake::Step2_BananaCake()
   label(87, "countdown");
   wait(87, "ovenDoor")
       .hint(8, "Wait while it bakes")
-      .counting({.period = 4, .from = 30, .to = -1, .inTicks = true, .digits = 2, .onDisplay = "ovenDoor"})
+      .counting({.period = 4, .from = 30, .to = -1, .inTicks = true, .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(bake());
   label(88, "fr_off");
   press(88, "ovenButton.offBtn").hint(9, "Switch the oven off").then(switchOff());

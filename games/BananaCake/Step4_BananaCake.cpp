@@ -3,6 +3,7 @@
 #include "games/BananaCake/Rules.h"
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"

@@ -126,7 +126,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   press(406, "ovenButton.onBtn").hint(17, "Switch the oven on").then(switchOn());
   wait(407, "ovenDoor")
       .hint(18, "Wait while it bakes")
-      .counting({.period = 100, .from = 50, .to = -1, .shownAt = countSpot})
+      .counting({.period = 100, .from = 50, .to = -1, .shown = {.at = countSpot}})
       .then(bake());
   press(408, "ovenButton.offBtn").hint(19, "Switch the oven off").then(switchOff());
 
@@ -148,7 +148,7 @@ void Step1_EasterNestCake::bakeTheCake() {
       .then(putOn());
   wait(455, "wireRack")
       .hint(24, "Let it cool")
-      .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes", .lead = "Cool for "})
+      .counting({.period = 150, .from = 25, .shown = {.at = coolingSpot, .lead = "Cool for ", .unit = " minutes"}})
       .then(steam());
   // Cooled, it comes out of its pan: the ring cake that the next levels ice.
   show(456, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));

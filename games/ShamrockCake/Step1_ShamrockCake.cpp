@@ -140,7 +140,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   press(303, "ovenDoor.outLine").hint(19, "Close the oven").then(closeDoor());
   wait(304, "ovenDoor")
       .hint(20, "Wait while it bakes")
-      .counting({.period = 50, .from = 45, .shownAt = countSpot})
+      .counting({.period = 50, .from = 45, .shown = {.at = countSpot}})
       .restingOn(313)
       .then(bake() + onto("timer", runDown()));
 
@@ -180,7 +180,7 @@ void Step1_ShamrockCake::bakeAndChill() {
       .then(putIn() >> closeDoor());
   wait(352, "fridge")
       .hint(29, "Chill it for 4 hours")
-      .counting({.period = 800, .from = 4, .shownAt = countSpot, .unit = " hours"})
+      .counting({.period = 800, .from = 4, .shown = {.at = countSpot, .unit = " hours"}})
       .then(chill() + onto("timer", runDown()));
 
   scene(353, 10);

@@ -263,7 +263,7 @@ void Step2_ShamrockCake::bakeThePans() {
   press(538, "ovenDoor.outLine").hint(30, "Close the oven").then(closeDoor());
   wait(539, "ovenDoor")
       .hint(31, "Wait while they bake")
-      .counting({.period = 50, .from = 35, .shownAt = countSpot})
+      .counting({.period = 50, .from = 35, .shown = {.at = countSpot}})
       .restingOn(546)
       .then(bake() + onto("timer", runDown()));
 

@@ -105,7 +105,7 @@ void Step3_ShamrockCake::meltTheCandy() {
   press(153, "ovenButton.onBtn").hint(13, "Switch it on").then(switchOn());
   wait(154, "ovenDoor")
       .hint(14, "Wait while the candy melts")
-      .counting({.period = 50, .from = 30, .shownAt = Point{632, 160}})
+      .counting({.period = 50, .from = 30, .shown = {.at = Point{632, 160}}})
       .then(melt(liquid(candyGreen)));
   press(155, "ovenButton.offBtn").hint(15, "Switch it off").then(switchOff());
 

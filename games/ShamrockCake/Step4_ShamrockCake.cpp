@@ -93,7 +93,7 @@ void Step4_ShamrockCake::frostAndChill() {
       .then(putIn() >> closeDoor());
   wait(89, "fridge")
       .hint(10, "Let it chill")
-      .counting({.period = 50, .from = 30, .shownAt = Point{664, 290}})
+      .counting({.period = 50, .from = 30, .shown = {.at = Point{664, 290}}})
       .then(chill() + onto("timer", runDown()))
       .goesOn(stepOn());
   press(90, "fridge.door")

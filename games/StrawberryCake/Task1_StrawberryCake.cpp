@@ -10,6 +10,7 @@
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/ControlPanel.h"
@@ -135,8 +136,6 @@ void Task1_StrawberryCake::blendTheBatter() {
       .tooltip("water", "Water", {629.6, 218.55})
       .then(pour({.part = 0.6}));
   take(130, "blender", "Dblender").to("mixingBowl").hint(8, "Put the mixer in the bowl").then(dipMixer());
-  // The mixer is dipped on the frame before; the blend works on it where it stands.
-  script(132, [this] { motions().hurry(); });
   hold(132, "blender.switch")
       .hint(8, "Hold the button to mix")
       .through(171)

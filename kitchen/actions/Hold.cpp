@@ -28,9 +28,15 @@ void Hold::check() const {
 void Hold::arm() {
   Step::arm();
   held_ = false;
-  Node* part = node(0);
-  feel_.begin(level_, "hud/hold", part, effect_, move_,
-              {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part});
+  feelBegun_ = false;
+  beginFeel();
+}
+
+void Hold::beginFeel() {
+  // The sign goes where the part will stay.
+  if (feelBegun_ || partInMotion(0)) return;
+  feelBegun_ = true;
+  feel_.begin(level_, "hud/hold", node(0), effect_, move_, castOnTarget());
 }
 
 void Hold::disarm() {
@@ -56,6 +62,7 @@ void Hold::onRelease(const stage::PointerEvent& event) {
 }
 
 void Hold::onTick() {
+  beginFeel();
   const int played = level_.currentFrame() - frame_;
   feel_.follow(static_cast<float>(played) / static_cast<float>(lastFrame_ - frame_));
 }

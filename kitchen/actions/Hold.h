@@ -32,10 +32,12 @@ class Hold final : public Row<Hold> {
  private:
   Offer::Gesture gesture() const override { return Offer::Gesture::hold; }
   void press(bool held);
+  void beginFeel();
 
   int lastFrame_ = 0;
   std::optional<int> effect_;
   Feel feel_;
+  bool feelBegun_ = false;
   bool held_ = false;
   Ref<Node> pushed_;
   /// Its scale when it is not held.

@@ -30,9 +30,7 @@ void Rub::arm() {
   lastCounted_.reset();
   rubbing_ = false;
   rubbed_ = 0;
-  Node* part = node(0);
-  feel_.begin(level_, "hud/rub", part, effect_, move_,
-              {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part});
+  feel_.begin(level_, "hud/rub", node(0), effect_, move_, castOnTarget());
 }
 
 void Rub::disarm() {

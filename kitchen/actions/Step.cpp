@@ -45,7 +45,7 @@ void Step::followTargets() {
   for (size_t target = 0; target < spots_.size(); ++target) {
     Spot& spot = spots_[target];
     Node* drawn = node(target);
-    spot.area->area = drawn ? hitAreaOver(*drawn) : Rect{};
+    spot.area->area = drawn && !partInMotion(target) ? hitAreaOver(*drawn) : Rect{};
     spot.area->pointerEnabled = isOpen(target);
     for (const Ref<Node>& glowing : std::exchange(spot.glowing, {})) {
       if (glowing) glowing->glow.reset();
@@ -82,11 +82,22 @@ bool Step::isOpen(size_t target) const {
   return choice_.isOpen(target, drawn ? thingAt(*drawn) : nullptr);
 }
 
+bool Step::partInMotion(size_t target) const {
+  Node* drawn = node(target);
+  Thing* thing = drawn ? thingAt(*drawn) : nullptr;
+  return thing && thing != drawn && level_.motions().moves(*thing);
+}
+
 std::optional<size_t> Step::openTargetAt(Point point) const {
   for (size_t target = 0; target < spots_.size(); ++target) {
     if (isOpen(target) && areaOf(target).contains(point)) return target;
   }
   return {};
+}
+
+Cast Step::castOnTarget() const {
+  Node* part = node(0);
+  return {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part};
 }
 
 HintPicture Step::pictureOfTarget(std::string sign) const {

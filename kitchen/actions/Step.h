@@ -47,8 +47,14 @@ class Step {
   Node* node(size_t target) const;
   Rect areaOf(size_t target) const { return spots_[target].area->area; }
   bool isOpen(size_t target) const;
+  /// Whether the target is a part of a thing that a motion still moves. Such a part gets its hit area only once the
+  /// thing rests, since a small part that is pressed on the way may be far from there a tick later.
+  bool partInMotion(size_t target) const;
   /// The first target that is still open and whose hit area holds the point.
   std::optional<size_t> openTargetAt(Point point) const;
+  /// Who takes part in a motion that plays on the first target as it stands: the last thing carried, and the
+  /// target's thing and part.
+  Cast castOnTarget() const;
   /// The first open target as the hint card shows it: the whole thing, with the sign on the part that is meant.
   HintPicture pictureOfTarget(std::string sign) const;
 

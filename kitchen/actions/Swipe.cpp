@@ -44,9 +44,7 @@ void Swipe::arm() {
     areas_.push_back(&level_.addHitArea("hit" + std::to_string(spot + 1)));
   }
   layAreas();
-  Node* part = node(0);
-  feel_.begin(level_, "hud/swipe", part, {}, move_,
-              {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part});
+  feel_.begin(level_, "hud/swipe", node(0), {}, move_, castOnTarget());
   // The spreading starts by itself and waits for the hand at the first gate.
   level_.play();
 }

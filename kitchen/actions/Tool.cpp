@@ -6,7 +6,7 @@ namespace kitchen {
 
 void Tool::putInHand(Level& level) const {
   level.motions().hurry();
-  level.hand().take(level.worktop().thing(thing), copyName, start, turn, false);
+  level.hand().take(level.worktop().thing(thing), copyName, start, {.turn = turn, .taken = false});
 }
 
 }  // namespace kitchen

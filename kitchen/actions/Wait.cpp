@@ -28,8 +28,7 @@ Wait& Wait::restingOn(int frame) {
 
 void Wait::arm() {
   if (hint_) showHint();
-  Node* part = node(0);
-  level_.perform(move_, {level_.worktop(), level_.lastItem(), part ? thingAt(*part) : nullptr, part}, ticks());
+  level_.perform(move_, castOnTarget(), ticks());
   ticksWaited_ = 0;
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
@@ -50,9 +49,9 @@ void Wait::disarm() {
 
 void Wait::check() const {
   Step::check();
-  if (count_ && !count_->onDisplay.empty() &&
-      !dynamic_cast<Oven*>(level_.worktop().lookUp(count_->onDisplay, frame_))) {
-    throw std::logic_error("'" + count_->onDisplay + "' has no display");
+  if (count_ && !count_->shown.onDisplay.empty() &&
+      !dynamic_cast<Oven*>(level_.worktop().lookUp(count_->shown.onDisplay, frame_))) {
+    throw std::logic_error("'" + count_->shown.onDisplay + "' has no display");
   }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
   // It would send on a level that is still playing, which would then rest for ever.
@@ -84,11 +83,12 @@ int Wait::ticks() const {
 }
 
 void Wait::showCount() {
-  if (count_->shownAt) level_.showCount(count_->text(bakingTimeCounter), *count_->shownAt);
-  if (!count_->onDisplay.empty()) {
-    auto& oven = dynamic_cast<Oven&>(*level_.worktop().lookUp(count_->onDisplay, frame_));
+  const CountDisplay& shown = count_->shown;
+  if (shown.at) level_.showCount(shown.text(bakingTimeCounter), *shown.at);
+  if (!shown.onDisplay.empty()) {
+    auto& oven = dynamic_cast<Oven&>(*level_.worktop().lookUp(shown.onDisplay, frame_));
     oven.clear();
-    for (const char digit : count_->figures(bakingTimeCounter)) oven.keyIn(digit);
+    for (const char digit : shown.figures(bakingTimeCounter)) oven.keyIn(digit);
   }
 }
 

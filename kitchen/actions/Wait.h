@@ -6,34 +6,39 @@
 
 namespace kitchen {
 
-/// A step timer: every `period` milliseconds, or ticks, it lowers its count, and it ends on reaching `to`.
-struct Count {
-  int period;
-  int from;
-  int to = 0;
-  /// Where the count is shown, if it is.
-  std::optional<Point> shownAt = {};
+/// How a count is shown: in the level's count bubble, on an oven's own display, both or neither.
+struct CountDisplay {
+  /// Where the bubble stands, if there is one.
+  std::optional<Point> at = {};
+  /// Words before the number, and after it.
+  std::string lead = {};
   std::string unit = {};
-  /// Whether `period` is a number of the level's ticks, which run on with the level's own clock.
-  bool inTicks = false;
   /// The count is shown with at least this many digits, the first of them noughts.
   int digits = 1;
   /// An oven whose own display shows the count.
   std::string onDisplay = {};
-  /// Words before the number.
-  std::string lead = {};
 
-  /// Each period shows the count and then lowers it, so `from` is shown twice and the wait ends below `to`.
-  bool showsBeforeLowering = false;
-
-  int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }
-  int milliseconds() const { return period * periods(); }
   /// A count that runs on past nought is never shown below it.
   std::string figures(int count) const {
     const std::string number = std::to_string(std::max(count, 0));
     return std::string(std::max(0, digits - static_cast<int>(number.size())), '0') + number;
   }
   std::string text(int count) const { return lead + figures(count) + unit; }
+};
+
+/// A step timer: every `period` milliseconds, or ticks, it lowers its count, and it ends on reaching `to`.
+struct Count {
+  int period;
+  int from;
+  int to = 0;
+  /// Whether `period` is a number of the level's ticks, which run on with the level's own clock.
+  bool inTicks = false;
+  /// Each period shows the count and then lowers it, so `from` is shown twice and the wait ends below `to`.
+  bool showsBeforeLowering = false;
+  CountDisplay shown = {};
+
+  int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }
+  int milliseconds() const { return period * periods(); }
 };
 
 /// A stop at which the player only watches `subject`, while its motion plays. It ends with its count, after its

@@ -5,12 +5,12 @@
 
 namespace kitchen {
 
-void Hand::take(Thing& thing, std::string copyName, Point at, std::optional<float> turn, bool taken) {
+void Hand::take(Thing& thing, std::string copyName, Point at, TakeOptions options) {
   if (item_) putBack();
   item_ = &thing;
-  taken_ = taken;
+  taken_ = options.taken;
   Pose held = Pose::of(thing.toStage());
-  if (turn) held.rotation = *turn;
+  if (options.turn) held.rotation = *options.turn;
   held_ = held.pinned(thing.grip(), {});
   Node& copy = level_.add<Node>(std::move(copyName)).moveTo(at).letPointerPass();
   held_.applyTo(copy.add(likenessOf(thing)));

@@ -4,14 +4,21 @@
 
 namespace kitchen {
 
+/// How the hand carries what it takes.
+struct TakeOptions {
+  /// How the thing is turned on the stage while carried, in degrees; as it stands, if not given.
+  std::optional<float> turn = {};
+  /// A thing that a step puts into the hand by itself is not taken.
+  bool taken = true;
+};
+
 /// Carries one thing: the thing itself is hidden, and its drag copy follows the hidden pointer.
 class Hand {
  public:
   Hand(Node& level, Worktop& worktop) : level_(level), worktop_(worktop) {}
 
-  /// The copy stands at `at` until the pointer moves; `turn` sets how it is turned on the stage, in degrees. A thing
-  /// that a step puts into the hand by itself is not `taken`.
-  void take(Thing& thing, std::string copyName, Point at, std::optional<float> turn = {}, bool taken = true);
+  /// The copy stands at `at` until the pointer moves.
+  void take(Thing& thing, std::string copyName, Point at, TakeOptions options = {});
   /// Ends the carry, and leaves the thing in the air where its copy was, for a motion to go on from there.
   Thing& letGo();
   /// Ends the carry, and shows the thing where it was taken from.

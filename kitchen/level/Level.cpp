@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "kitchen/props/MarkedSpot.h"
 #include "stage/Stage.h"
 
 namespace kitchen {
@@ -184,45 +183,9 @@ void Level::followWorktop() {
   if (std::exchange(hintDrawnAfter_, motions().ended()) != motions().ended()) hint.draw(armed_->hintPicture());
 }
 
-void Level::keepPlacings(std::string thingName, std::string dish) {
-  keptPlacings_.emplace_back(std::move(thingName), std::move(dish));
-}
-
-void Level::recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay) {
-  recalledPlacings_.emplace_back(std::move(dish), std::move(lay));
-}
-
-void Level::keepsIn(Progress& progress) {
-  progress_ = &progress;
-  for (const auto& [dish, lay] : recalledPlacings_) {
-    const auto kept = progress.placings.find(dish);
-    lay(kept == progress.placings.end() ? std::vector<Placing>{} : kept->second);
-  }
-}
-
-void Level::keepPlacings() const {
-  if (!progress_) return;
-  for (const auto& [thingName, dish] : keptPlacings_) {
-    std::vector<Placing>& placings = progress_->placings[dish];
-    placings.clear();
-    // The spots are parts of the thing, or stand in its seat.
-    const Thing& dishThing = worktop_.thing(thingName);
-    for (const Node* holder : {static_cast<const Node*>(&dishThing), static_cast<const Node*>(&dishThing.seat())}) {
-      for (const auto& child : holder->children()) {
-        const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
-        if (!spot) continue;
-        const std::vector<Thing*> guests = spot->guests();
-        if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
-          placings.push_back({spot->name, spot->within()});
-        }
-      }
-    }
-  }
-}
-
 void Level::finishLevel() {
   endGame = false;
-  keepPlacings();
+  placings_.store(worktop_);
   const int secondsLeft = clock_.secondsLeft();
   onFinish.emit({rules_.fixedPoints + gameScore, secondsLeft, secondsLeft * rules_.bonusFactor});
 }

@@ -12,6 +12,7 @@
 #include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
 #include "kitchen/level/Hand.h"
+#include "kitchen/level/KeptPlacings.h"
 #include "kitchen/level/Staging.h"
 #include "sound/SoundController.h"
 #include "stage/Report.h"
@@ -83,11 +84,11 @@ class Level : public stage::Clip, public stage::Reporter {
   // What the player made, kept from one level for another.
 
   /// When the level ends, where the decorations stand on the spots of this thing is kept as the dish's placings.
-  void keepPlacings(std::string thingName, std::string dish);
+  void keepPlacings(std::string thingName, std::string dish) { placings_.keep(std::move(thingName), std::move(dish)); }
   /// When the level starts, `lay` gets the dish's placings from the level that kept them last; none if none has.
-  void recallPlacings(std::string dish, std::function<void(const std::vector<Placing>&)> lay);
+  void recallPlacings(std::string dish, KeptPlacings::Lay lay) { placings_.recall(std::move(dish), std::move(lay)); }
   /// Called by the game before the level shows: where placings are kept and found.
-  void keepsIn(Progress& progress);
+  void keepsIn(Progress& progress) { placings_.keepIn(progress); }
 
   // Called by the container.
 
@@ -144,8 +145,6 @@ class Level : public stage::Clip, public stage::Reporter {
   void onArrival() override;
   void followWorktop();
   void finishLevel();
-  /// Writes what `keepPlacings` asked for into the progress.
-  void keepPlacings() const;
   void restOnFirstFrame();
   /// Whether the end delay has run. Called on every tick from the end frame on.
   bool endDelayOver();
@@ -162,10 +161,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Hand hand_;
   sound::SoundController* snd_ = nullptr;
   const GameSound* game_ = nullptr;
-  Progress* progress_ = nullptr;
-  /// Thing and dish.
-  std::vector<std::pair<std::string, std::string>> keptPlacings_;
-  std::vector<std::pair<std::string, std::function<void(const std::vector<Placing>&)>>> recalledPlacings_;
+  KeptPlacings placings_;
 
   std::vector<std::unique_ptr<Step>> steps_;
   /// By frame. They run when the whole script is there, since a row may name what comes after it.

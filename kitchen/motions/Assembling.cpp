@@ -6,7 +6,6 @@
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Cake.h"
-#include "kitchen/props/PipingBag.h"
 #include "kitchen/props/Vessel.h"
 #include "stage/Picture.h"
 
@@ -99,39 +98,6 @@ Move layOn(std::string picture, std::vector<CakePoint> places) {
     }
   };
   return Move{12 + 4 * static_cast<int>(places.size()), plan};
-}
-
-Move pipeSwirls(int first, int count, int ring) {
-  const auto plan = [=](Motion& motion, const Cast& cast) {
-    auto& bag = cast.item<PipingBag>();
-    auto& cake = cast.target<Cake>();
-    const float height = cake.section().height();
-    const auto onRim = [height, ring](float place) {
-      return CakePoint{std::fmod(282 + 360 * place / static_cast<float>(ring), 360.0F), 0.8F, height};
-    };
-    std::vector<Node*> swirls;
-    for (int index = 0; index < count; ++index) {
-      auto swirl = std::make_unique<stage::Picture>("props/swirl");
-      swirl->colour("frosting", bag.food().colour);
-      Node& piped = cake.addTrimming(std::move(swirl), onRim(static_cast<float>(first + index)));
-      piped.setScale(0);
-      swirls.push_back(&piped);
-    }
-    cast.worktop.lift(bag);
-    const auto nozzleAt = [&cake, &bag, onRim, first, count](float t) {
-      const float place = static_cast<float>(first) + t * static_cast<float>(count - 1);
-      const Point above = cake.toStage()(cake.pointAt(onRim(place))) + Point{0, -14};
-      return Pose::of(bag).turned(18).pinned(bag.point("nozzle"), above);
-    };
-    motion.glide(0, 0.15F, bag, nozzleAt(0));
-    motion.during(0.15F, 0.9F, [&bag, nozzleAt, swirls](float t) {
-      nozzleAt(t).applyTo(bag);
-      float sincePiped = t * static_cast<float>(swirls.size()) + 0.5F;
-      for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sincePiped--, 0.0F, 1.0F)));
-    });
-    motion.glide(0.9F, 1, bag, nozzleAt(1).moved({0, -40}));
-  };
-  return {8 + 5 * count, plan};
 }
 
 }  // namespace kitchen

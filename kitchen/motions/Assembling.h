@@ -19,8 +19,4 @@ Move layOn(std::string picture, std::vector<CakePoint> places);
 /// `count` places in a ring round the middle of the top, the first at the back.
 std::vector<CakePoint> ringOnTop(int count, float reach, float turnedBy = 0);
 
-/// The item, a piping bag, pipes swirls round the rim of the cake: those from `first` of a ring of `ring`, `count` of
-/// them. The bag stays in the air.
-Move pipeSwirls(int first, int count, int ring);
-
 }  // namespace kitchen

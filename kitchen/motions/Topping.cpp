@@ -93,38 +93,4 @@ Move placeTopper() {
                                  }};
 }
 
-Move pipeSwirls(int count) {
-  const auto plan = [count](Motion& motion, const Cast& cast) {
-    auto& bag = cast.item<Vessel>();
-    auto& cake = cast.target<Cake>();
-    // From the back, so that the ring closes out of the way.
-    const auto onRim = [height = cake.section().height()](float round) {
-      return CakePoint{std::fmod(282 + 360 * round, 360.0F), 0.8F, height};
-    };
-    const auto total = static_cast<float>(count);
-    std::vector<Node*> swirls;
-    for (int index = 0; index < count; ++index) {
-      auto swirl = std::make_unique<stage::Picture>("props/swirl");
-      swirl->colour("frosting", bag.food().colour);
-      swirls.push_back(&cake.addTrimming(std::move(swirl), onRim(static_cast<float>(index) / total)));
-      swirls.back()->setScale(0);
-    }
-    constexpr float starts = 0.15F;
-    constexpr float ends = 0.9F;
-    const auto nozzleAt = [&cake, onRim](float t) { return cake.toStage()(cake.pointAt(onRim(t)) + Point{0, -26}); };
-    cast.worktop.lift(bag);
-    motion.glide(0, starts, bag, Pose::of(bag).moved(nozzleAt(0) - bag.position()));
-    motion.during(
-        starts, ends,
-        [&bag, swirls, nozzleAt, total](float t) {
-          bag.moveTo(nozzleAt(t));
-          float sinceSwirl = t * (total + 1);
-          for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceSwirl-- / 2, 0.0F, 1.0F)));
-        },
-        ease::linear);
-    motion.at(ends, [&bag, level = bag.level()] { bag.setLevel(level * 0.3F); });
-  };
-  return Move{30, plan} >> goHome();
-}
-
 }  // namespace kitchen

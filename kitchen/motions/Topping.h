@@ -11,7 +11,5 @@ Move stack();
 Move sprinkle(std::vector<Colour> colours);
 /// The item is pushed into the target, a MarkedSpot: where it was let go, if the spot wants that.
 Move placeTopper();
-/// The item, a piping bag whose origin is its nozzle, pipes a ring of swirls of its food round the top of the cake.
-Move pipeSwirls(int count = 12);
 
 }  // namespace kitchen

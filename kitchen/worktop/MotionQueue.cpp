@@ -22,6 +22,12 @@ void MotionQueue::hurry() {
   catchUp();
 }
 
+bool MotionQueue::moves(const Thing& thing) const {
+  return std::ranges::any_of(queue_, [&thing](const Turn& turn) {
+    return turn.cast.itemOrNull == &thing || turn.cast.targetOrNull == &thing;
+  });
+}
+
 float MotionQueue::progress() const {
   if (idle() || queue_.front().length == 0) return 1;
   return static_cast<float>(queue_.front().elapsed) / static_cast<float>(queue_.front().length);

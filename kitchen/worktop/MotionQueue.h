@@ -17,6 +17,8 @@ class MotionQueue {
   void hurry();
 
   bool idle() const { return queue_.empty(); }
+  /// Whether a motion that is still to end takes the thing part, as its item or its target.
+  bool moves(const Thing& thing) const;
   /// Of the motion that is playing, from 0 to 1.
   float progress() const;
   /// How many have ended, which tells one from the next.

@@ -3,7 +3,6 @@
 #include "kitchen/game/GameRoot.h"
 #include "kitchen/props/Oven.h"
 #include "kitchen/props/Vessel.h"
-#include "stage/Text.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ class BananaCakeLevels : public InLevel {
     return channel ? channel->volume : 0;
   }
   kitchen::Oven& oven() { return dynamic_cast<kitchen::Oven&>(thing("ovenDoor")); }
-  std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
 
   /// Rubs the first bowl, and then presses the mixer on: it is heard unless the game is muted.
   void rubThenMix(bool muted) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "kitchen/level/Level.h"
+#include "stage/Text.h"
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
 
@@ -18,6 +19,8 @@ class InLevel : public testing::Test {
   /// A game whose things change under the same names may find them otherwise.
   virtual kitchen::Thing& thing(const std::string& path) { return level().worktop().thing(path); }
   stage::Point on(const std::string& path) { return thing(path).toStage()(thing(path).touchBox().centre()); }
+  /// What the oven's button shows.
+  std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
   /// Takes the item and lets it go at `to`, a tick later.
   void carry(const std::string& item, stage::Point to) {
     app.press(on(item));

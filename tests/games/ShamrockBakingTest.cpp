@@ -18,7 +18,6 @@ class ShamrockBaking : public InLevel {
   Point justAbove(const std::string& path) {
     return thing(path).toStage()(thing(path).touchBox().at(0.5, 0)) - Point{0, 3};
   }
-  std::string display() { return thing("ovenButton").get<stage::Text>("ovenText").text; }
 
   void startTheBake() {
     playTo(1, 303);

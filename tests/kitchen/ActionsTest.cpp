@@ -148,7 +148,7 @@ TEST_F(Actions, ChoicesGoInAnyOrderAndEachCountsOnce) {
 
 TEST_F(Actions, ACountIsShownAndSendsTheRestingLevelOnWhenItEnds) {
   start([](Level& l) {
-    l.wait(1, "pan").counting({.period = 800, .from = 2, .shownAt = nowhere, .unit = " hours"}).restingOn(10);
+    l.wait(1, "pan").counting({.period = 800, .from = 2, .shown = {.at = nowhere, .unit = " hours"}}).restingOn(10);
   });
   EXPECT_EQ(shown("count"), "2 hours");
   wait(1599);

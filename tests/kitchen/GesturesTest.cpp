@@ -105,6 +105,32 @@ TEST_F(Gestures, AHoldPlaysTheLevelOnlyWhileTheThingIsHeldWithinItsFrames) {
   EXPECT_EQ(mixingHeard(rig.audio), 0);
 }
 
+TEST_F(Gestures, AHoldOnAPartOfAMovingThingWaitsUntilTheThingRests) {
+  const Point setDown{600, 300};
+  start([&setDown](Level& l) {
+    l.worktop().thing("spoon").add<stage::Fill>(Rect::around({}, 20, 20), palette::white).name = "knob";
+    l.take(1, "spoon", "dSpoon").to("bowl").then(setDownAt({setDown.x, setDown.y}));
+    l.hold(3, "spoon.knob").through(10);
+  });
+  rig.drag(spoon, bowl);
+  rig.tick(2);
+  ASSERT_EQ(frame(), 3);
+  ASSERT_FALSE(level->motions().idle());
+  EXPECT_TRUE(level->offer().spots.front().area.empty()) << "the knob is on its way";
+  const Point onTheWay = level->worktop().thing<stage::Node>("spoon.knob").box().centre();
+  rig.press(onTheWay);
+  rig.tick(2);
+  rig.release(onTheWay);
+  EXPECT_EQ(frame(), 3) << "a press on the way holds nothing";
+
+  while (!level->motions().idle()) rig.tick();
+  rig.tick();
+  EXPECT_EQ(level->offer().spots.front().area.centre(), setDown) << "laid where the spoon came to rest";
+  rig.press(setDown);
+  rig.tick(2);
+  EXPECT_EQ(frame(), 5);
+}
+
 TEST_F(Gestures, ASwipeCountsItsAreasInOrderAndRestsAtAGateItHasNotPassed) {
   const auto wideCake = [] {
     auto made = std::make_unique<Thing>("", Rect{});

@@ -53,8 +53,7 @@ TEST_F(DamagedFiles, APageListLeadsBackToTheTitleWithANotice) {
     Player app({.parameters = {{"data", damaged(damage, QUILLORA_APP_DIR "/pages.xml")}}});
     app.toBook();
     EXPECT_EQ(app.gameState(), "Welcome");
-    EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the page list.");
-    EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the page list."));
+    app.expectNotice("Cannot load the page list.");
   }
 }
 
@@ -126,11 +125,7 @@ TEST_F(DamagedFiles, AModuleLeadsBackToTheBookWithANotice) {
     app.toBook();
     while (!app.find("book.tapAreas.ShamrockCake") && app.spread() < 14) app.turnForward();
     app.tapOn("book.tapAreas.ShamrockCake");
-    app.tick(2 * Player::second);
-    EXPECT_EQ(app.gameState(), "Flipbook");
-    EXPECT_EQ(app.state()["sounds"], "book:1");
-    EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the specified file.");
-    EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the specified file."));
+    app.expectGameRefused();
   }
 }
 

@@ -1,4 +1,3 @@
-#include "stage/Text.h"
 #include "tests/platform/Scratch.h"
 #include "tests/shell/Player.h"
 
@@ -65,11 +64,7 @@ TEST(GameHost, AModuleThatCannotBeLoadedLeavesALiveBook) {
     app.toBook();
     app.turnForward();
     app.tapOn("book.tapAreas." + game);
-    app.tick(2 * second);
-    EXPECT_EQ(app.gameState(), "Flipbook");
-    EXPECT_EQ(app.state()["sounds"], "book:1");
-    EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the specified file.");
-    EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the specified file."));
+    app.expectGameRefused();
 
     app.files.substitutes["BananaCake.so"] = QUILLORA_FIXTURE_DIR "/RecordingGame.so";
     app.tap(Player::upperRightRecipe);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "stage/Text.h"
 #include "tools/harness/App.h"
 
 /// The app with the steps that bring a player to each of its screens. Its Banana Cake is a stand-in module.
@@ -30,6 +31,19 @@ class Player : public harness::App {
   stage::Node* find(std::string_view path) { return shell().find(path); }
   void tapOn(std::string_view path) { tap(shell().get(path).box().centre()); }
   void tapButton(const std::string& name) { tapOn("book.buttons." + name); }
+
+  /// The notice on show, and the one warning that the device was given, both say `message`.
+  void expectNotice(const std::string& message) {
+    EXPECT_EQ(shell().get<stage::Text>("notice.message").text, message);
+    EXPECT_THAT(device.warnings, testing::ElementsAre(message));
+  }
+  /// A game that was tapped but could not be loaded leaves the book open, with its tune and a notice.
+  void expectGameRefused() {
+    tick(2 * second);
+    EXPECT_EQ(gameState(), "Flipbook");
+    EXPECT_EQ(state()["sounds"], "book:1");
+    expectNotice("Cannot load the specified file.");
+  }
 
   void toTitle() { tick(6 * second); }
   void toBook() {
