@@ -20,7 +20,7 @@
 namespace kitchen {
 
 /// One stage of a recipe: a timeline that stops wherever the player must act. A game's level derives from it and,
-/// in its constructor, sets out its scenes and writes its rows; docs/kitchen.md shows how.
+/// in its constructor, sets out its scenes and writes its rows; docs/games.md shows how.
 class Level : public stage::Clip, public stage::Reporter {
  public:
   Level(std::string name, LevelRules rules);
