@@ -102,7 +102,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   place("pan1", props::ringPan(), {560, 426});
   take(363, "b3", "dB3")
       .to("pan1")
-      .hint(12, "Pour the batter into the pan")
+      .hint(12, "Pour the batter in the pan")
       .tooltip("fr_batter", "Batter", {250, 318})
       .then(pour({.upTo = 0.85F, .afterwards = setDownAt(bowlAside)}));
 

@@ -90,7 +90,7 @@ void Step2_EasterNestCake::beatTheFrosting() {
       .then(plopIn());
   take(46, "sugar", "dSugar")
       .to("mixingBowl")
-      .hint(4, "Pour in the powdered sugar")
+      .hint(4, "Pour in the sugar")
       .tooltip("fr_sugar", "Powdered sugar", {254, 228})
       .then(pour());
   press(70, "Vanilla").hint(5, "Open the vanilla").tooltip("fr_vanilla", "Vanilla", {500, 214}).then(uncap());

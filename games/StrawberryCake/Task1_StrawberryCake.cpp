@@ -165,7 +165,7 @@ void Task1_StrawberryCake::fillThePan() {
       .then(pour({.upTo = 0.08, .amount = 0.6, .afterwards = leave()}));
   take(186, "mixingBowl", "Dbigpink")
       .to("cakePan")
-      .hint(10, "Pour the batter into the pan")
+      .hint(10, "Pour the batter in the pan")
       .tooltip("batter", "Strawberry batter", {387.1, 255.3})
       .then(pour({.upTo = 0.8, .afterwards = leave()}));
   wait(207, "cakePan").hint(11, "Let the batter settle").lasting(60).then(settle());
