@@ -41,7 +41,7 @@ void Step1_AppleCake::addTheWetThings() {
   place("cloth", props::cloth(palette::butter), {402, 440});
   place("mixingBowl", props::mixingBowl(rgb(0xe98b5a)), {402, 440});
   place("blender", props::handMixer(), HandMixer::lying(78, 340));
-  place("tbowl", props::eggs(), {246, 330});
+  place("tbowl", props::eggs(), {256, 330});
   place("vanilla", props::vanilla(), {560, 318});
   place("oil", props::oil(), {626, 330});
   place("sugar", props::sugar(), {714, 352});
@@ -60,7 +60,7 @@ void Step1_AppleCake::addTheDryThings() {
   keep("cloth");
   keep("mixingBowl");
   keep("blender");
-  place("apple", props::smallBowl(palette::mint, bits(choppedApple), 0.85F), {240, 446, 1.2});
+  place("apple", props::smallBowl(palette::mint, bits(choppedApple), 0.85F), {222, 446, 1.2});
   place("flour", props::flour(), {712, 446});
   place("powder", bakingPowder(), {594, 366});
   place("spoon", props::spoon(), {604, 448, 0.8});
