@@ -43,7 +43,8 @@ std::unique_ptr<Thing> bakedCake() {
 
 std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
-  constexpr std::array<Point, 6> hanging{{{0, -18}, {-10, -34}, {10, -34}, {-18, -52}, {0, -52}, {18, -52}}};
+  // The top ones are taken first, so that what is left still rests on the worktop.
+  constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
   for (const Point at : hanging) stem->hold("grape", std::make_unique<Thing>(grapePicture), Pose{at.x, at.y});
   return stem;
 }
