@@ -24,7 +24,7 @@ struct CrossSection {
     /// It was stacked on a filling, which stands this high between it and the one below.
     bool onFilling = false;
   };
-  static constexpr float fillingDepth = 8;
+  static constexpr float fillingDepth = 12;
 
   /// Bottom first.
   std::vector<Stratum> strata;
