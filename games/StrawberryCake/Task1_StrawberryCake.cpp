@@ -110,7 +110,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   place("puree", props::smallBowl(palette::butter, liquid(puree), 0.8F), {165, 300, 1.25});
   Vessel& eggs = place("eggs", props::smallBowl(palette::lilac, liquid(rgb(0xfff0c0)), 0.6F), {150, 386, 1.05});
   for (int cracked = 0; cracked < 4; ++cracked) eggs.addTopping("food/egg");
-  place("oil", props::oil(), {578, 262, 0.95});
+  place("oil", props::oil(), {566, 296, 0.95});
   place("water", props::creamJug(liquid(rgb(0xcdeefc)), palette::sky), {640, 330});
   place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 424));
 
@@ -127,7 +127,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   take(87, "oil", "Doil")
       .to("mixingBowl")
       .hint(6, "Pour in the oil")
-      .tooltip("oil", "Oil", {578.6, 138.55})
+      .tooltip("oil", "Oil", {566, 172})
       .then(pour({.part = 0.4}));
   take(105, "water", "Dwater")
       .to("mixingBowl")
