@@ -149,9 +149,9 @@ void Step1_EasterNestCake::bakeTheCake() {
   wait(455, "wireRack")
       .hint(24, "Let it cool")
       .counting({.period = 150, .from = 25, .shownAt = coolingSpot, .unit = " minutes", .lead = "Cool for "})
-      .then(steam());
-  // Cooled, it comes out of its pan: the ring cake that the next levels ice.
-  show(456, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
+      // Cooled, it comes out of its pan: the ring cake that the next levels ice. It follows the steam at once, so that
+      // the pan is off before the level ends.
+      .then(steam() >> with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
 }
 
 }  // namespace easter
