@@ -64,11 +64,13 @@ void Step1_EasterNestCake::mixTheBatter() {
   const Choice eggs =
       Choice::among({{"bowl.egg1", "hit1"}, {"bowl.egg2", "hit2"}, {"bowl.egg3", "hit3"}, {"bowl.egg4", "hit4"}});
   for (int egg = 0; egg < 4; ++egg) {
+    // The empty tray goes while the last egg cracks.
+    Move cracking = egg == 3 ? crack() + of("bowl", leave()) : crack();
     take(eggTakes[egg], eggs, "dEgg")
         .to("mixingBowl")
         .hint(3 + egg, eggHints[egg])
         .tooltip("fr_eggs", "Eggs", {206, 256})
-        .then(crack())
+        .then(std::move(cracking))
         .sound(SOUND_BREAKINGSOUND, crackSounds[egg][0], crackSounds[egg][1]);
   }
   take(219, "cup", "dCup")
