@@ -82,12 +82,12 @@ void Step2_EasterNestCake::beatTheFrosting() {
       .to("mixingBowl")
       .hint(2, "Put it in the bowl")
       .tooltip("fr_creamCheese", "Cream cheese", {632, 372})
-      .then(plopIn());
+      .then(plopIn() + of("CreamCheeseCan", leave()));
   take(44, "ButterBowl.butter", "DCheese")
       .to("mixingBowl")
       .hint(3, "Add the butter")
       .tooltip("fr_unsaltedButter", "Soft butter", {176, 384})
-      .then(plopIn());
+      .then(plopIn() + of("ButterBowl", leave()));
   take(46, "sugar", "dSugar")
       .to("mixingBowl")
       .hint(4, "Pour in the sugar")
