@@ -48,7 +48,12 @@ void Step1_AppleCake::addTheWetThings() {
 
   // Only the egg that a press takes glows: the two overlap in their dish, so each has the hit area in turn.
   take(6, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add eggs").then(crack()).sound(SOUND_BREAK, 14, 32);
-  take(33, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add the other egg").then(crack()).sound(SOUND_BREAK, 41, 59);
+  // The empty dish goes while the second egg cracks.
+  take(33, "tbowl.egg", "dEgg")
+      .to("mixingBowl")
+      .hint("Add the other egg")
+      .then(crack() + of("tbowl", leave()))
+      .sound(SOUND_BREAK, 41, 59);
   take(60, "sugar", "dSugar").to("mixingBowl").hint("Pour in the sugar").then(pour());
   press(83, "vanilla").hint("Open the vanilla").then(uncap());
   take(84, "vanilla", "dVanilla").to("mixingBowl").hint("Add a few drops of vanilla").then(drip());
@@ -65,7 +70,7 @@ void Step1_AppleCake::addTheDryThings() {
   place("powder", bakingPowder(), {594, 366});
   place("spoon", props::spoon(), {604, 448, 0.8});
 
-  take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour());
+  take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour({.afterwards = leave()}));
   press(167, "flour").hint("Add flour").then(nudge());
   take(168, "flour", "dFlour").to("mixingBowl").hint("Pour in the flour").then(pour());
   press(192, "powder").unlit().hint("Add baking powder").then(uncap());
