@@ -41,14 +41,19 @@ void Step1_AppleCake::addTheWetThings() {
   place("cloth", props::cloth(palette::butter), {402, 440});
   place("mixingBowl", props::mixingBowl(rgb(0xe98b5a)), {402, 440});
   place("blender", props::handMixer(), HandMixer::lying(78, 340));
-  place("tbowl", props::eggs(), {246, 330});
+  place("tbowl", props::eggs(), {256, 330});
   place("vanilla", props::vanilla(), {560, 318});
   place("oil", props::oil(), {626, 330});
   place("sugar", props::sugar(), {714, 352});
 
   // Only the egg that a press takes glows: the two overlap in their dish, so each has the hit area in turn.
   take(6, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add eggs").then(crack()).sound(SOUND_BREAK, 14, 32);
-  take(33, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add the other egg").then(crack()).sound(SOUND_BREAK, 41, 59);
+  // The empty dish goes while the second egg cracks.
+  take(33, "tbowl.egg", "dEgg")
+      .to("mixingBowl")
+      .hint("Add the other egg")
+      .then(crack() + of("tbowl", leave()))
+      .sound(SOUND_BREAK, 41, 59);
   take(60, "sugar", "dSugar").to("mixingBowl").hint("Pour in the sugar").then(pour());
   press(83, "vanilla").hint("Open the vanilla").then(uncap());
   take(84, "vanilla", "dVanilla").to("mixingBowl").hint("Add a few drops of vanilla").then(drip());
@@ -60,12 +65,12 @@ void Step1_AppleCake::addTheDryThings() {
   keep("cloth");
   keep("mixingBowl");
   keep("blender");
-  place("apple", props::smallBowl(palette::mint, bits(choppedApple), 0.85F), {240, 446, 1.2});
+  place("apple", props::smallBowl(palette::mint, bits(choppedApple), 0.85F), {222, 446, 1.2});
   place("flour", props::flour(), {712, 446});
   place("powder", bakingPowder(), {594, 366});
   place("spoon", props::spoon(), {604, 448, 0.8});
 
-  take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour());
+  take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour({.afterwards = leave()}));
   press(167, "flour").hint("Add flour").then(nudge());
   take(168, "flour", "dFlour").to("mixingBowl").hint("Pour in the flour").then(pour());
   press(192, "powder").unlit().hint("Add baking powder").then(uncap());

@@ -4,6 +4,7 @@
 
 #include "games/AppleCake/Roses.h"
 #include "games/AppleCake/Rules.h"
+#include "kitchen/effects/Stream.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
@@ -43,7 +44,8 @@ std::unique_ptr<Thing> bakedCake() {
 
 std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
-  constexpr std::array<Point, 6> hanging{{{0, -18}, {-10, -34}, {10, -34}, {-18, -52}, {0, -52}, {18, -52}}};
+  // The top ones are taken first, so that what is left still rests on the worktop.
+  constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
   for (const Point at : hanging) stem->hold("grape", std::make_unique<Thing>(grapePicture), Pose{at.x, at.y});
   return stem;
 }
@@ -59,6 +61,18 @@ Move tipOnto(std::string layer) {
     motion.perform(0.3F, 0.9F, reveal(layer, 20), cast);
     if (auto* bowl = dynamic_cast<Vessel*>(&item)) {
       motion.change(0.35F, 0.9F, bowl->contents().alpha, 0);
+      // What it holds runs over its lowest lip onto the target.
+      constexpr float width = 12;
+      auto& stream = motion.temporary(cast.worktop.air(), std::make_unique<Stream>(bowl->food(), width));
+      const Point landing{over.centre().x, over.y + over.height * 0.3F};
+      motion.change(0.3F, 0.45F, stream.head, 1, ease::linear);
+      motion.change(0.8F, 0.95F, stream.tail, 1, ease::linear);
+      const auto run = [&stream, bowl, landing](float t) {
+        stream.from = bowl->toStage()(bowl->mouth().at(0.04F, 0.5F));
+        stream.to = landing;
+        stream.flow = 2.5F * t;
+      };
+      motion.during(0.3F, 1, run, ease::linear);
     }
   };
   return Move{30, plan} >> goHome();

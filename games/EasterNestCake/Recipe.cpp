@@ -16,7 +16,7 @@ std::vector<RecipePage> recipePages() {
                         [] { return carton("Cake\nmix", powder(rgb(0xfff3d6)), palette::coral); }},
                        {"1 box (3.4 oz)\nlemon pudding",
                         [] { return carton("Lemon\npudding", powder(rgb(0xfff1a0))); }},
-                       {"4 large\neggs", [] { return eggs(4); }},
+                       {"4 large\neggs", [] { return eggTray(4, palette::sky); }},
                        {"1 cup\nwater", [] { return creamJug(liquid(rgb(0xdff3fb))); }},
                        {"½ cup\nvegetable oil", [] { return oil(); }}}},
       {.heading = "The lemon cake",

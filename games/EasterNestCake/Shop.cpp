@@ -37,7 +37,7 @@ std::vector<ShopItem> items() {
   return {
       {"sugar", [] { return powderedSugar(); }, "Powdered sugar", in(cupboard(1), 0.26F), true},
       {"butter", [] { return butter(); }, "Butter", in(freezer, 0.27F), true},
-      {"eggs", [] { return eggs(4); }, "Eggs", in(fridge) + Point{0, -76}, true},
+      {"eggs", [] { return eggTray(4, palette::sky); }, "Eggs", in(fridge) + Point{0, -76}, true, 0.75F},
       {"creamCheese", [] { return creamCheese(); }, "Cream cheese", in(fridge, 0.5F), true},
       {"oil", [] { return oil(); }, "Vegetable oil", in(cupboard(2), 0.26F), true},
       {"lemon", [] { return carton("Lemon\npudding", powder(rgb(0xfff1a0))); }, "Lemon pudding", in(cupboard(4)), true},

@@ -40,22 +40,22 @@ void Step1_EasterNestCake::mixTheBatter() {
   scene(1);
   place("cloth", props::cloth(palette::lilac), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::butter), {400, 440});
-  place("b2", props::carton("Lemon\npudding", powder(rgb(0xfff1a0))), {140, 430});
-  place("bowl", props::eggTray(4, palette::sky), {190, 320});
+  place("b2", props::carton("Lemon\npudding", powder(rgb(0xfff1a0))), {84, 440});
+  place("bowl", props::eggTray(4, palette::sky), {206, 320});
   place("oil", props::oil(), {348, 318});
   place("cup", props::creamJug(liquid(rgb(0xdff3fb)), palette::sky), {468, 322});
   place("blender", props::handMixer(palette::lilac), HandMixer::lying(586, 338));
-  place("b1", props::carton("Cake\nmix", powder(rgb(0xfff3d6)), palette::coral), {664, 430});
+  place("b1", props::carton("Cake\nmix", powder(rgb(0xfff3d6)), palette::coral), {690, 452});
 
   take(19, "b1", "dB1")
       .to("mixingBowl")
       .hint(1, "Pour in the cake mix")
-      .tooltip("fr_cakeMix", "Cake mix", {664, 318})
+      .tooltip("fr_cakeMix", "Cake mix", {690, 340})
       .then(pour());
   take(52, "b2", "dB2")
       .to("mixingBowl")
       .hint(2, "Add the lemon pudding")
-      .tooltip("fr_lemonInstantPudding", "Lemon pudding", {140, 318})
+      .tooltip("fr_lemonInstantPudding", "Lemon pudding", {84, 328})
       .then(pour());
   const int eggTakes[] = {83, 117, 151, 186};
   const int crackSounds[][2] = {{88, 115}, {124, 150}, {156, 183}, {191, 218}};
@@ -64,11 +64,13 @@ void Step1_EasterNestCake::mixTheBatter() {
   const Choice eggs =
       Choice::among({{"bowl.egg1", "hit1"}, {"bowl.egg2", "hit2"}, {"bowl.egg3", "hit3"}, {"bowl.egg4", "hit4"}});
   for (int egg = 0; egg < 4; ++egg) {
+    // The empty tray goes while the last egg cracks.
+    Move cracking = egg == 3 ? crack() + of("bowl", leave()) : crack();
     take(eggTakes[egg], eggs, "dEgg")
         .to("mixingBowl")
         .hint(3 + egg, eggHints[egg])
-        .tooltip("fr_eggs", "Eggs", {190, 256})
-        .then(crack())
+        .tooltip("fr_eggs", "Eggs", {206, 256})
+        .then(std::move(cracking))
         .sound(SOUND_BREAKINGSOUND, crackSounds[egg][0], crackSounds[egg][1]);
   }
   take(219, "cup", "dCup")
@@ -102,7 +104,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   place("pan1", props::ringPan(), {560, 426});
   take(363, "b3", "dB3")
       .to("pan1")
-      .hint(12, "Pour the batter into the pan")
+      .hint(12, "Pour the batter in the pan")
       .tooltip("fr_batter", "Batter", {250, 318})
       .then(pour({.upTo = 0.85F, .afterwards = setDownAt(bowlAside)}));
 
@@ -149,9 +151,9 @@ void Step1_EasterNestCake::bakeTheCake() {
   wait(455, "wireRack")
       .hint(24, "Let it cool")
       .counting({.period = 150, .from = 25, .shown = {.at = coolingSpot, .lead = "Cool for ", .unit = " minutes"}})
-      .then(steam());
-  // Cooled, it comes out of its pan: the ring cake that the next levels ice.
-  show(456, with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
+      // Cooled, it comes out of its pan: the ring cake that the next levels ice. It follows the steam at once, so that
+      // the pan is off before the level ends.
+      .then(steam() >> with("pan1", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
 }
 
 }  // namespace easter

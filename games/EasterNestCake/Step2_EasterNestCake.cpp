@@ -82,15 +82,15 @@ void Step2_EasterNestCake::beatTheFrosting() {
       .to("mixingBowl")
       .hint(2, "Put it in the bowl")
       .tooltip("fr_creamCheese", "Cream cheese", {632, 372})
-      .then(plopIn());
+      .then(plopIn() + of("CreamCheeseCan", leave()));
   take(44, "ButterBowl.butter", "DCheese")
       .to("mixingBowl")
       .hint(3, "Add the butter")
       .tooltip("fr_unsaltedButter", "Soft butter", {176, 384})
-      .then(plopIn());
+      .then(plopIn() + of("ButterBowl", leave()));
   take(46, "sugar", "dSugar")
       .to("mixingBowl")
-      .hint(4, "Pour in the powdered sugar")
+      .hint(4, "Pour in the sugar")
       .tooltip("fr_sugar", "Powdered sugar", {254, 228})
       .then(pour());
   press(70, "Vanilla").hint(5, "Open the vanilla").tooltip("fr_vanilla", "Vanilla", {500, 214}).then(uncap());

@@ -21,7 +21,7 @@ constexpr Colour lemonSponge = rgb(0xf6c65a);
 constexpr Colour icing = rgb(0xfffaf0);
 constexpr Pose firstSpot{150, 432};
 constexpr Pose middle{404, 438, 1.1F};
-constexpr Pose knifeSpot{352, 330, 1, -20};
+constexpr Pose knifeSpot{700, 338, 0.9F, -15};
 constexpr Pose icingSpot{652, 442, 0.86F};
 
 struct Colouring {
@@ -79,10 +79,10 @@ kitchen::Cake& Step3_EasterNestCake::iceTheCake() {
   };
 
   scoop(13, 1, "Scoop up the white icing");
-  wait(15, "Cake").awaiting("Cake", {2, 45}, playFrom("mAni1")).then(spread(Coat::Zone::top, 0.5F));
+  wait(15, "Cake").awaiting("Cake", {2, 45}, playFrom("mAni1")).then(spread(Coat::Zone::top, 0.5F) >> goHome());
   label(18, "mAni1");
   scoop(21, 2, "Scoop up some more");
-  stroke(35, 3, "Spread it over the top", spread(Coat::Zone::top));
+  stroke(35, 3, "Spread it over the top", spread(Coat::Zone::top) >> goHome());
   take(56, "Cake", "dCake")
       .to("cloth")
       .hint(4, "Move the cake to the middle")

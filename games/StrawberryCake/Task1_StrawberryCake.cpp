@@ -111,7 +111,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   place("puree", props::smallBowl(palette::butter, liquid(puree), 0.8F), {165, 300, 1.25});
   Vessel& eggs = place("eggs", props::smallBowl(palette::lilac, liquid(rgb(0xfff0c0)), 0.6F), {150, 386, 1.05});
   for (int cracked = 0; cracked < 4; ++cracked) eggs.addTopping("food/egg");
-  place("oil", props::oil(), {578, 262, 0.95});
+  place("oil", props::oil(), {566, 296, 0.95});
   place("water", props::creamJug(liquid(rgb(0xcdeefc)), palette::sky), {640, 330});
   place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 424));
 
@@ -128,7 +128,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   take(87, "oil", "Doil")
       .to("mixingBowl")
       .hint(6, "Pour in the oil")
-      .tooltip("oil", "Oil", {578.6, 138.55})
+      .tooltip("oil", "Oil", {566, 172})
       .then(pour({.part = 0.4}));
   take(105, "water", "Dwater")
       .to("mixingBowl")
@@ -164,7 +164,7 @@ void Task1_StrawberryCake::fillThePan() {
       .then(pour({.upTo = 0.08, .amount = 0.6, .afterwards = leave()}));
   take(186, "mixingBowl", "Dbigpink")
       .to("cakePan")
-      .hint(10, "Pour the batter into the pan")
+      .hint(10, "Pour the batter in the pan")
       .tooltip("batter", "Strawberry batter", {387.1, 255.3})
       .then(pour({.upTo = 0.8, .afterwards = leave()}));
   wait(207, "cakePan").hint(11, "Let the batter settle").lasting(60).then(settle());

@@ -1,5 +1,7 @@
 #include "kitchen/props/Cake.h"
 
+#include <algorithm>
+
 #include "kitchen/worktop/Likeness.h"
 
 namespace kitchen {
@@ -21,7 +23,9 @@ Cake::Cake(std::string_view base)
       slice_(add(std::make_unique<Slice>(), sliceDepth)) {}
 
 Pose Cake::seatFor(const Thing& /*guest*/) const {
-  const Point at = pointAt({.height = static_cast<float>(section().strata.size()) * CakeLayer::height});
+  const CrossSection inside = section();
+  const float filling = isOnFilling(inside.strata.size()) ? CrossSection::fillingDepth : 0;
+  const Point at = pointAt({.height = inside.top() + filling});
   return {at.x, at.y};
 }
 
@@ -30,7 +34,7 @@ CrossSection Cake::section() const {
   for (const Thing* guest : guests()) {
     const auto* layer = dynamic_cast<const CakeLayer*>(guest);
     for (int storey = 0; layer && storey < layer->storeys(); ++storey) {
-      section.strata.push_back({layer->sponge(), layer->hasCrumb()});
+      section.strata.push_back({layer->sponge(), layer->hasCrumb(), isOnFilling(section.strata.size())});
     }
   }
   return section;
@@ -44,9 +48,13 @@ CakeLayer::Shape Cake::shape() const {
   return CakeLayer::Shape::round;
 }
 
+bool Cake::isOnFilling(size_t stratum) const {
+  return std::find(fillings_.begin(), fillings_.end(), stratum) != fillings_.end();
+}
+
 Coat& Cake::addCoat(Coat::Zone zone, Colour frosting) {
   frosting_ = frosting;
-  auto coat = std::make_unique<Coat>(zone, frosting, static_cast<int>(section().strata.size()), shape());
+  auto coat = std::make_unique<Coat>(zone, frosting, section(), shape());
   coat->moveTo(point("seat"));
   // The top laps over the sides, whichever is spread first.
   return coats_.add(std::move(coat), zone == Coat::Zone::top ? 1 : 0);
@@ -68,6 +76,7 @@ void Cake::showSpots(bool shown) {
 }
 
 void Cake::layFilling() {
+  const CrossSection inside = section();
   auto filling = std::make_unique<Node>();
   const stage::Transform intoSeat = seat().toStage().inverse();
   const auto moveIn = [&](Node& from, std::unique_ptr<Node> part) {
@@ -75,7 +84,12 @@ void Cake::layFilling() {
     filling->add(std::move(part));
   };
   while (!coats_.children().empty()) moveIn(coats_, coats_.children().front()->detach());
+  // The next layer stands on the filling, whose edge shows as a band between the two; what was laid on it peeps out.
+  auto& band =
+      filling->add<stage::Picture>("props/fillingBand", intoSeat(toStage()(pointAt({.height = inside.top()}))));
+  band.colour("filling", inside.frosting);
   for (const auto& trimming : std::exchange(trimmings_, {})) moveIn(*this, trimming.look->detach());
+  fillings_.push_back(inside.strata.size());
   seat().add(std::move(filling));
 }
 

@@ -42,12 +42,15 @@ class Cake final : public Thing {
   };
 
   void drawWithoutSlice(const CrossSection& inside);
+  bool isOnFilling(size_t stratum) const;
 
   Node& coats_;
   Slice& slice_;
   Colour frosting_;
   std::vector<Trimming> trimmings_;
   std::vector<MarkedSpot*> spots_;
+  /// The layers that stand on a filling, by their place from the bottom.
+  std::vector<size_t> fillings_;
 };
 
 }  // namespace kitchen

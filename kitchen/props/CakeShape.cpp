@@ -57,6 +57,12 @@ Point CakePoint::seen() const {
   return {std::cos(turn) * reach * frostedRadius, std::sin(turn) * reach * frostedDepthRadius - height};
 }
 
+float CrossSection::top() const {
+  float top = 0;
+  for (const Stratum& stratum : strata) top += CakeLayer::height + (stratum.onFilling ? fillingDepth : 0);
+  return top;
+}
+
 void CrossSection::drawFace(Node& into, float angle, Colour light) const {
   Node& face = into.add<Node>();
   face.tint = light;
@@ -64,6 +70,8 @@ void CrossSection::drawFace(Node& into, float angle, Colour light) const {
   fill(face, whole, frosting * topLight);
   float floor = 0;
   for (const Stratum& stratum : strata) {
+    // The frosting that the face is filled with shows between the layers.
+    if (stratum.onFilling) floor += fillingDepth;
     constexpr float filling = 4;
     const Polygon cut = upright(angle, 0.93F, floor, floor + CakeLayer::height - filling);
     fill(face, cut, stratum.colour);

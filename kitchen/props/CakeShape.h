@@ -21,13 +21,19 @@ struct CrossSection {
   struct Stratum {
     Colour colour;
     bool crumb;
+    /// It was stacked on a filling, which stands this high between it and the one below.
+    bool onFilling = false;
   };
+  static constexpr float fillingDepth = 12;
 
   /// Bottom first.
   std::vector<Stratum> strata;
   Colour frosting;
 
-  float height() const { return static_cast<float>(strata.size()) * CakeLayer::height + 1; }
+  /// How high the layers and the fillings between them stand.
+  float top() const;
+  /// With the frosting on top.
+  float height() const { return top() + 1; }
 
   // These draw into a node whose origin is the middle of the cake's underside.
 

@@ -6,8 +6,8 @@
 
 namespace kitchen {
 
-Coat::Coat(Zone zone, Colour frosting, int layers, CakeLayer::Shape shape)
-    : zone_(zone), height_(static_cast<float>(layers) * CakeLayer::height) {
+Coat::Coat(Zone zone, Colour frosting, const CrossSection& inside, CakeLayer::Shape shape)
+    : zone_(zone), height_(inside.top()) {
   if (shape == CakeLayer::Shape::ring) {
     const bool top = zone == Zone::top;
     add<stage::Picture>(top ? "props/ringGlazeTop" : "props/ringGlazeDrips", Point{0, top ? -height_ - 1 : 0})
@@ -15,11 +15,22 @@ Coat::Coat(Zone zone, Colour frosting, int layers, CakeLayer::Shape shape)
   } else if (zone == Zone::top) {
     add<stage::Picture>("props/frostingTop", Point{0, -height_ - 1}).colour("frosting", frosting);
   } else {
-    for (int layer = 0; layer < layers; ++layer) {
-      auto& band = add<stage::Picture>("props/frostingSide", Point{0, static_cast<float>(-layer) * CakeLayer::height});
+    // A band for each layer, and one more over each filling, which would show between them.
+    std::vector<float> floors;
+    float floor = 0;
+    for (const CrossSection::Stratum& stratum : inside.strata) {
+      if (stratum.onFilling) {
+        floors.push_back(floor);
+        floor += CrossSection::fillingDepth;
+      }
+      floors.push_back(floor);
+      floor += CakeLayer::height;
+    }
+    for (size_t index = 0; index < floors.size(); ++index) {
+      auto& band = add<stage::Picture>("props/frostingSide", Point{0, -floors[index]});
       band.colour("frosting", frosting);
-      band.layer("foot").visible = layer == 0;
-      if (layer % 2 == 1) band.layer("marks").scaleX = -1;
+      band.layer("foot").visible = index == 0;
+      if (index % 2 == 1) band.layer("marks").scaleX = -1;
     }
   }
   setSpread(0);

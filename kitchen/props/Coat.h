@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/props/CakeLayer.h"
+#include "kitchen/props/CakeShape.h"
 
 namespace kitchen {
 
@@ -11,7 +11,7 @@ class Coat final : public Node {
   enum class Zone { top, sides };
 
   /// A ring cake has a glaze over its crown and runs of it down its front in place of the top and sides.
-  Coat(Zone zone, Colour frosting, int layers, CakeLayer::Shape shape = CakeLayer::Shape::round);
+  Coat(Zone zone, Colour frosting, const CrossSection& inside, CakeLayer::Shape shape = CakeLayer::Shape::round);
 
   /// From 0 (none of it) to 1 (all).
   void setSpread(float spread);

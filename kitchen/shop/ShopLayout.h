@@ -16,6 +16,8 @@ struct ShopItem {
   /// The middle of its foot, on the stage.
   Point at;
   bool wanted = false;
+  /// Against the layout's item scale, for a thing much wider than the rest.
+  float scale = 1;
 };
 
 /// A cupboard door or a fridge door. It is hinged on its right.

@@ -86,7 +86,7 @@ void ShopLevel::setOutShelves() {
   for (const ShopItem& rules : layout_.items) {
     std::unique_ptr<Thing> made = rules.make();
     made->name = rules.name;
-    made->setScale(layout_.itemScale).moveTo(rules.at);
+    made->setScale(layout_.itemScale * rules.scale).moveTo(rules.at);
     made->handCursor = true;
     made->pointerChildren = false;
     Thing& thing = shelves.add(std::move(made));

@@ -76,7 +76,12 @@ TEST_P(AssemblingTest, WhatIsSpreadAndLaidBetweenTheLayersGoesUnderTheTopOne) {
   EXPECT_EQ(cake.section().strata.size(), 2U);
   const size_t between = depthIn(cake, bottom) + 1;
   ASSERT_LT(between, depthIn(cake, top));
-  EXPECT_EQ(cake.seat().children()[between]->children().size(), 1U + 5U) << "the coat and the slices";
+  EXPECT_EQ(cake.seat().children()[between]->children().size(), 1U + 1U + 5U) << "the coat, its edge and the slices";
+
+  // The filling stands between the layers, so that its edge shows, and what goes on top goes higher.
+  EXPECT_NEAR(bottom.y - top.y, CakeLayer::height + CrossSection::fillingDepth, 0.01);
+  EXPECT_FLOAT_EQ(cake.section().top(), 2 * CakeLayer::height + CrossSection::fillingDepth);
+  EXPECT_EQ(cake.seatFor(top).y, cake.pointAt({.height = cake.section().top()}).y);
 }
 
 TEST_P(AssemblingTest, ABlendLeavesTheMixerWhereItStands) {
