@@ -16,10 +16,16 @@ constexpr Rect itemRoom{-114, -52, 88, 82};
 constexpr Rect targetRoom{20, -52, 96, 82};
 constexpr Rect wholeRoom{-84, -52, 168, 82};
 constexpr Rect besideSignRoom{-104, -52, 140, 82};
+/// A key or a switch shown by itself, with room on its right for the hand.
+constexpr Rect partRoom{-78, -52, 128, 80};
+/// A part smaller than this share of its tool is too small to find on the whole tool.
+constexpr float smallPartShare = 0.12F;
 constexpr Point arrowAt{-3, -14};
 constexpr Point signAt{74, -12};
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
+/// The letters are measured by a guess, which runs a little short of the font.
+constexpr float guessedWidth = sentenceWidth * 0.95F;
 /// Where the last line ends, just inside the dashed border.
 constexpr float sentenceBottom = 53;
 constexpr float largestLetters = 17;
@@ -57,16 +63,20 @@ void HintCard::say(int number, std::string sentence) {
 
 int HintCard::fitSentence() {
   const auto linesAt = [this](float size) {
-    sentence_.style = {.size = size, .wrapWidth = sentenceWidth};
+    sentence_.style = {.size = size, .wrapWidth = guessedWidth};
     return static_cast<int>(std::lround(sentence_.localBox().height / (stage::Text::lineHeight * size)));
   };
   // The fewest lines, in the largest letters that keep to them, and never below the least.
-  for (const int most : {1, 2}) {
-    for (float size = largestLetters; size >= smallestLetters; --size) {
-      if (linesAt(size) <= most) return most;
+  const int lines = [&] {
+    for (const int most : {1, 2}) {
+      for (float size = largestLetters; size >= smallestLetters; --size) {
+        if (linesAt(size) <= most) return most;
+      }
     }
-  }
-  return linesAt(smallestLetters);
+    return linesAt(smallestLetters);
+  }();
+  sentence_.style.wrapWidth = sentenceWidth;
+  return lines;
 }
 
 void HintCard::draw(const HintPicture& picture) {
@@ -81,6 +91,9 @@ void HintCard::draw(const HintPicture& picture) {
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
+  if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
+    return drawPartAlone(*picture.part, picture.sign);
+  }
   const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
   Point at = signAt;
@@ -92,11 +105,26 @@ void HintCard::draw(const HintPicture& picture) {
   picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;
 }
 
-Node& HintCard::fit(const Node& original, Rect into) {
+bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
+  const Rect partBox = part.box();
+  const Rect wholeBox = whole.box();
+  return partBox.width * partBox.height < smallPartShare * wholeBox.width * wholeBox.height;
+}
+
+void HintCard::drawPartAlone(const Node& part, const std::string& sign) {
+  // A key among ten, drawn whole on the panel, is too small to read and hidden by the hand.
+  const Node& shown = fit(part, partRoom, 1.7F);
+  if (sign.empty() || shown.localBox().empty()) return;
+  // The fingertip rests low on its right, so that its letters stay in sight.
+  const Rect box = shown.localBox();
+  const Point corner = shown.toParent()(box.at(0.78F, 0.72F));
+  picture_.add<stage::Picture>(sign, corner).rotation = -30;
+}
+
+Node& HintCard::fit(const Node& original, Rect into, float largest) {
   Node& copy = picture_.add(likenessOf(original));
   const Rect box = copy.localBox();
   if (box.empty()) return copy;
-  constexpr float largest = 1.2F;
   const float scale = std::min({into.width / box.width, into.height / box.height, largest});
   return copy.setScale(scale).moveTo(into.centre() - box.centre() * scale);
 }
