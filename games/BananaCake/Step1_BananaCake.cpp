@@ -64,7 +64,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(138, "butter.butter", "Dbutter")
       .to("bowl2")
       .hint(7, "Add the butter")
-      .tooltip("butter", "Butter", {170, 170})
+      .tooltip("butter", "Butter", {170, 284})
       .then(plopIn());
   take(140, "sugar", "Dsugar")
       .to("bowl2")
@@ -127,7 +127,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(431, "buttermilk", "Dbuttermilk")
       .to("bowl2")
       .hint(16, "Pour in the buttermilk")
-      .tooltip("buttermilk", "Buttermilk", {175, 162})
+      .tooltip("buttermilk", "Buttermilk", {232, 332})
       .then(pour());
   blend(457, 17, "Mix it all together", {.first = 460, .last = 499}, cakeBatter, 0.75F);
 
