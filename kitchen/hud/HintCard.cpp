@@ -16,8 +16,9 @@ constexpr Rect itemRoom{-114, -52, 88, 82};
 constexpr Rect targetRoom{20, -52, 96, 82};
 constexpr Rect wholeRoom{-84, -52, 168, 82};
 constexpr Rect besideSignRoom{-104, -52, 140, 82};
-/// A key or a switch shown by itself, with room on its right for the hand.
-constexpr Rect partRoom{-78, -52, 128, 80};
+/// A small part is shown large on the right, with room for the hand, and its whole tool small on the left.
+constexpr Rect partRoom{-18, -52, 104, 80};
+constexpr Rect toolRoom{-116, -44, 86, 66};
 /// A part smaller than this share of its tool is too small to find on the whole tool.
 constexpr float smallPartShare = 0.12F;
 constexpr Point arrowAt{-3, -14};
@@ -92,7 +93,7 @@ void HintCard::draw(const HintPicture& picture) {
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
   if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
-    return drawPartAlone(*picture.part, picture.sign);
+    return drawPartLarge(*picture.part, shown, picture.sign);
   }
   const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
@@ -111,13 +112,27 @@ bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
   return partBox.width * partBox.height < smallPartShare * wholeBox.width * wholeBox.height;
 }
 
-void HintCard::drawPartAlone(const Node& part, const std::string& sign) {
-  // A key among ten, drawn whole on the panel, is too small to read and hidden by the hand.
-  const Node& shown = fit(part, partRoom, 1.7F);
-  if (sign.empty() || shown.localBox().empty()) return;
+void HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {
+  // A key among ten, drawn on the whole panel, is too small to read and hidden by the hand.
+  const Node& small = fit(tool, toolRoom);
+  const Node& large = fit(part, partRoom, 1.7F);
+  if (small.localBox().empty() || large.localBox().empty()) return;
+  // A ring on the small tool tells which of its parts is shown large.
+  const auto onCard = [&small, toTool = tool.toStage().inverse()](Point onStage) {
+    return small.toParent()(toTool(onStage));
+  };
+  const Rect box = part.box();
+  const float wide = (onCard(box.at(1, 0.5F)) - onCard(box.at(0, 0.5F))).length();
+  const float high = (onCard(box.at(0.5F, 1)) - onCard(box.at(0.5F, 0))).length();
+  // It lies just outside the part, so as not to hide its edge.
+  constexpr float ringSize = 20;
+  constexpr float clearance = 10;
+  Node& ring = picture_.add<stage::Picture>("hud/ring", onCard(box.centre()));
+  ring.scaleX = (wide + clearance) / ringSize;
+  ring.scaleY = (high + clearance) / ringSize;
+  if (sign.empty()) return;
   // The fingertip rests low on its right, so that its letters stay in sight.
-  const Rect box = shown.localBox();
-  const Point corner = shown.toParent()(box.at(0.78F, 0.72F));
+  const Point corner = large.toParent()(large.localBox().at(0.78F, 0.72F));
   picture_.add<stage::Picture>(sign, corner).rotation = -30;
 }
 
