@@ -46,7 +46,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
       .holding("knife", "Dknife", overTheBowl)
       .turned(-49.2F)
       .hint(3, "Scoop up some more")
-      .tooltip("frostring", "Frosting", {135, 300})
+      .tooltip("frostring", "Frosting", {135, 329})
       .then(scoopFrosting(0.3F));
   // From the second scoop until the last pass the spatula stays in the hand, and the pointer stays hidden.
   hidePointer({55, 82});
@@ -103,7 +103,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
-      .tooltip("strawberries", "Strawberry", {625, 250})
+      .tooltip("strawberries", "Strawberry", {625, 274})
       .then(placeTopper());
   take(198, "slices.banana2", "Dbanana")
       .to("cake.spot3")

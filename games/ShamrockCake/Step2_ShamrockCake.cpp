@@ -281,12 +281,14 @@ void Step2_ShamrockCake::bakeThePans() {
   const Choice baked = Choice::among({{"cakePan1", "hit1"}, {"cakePan2", "hit2"}});
   press(557, baked)
       .hint(34, "Take a pan out")
-      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .tooltip("fr_greenVelvetCake", velvetCake, {568, 203}, "hit1")
+      .tooltip("fr_greenVelvetCake", velvetCake, {684, 203}, "hit2")
       .unscored()
       .then(goHome());
   press(562, baked)
       .hint(35, "Take the other pan out")
-      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .tooltip("fr_greenVelvetCake", velvetCake, {568, 203}, "hit1")
+      .tooltip("fr_greenVelvetCake", velvetCake, {684, 203}, "hit2")
       .unscored()
       .then(goHome());
   press(567, "ovenDoor.outLine").hint(36, "Close the oven").then(closeDoor());
