@@ -93,7 +93,9 @@ void HintCard::draw(const HintPicture& picture) {
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
   if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
-    return drawPartLarge(*picture.part, shown, picture.sign);
+    if (drawPartLarge(*picture.part, shown, picture.sign)) return;
+    // An undrawn part, such as a bare hit area, is shown on the whole tool.
+    picture_.dropChildren();
   }
   const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
@@ -112,11 +114,11 @@ bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
   return partBox.width * partBox.height < smallPartShare * wholeBox.width * wholeBox.height;
 }
 
-void HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {
+bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {
   // A key among ten, drawn on the whole panel, is too small to read and hidden by the hand.
   const Node& small = fit(tool, toolRoom);
   const Node& large = fit(part, partRoom, 1.7F);
-  if (small.localBox().empty() || large.localBox().empty()) return;
+  if (small.localBox().empty() || large.localBox().empty()) return false;
   // A ring on the small tool tells which of its parts is shown large.
   const auto onCard = [&small, toTool = tool.toStage().inverse()](Point onStage) {
     return small.toParent()(toTool(onStage));
@@ -130,10 +132,11 @@ void HintCard::drawPartLarge(const Node& part, const Node& tool, const std::stri
   Node& ring = picture_.add<stage::Picture>("hud/ring", onCard(box.centre()));
   ring.scaleX = (wide + clearance) / ringSize;
   ring.scaleY = (high + clearance) / ringSize;
-  if (sign.empty()) return;
+  if (sign.empty()) return true;
   // The fingertip rests low on its right, so that its letters stay in sight.
   const Point corner = large.toParent()(large.localBox().at(0.78F, 0.72F));
   picture_.add<stage::Picture>(sign, corner).rotation = -30;
+  return true;
 }
 
 Node& HintCard::fit(const Node& original, Rect into, float largest) {

@@ -30,7 +30,8 @@ class HintCard final : public Node {
  private:
   Node& fit(const Node& original, Rect into, float largest = 1.2F);
   static bool isSmallPartOf(const Node& part, const Node& whole);
-  void drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
+  /// False if the part draws nothing of its own.
+  bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
   /// Sets the sentence's letters and returns how many lines it takes.
   int fitSentence();
 
