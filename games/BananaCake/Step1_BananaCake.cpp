@@ -57,14 +57,14 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   scene(108, 12);
   place("cloth2", props::cloth(palette::butter), bowlSpot);
   place("bowl2", props::mixingBowl(palette::sky), bowlSpot);
-  place("butter", props::butter(), {170, 330});
+  place("butter", props::butter(), {236, 318});
   place("sugar", props::sugar(), {650, 352});
-  place("bSugar", props::jar("Brown\nsugar", powder(rgb(0xc58a4e))), {165, 440});
+  place("bSugar", props::jar("Brown\nsugar", powder(rgb(0xc58a4e))), {150, 446});
 
   take(138, "butter.butter", "Dbutter")
       .to("bowl2")
       .hint(7, "Add the butter")
-      .tooltip("butter", "Butter", {170, 284})
+      .tooltip("butter", "Butter", {236, 272})
       .then(plopIn());
   take(140, "sugar", "Dsugar")
       .to("bowl2")
@@ -74,7 +74,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(169, "bSugar", "Dbrownsugar")
       .to("bowl2")
       .hint(9, "Pour in the brown sugar")
-      .tooltip("bsugar", "Brown sugar", {165, 343})
+      .tooltip("bsugar", "Brown sugar", {150, 349})
       .then(pour());
   scene(186, 10);
   keep("cloth2");
