@@ -77,7 +77,8 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   slices.hold("banana2", std::make_unique<Thing>("props/bananaSlice"), Pose{26, -6});
   // So that the slices are known for banana.
   place("banana", std::make_unique<Thing>("props/banana"), {70, 340, 0.7});
-  place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
+  place("berryPlate", props::plate(rgb(0xffd9de)), {625, 344, 0.42});
+  place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 345});
   const float height = cake.section().height();
   std::vector<MarkedSpot*> spots;
   for (const auto& [name, angle, guide] : {std::tuple{"spot1", 200.0F, "BananaCake/sliceGuide"},
@@ -103,7 +104,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
-      .tooltip("strawberries", "Strawberry", {625, 274})
+      .tooltip("strawberries", "Strawberry", {625, 295})
       .then(placeTopper());
   take(198, "slices.banana2", "Dbanana")
       .to("cake.spot3")
