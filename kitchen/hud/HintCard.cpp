@@ -22,6 +22,7 @@ constexpr Rect toolRoom{-116, -44, 86, 66};
 /// A part smaller than this share of its tool is too small to find on the whole tool.
 constexpr float smallPartShare = 0.12F;
 constexpr Point arrowAt{-3, -14};
+constexpr std::string_view tapSign = "hud/tap";
 constexpr Point signAt{74, -12};
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
@@ -101,8 +102,12 @@ void HintCard::draw(const HintPicture& picture) {
   if (picture.sign.empty() || whole.localBox().empty()) return;
   Point at = signAt;
   if (picture.part) {
-    const Point onStage = picture.part->toStage()(picture.part->drawnBox().centre());
-    at = whole.toParent()(shown.toStage().inverse()(onStage));
+    // On a thing tapped as a whole, the fingertip rests low on its right, off its label; a rub or a swipe
+    // is drawn across its middle.
+    const Rect drawn = picture.part->drawnBox();
+    const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
+    const Point touched = tapsWhole ? drawn.at(0.7F, 0.72F) : drawn.centre();
+    at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));
   }
   // Low down, the hand comes from the side, so that it keeps off the sentence.
   picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;
