@@ -255,8 +255,8 @@ void Step2_ShamrockCake::bakeThePans() {
   take(528, unbaked, "dCakePan")
       .goesOn(playOn())
       .hint(29, "Put the other pan in too")
-      .tooltip("fr_cakePan2", "Cake pan", {162.4, 310.6}, "cakePan1")
-      .tooltip("fr_cakePan2", "Cake pan", {550.8, 310.6}, "cakePan2")
+      .tooltip("fr_cakePan2", "Cake pan", {162.4, 342}, "cakePan1")
+      .tooltip("fr_cakePan2", "Cake pan", {550.8, 342}, "cakePan2")
       .to("ovenDoor")
       .unscored()
       .then(putIn());
