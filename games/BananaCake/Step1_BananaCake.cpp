@@ -36,20 +36,20 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(12, "flour", "Dflour")
       .to("bowl1")
       .hint(1, "Pour in the flour")
-      .tooltip("flour", "Flour", {630, 163})
+      .tooltip("flour", "Flour", {630, 193})
       .then(pour());
-  press(41, "bSoda").hint(2, "Open the baking soda").tooltip("backng", "Baking soda", {145, 189}).then(uncap());
+  press(41, "bSoda").hint(2, "Open the baking soda").tooltip("backng", "Baking soda", {145, 242}).then(uncap());
   take(42, "spoon", "Dspoon")
       .turned(-31.6F)
       .to("bSoda")
       .hint(3, "Take a spoonful")
-      .tooltip("backng1", "Baking soda", {145, 189})
+      .tooltip("backng1", "Baking soda", {145, 242})
       .then(dipSpoon() >> scoop());
   press(55, "bowl1")
       .holding("spoon", "Dspoon", {300, 272})
       .hint(4, "Add it to the flour")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome() + onto("bSoda", recap())}));
-  take(72, "salt", "Dsalt").to("bowl1").hint(5, "Shake in the salt").tooltip("salt", "Salt", {650, 327}).then(shake());
+  take(72, "salt", "Dsalt").to("bowl1").hint(5, "Shake in the salt").tooltip("salt", "Salt", {650, 377}).then(shake());
   take(101, "whisk", "Dwhisk").turned(-62.7F).to("bowl1").hint(6, "Whisk it all together").then(dipSpoon());
   rub(103, "bowl1").lasting(36).sounding(SOUND_MIX).then(stirTo(powder(flourWhite), 0.55F));
 
@@ -57,14 +57,14 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   scene(108, 12);
   place("cloth2", props::cloth(palette::butter), bowlSpot);
   place("bowl2", props::mixingBowl(palette::sky), bowlSpot);
-  place("butter", props::butter(), {170, 330});
+  place("butter", props::butter(), {236, 318});
   place("sugar", props::sugar(), {650, 352});
-  place("bSugar", props::jar("Brown\nsugar", powder(rgb(0xc58a4e))), {165, 440});
+  place("bSugar", props::jar("Brown\nsugar", powder(rgb(0xc58a4e))), {150, 446});
 
   take(138, "butter.butter", "Dbutter")
       .to("bowl2")
       .hint(7, "Add the butter")
-      .tooltip("butter", "Butter", {170, 170})
+      .tooltip("butter", "Butter", {236, 272})
       .then(plopIn());
   take(140, "sugar", "Dsugar")
       .to("bowl2")
@@ -74,7 +74,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(169, "bSugar", "Dbrownsugar")
       .to("bowl2")
       .hint(9, "Pour in the brown sugar")
-      .tooltip("bsugar", "Brown sugar", {165, 293})
+      .tooltip("bsugar", "Brown sugar", {150, 349})
       .then(pour());
   scene(186, 10);
   keep("cloth2");
@@ -95,19 +95,19 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(242, "eggs.egg", "Degg")
       .to("bowl2")
       .hint(11, "Crack in an egg")
-      .tooltip("egg", "Eggs", {400, 165})
+      .tooltip("egg", "Eggs", {400, 257})
       .then(crack())
       .sound(SOUND_BREAK, 246, 274);
   take(275, "eggs.egg", "Degg")
       .to("bowl2")
       .hint(12, "Crack in the other egg")
-      .tooltip("egg", "Eggs", {400, 165})
+      .tooltip("egg", "Eggs", {400, 257})
       .then(crack())
       .sound(SOUND_BREAK, 279, 308);
   take(325, "banana", "Dbanana")
       .to("bowl2")
       .hint(13, "Add the mashed banana")
-      .tooltip("banana", "Mashed banana", {168, 268})
+      .tooltip("banana", "Mashed banana", {168, 357})
       .then(pour({.afterwards = setDownAt({168, 430}) >> leave()}));
   blend(353, 14, "Mix it again", {.first = 356, .last = 390}, batter(bananaBatter), 0.6F);
 
@@ -122,12 +122,12 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(405, "bowl1", "Dmix")
       .to("bowl2")
       .hint(15, "Add the flour mixture")
-      .tooltip("fmixture", "Flour mixture", {640, 258})
+      .tooltip("fmixture", "Flour mixture", {640, 333})
       .then(pour({.afterwards = setDownAt({640, 444, 0.8}) >> leave()}));
   take(431, "buttermilk", "Dbuttermilk")
       .to("bowl2")
       .hint(16, "Pour in the buttermilk")
-      .tooltip("buttermilk", "Buttermilk", {175, 162})
+      .tooltip("buttermilk", "Buttermilk", {232, 332})
       .then(pour());
   blend(457, 17, "Mix it all together", {.first = 460, .last = 499}, cakeBatter, 0.75F);
 
@@ -140,7 +140,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   take(515, "walnuts", "Dwalnuts")
       .to("bowl2")
       .hint(18, "Add the walnuts")
-      .tooltip("walnut", "Walnuts", {385, 150})
+      .tooltip("walnut", "Walnuts", {400, 245})
       .then(pour({.afterwards = setDownAt({400, 318}) >> leave()}));
   take(539, "woodenSpoon", "Dwoodenspoon")
       .turned(-55)

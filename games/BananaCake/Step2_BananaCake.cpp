@@ -41,7 +41,7 @@ Step2_BananaCake::Step2_BananaCake()
   take(29, "bowl", "Dbatter")
       .to("cakePan")
       .hint(2, "Pour the batter into the pan")
-      .tooltip("batter", "Batter", {600, 258})
+      .tooltip("batter", "Batter", {600, 301})
       .then(pour({.upTo = 0.85F, .afterwards = setDownAt({600, 440}) >> leave()}));
 
   // Into the oven, which is set to 30 and switched on.

@@ -42,7 +42,7 @@ Step3_BananaCake::Step3_BananaCake() : Level("Step3_BananaCake", levelRules(50))
   take(68, "sugar", "Dsugar")
       .to("bowl")
       .hint(5, "Pour in the powdered sugar")
-      .tooltip("sugar", "Powdered sugar", {186, 305})
+      .tooltip("sugar", "Powdered sugar", {150, 347})
       .then(pour());
   take(95, "blender", "Dblender").to("bowl").hint(6, "Beat it with the mixer").then(dipMixer());
   // The mixer is left running to the end, the sound stopping first.

@@ -47,7 +47,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
       .holding("knife", "Dknife", overTheBowl)
       .turned(-49.2F)
       .hint(3, "Scoop up some more")
-      .tooltip("frostring", "Frosting", {135, 300})
+      .tooltip("frostring", "Frosting", {135, 329})
       .then(scoopFrosting(0.3F));
   // From the second scoop until the last pass the spatula stays in the hand, and the pointer stays hidden.
   hidePointer({55, 82});
@@ -78,7 +78,8 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   slices.hold("banana2", std::make_unique<Thing>("props/bananaSlice"), Pose{26, -6});
   // So that the slices are known for banana.
   place("banana", std::make_unique<Thing>("props/banana"), {70, 340, 0.7});
-  place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 320});
+  place("berryPlate", props::plate(rgb(0xffd9de)), {625, 344, 0.42});
+  place("strawberry", std::make_unique<Thing>("props/strawberry"), {625, 345});
   const float height = cake.section().height();
   std::vector<MarkedSpot*> spots;
   for (const auto& [name, angle, guide] : {std::tuple{"spot1", 200.0F, "BananaCake/sliceGuide"},
@@ -104,7 +105,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   take(196, "strawberry", "Dstrawberry")
       .to("cake.spot2")
       .hint(7, "Put the strawberry in the middle")
-      .tooltip("strawberries", "Strawberry", {625, 250})
+      .tooltip("strawberries", "Strawberry", {625, 295})
       .then(placeTopper());
   take(198, "slices.banana2", "Dbanana")
       .to("cake.spot3")

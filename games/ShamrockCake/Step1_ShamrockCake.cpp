@@ -135,7 +135,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   take(293, "rPan", "dRpan")
       .to("ovenDoor")
       .hint(18, "Put the pan in the oven")
-      .tooltip("fr_roastingPan", "Roasting pan", {485.85, 306})
+      .tooltip("fr_roastingPan", "Roasting pan", {485.85, 331})
       .then(putIn());
   press(303, "ovenDoor.outLine").hint(19, "Close the oven").then(closeDoor());
   wait(304, "ovenDoor")
@@ -162,7 +162,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   take(339, "rPan.pann", "dCakePan")
       .to("wireRack")
       .hint(25, "Put the cake on the rack")
-      .tooltip("fr_cheeseCake", "Cheesecake", {521.85, 312})
+      .tooltip("fr_cheeseCake", "Cheesecake", {521.85, 332})
       .then(putOn());
   wait(341, "wireRack")
       .hint(26, "Let it cool")

@@ -255,8 +255,8 @@ void Step2_ShamrockCake::bakeThePans() {
   take(528, unbaked, "dCakePan")
       .goesOn(playOn())
       .hint(29, "Put the other pan in too")
-      .tooltip("fr_cakePan2", "Cake pan", {162.4, 310.6}, "cakePan1")
-      .tooltip("fr_cakePan2", "Cake pan", {550.8, 310.6}, "cakePan2")
+      .tooltip("fr_cakePan2", "Cake pan", {162.4, 342}, "cakePan1")
+      .tooltip("fr_cakePan2", "Cake pan", {550.8, 342}, "cakePan2")
       .to("ovenDoor")
       .unscored()
       .then(putIn());
@@ -281,12 +281,14 @@ void Step2_ShamrockCake::bakeThePans() {
   const Choice baked = Choice::among({{"cakePan1", "hit1"}, {"cakePan2", "hit2"}});
   press(557, baked)
       .hint(34, "Take a pan out")
-      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .tooltip("fr_greenVelvetCake", velvetCake, {568, 203}, "hit1")
+      .tooltip("fr_greenVelvetCake", velvetCake, {684, 203}, "hit2")
       .unscored()
       .then(goHome());
   press(562, baked)
       .hint(35, "Take the other pan out")
-      .tooltip("fr_greenVelvetCake", velvetCake, {588.85, 152.25})
+      .tooltip("fr_greenVelvetCake", velvetCake, {568, 203}, "hit1")
+      .tooltip("fr_greenVelvetCake", velvetCake, {684, 203}, "hit2")
       .unscored()
       .then(goHome());
   press(567, "ovenDoor.outLine").hint(36, "Close the oven").then(closeDoor());

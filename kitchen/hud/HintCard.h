@@ -28,7 +28,10 @@ class HintCard final : public Node {
   void draw(const HintPicture& picture);
 
  private:
-  Node& fit(const Node& original, Rect into);
+  Node& fit(const Node& original, Rect into, float largest = 1.2F);
+  static bool isSmallPartOf(const Node& part, const Node& whole);
+  /// False if the part draws nothing of its own.
+  bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
   /// Sets the sentence's letters and returns how many lines it takes.
   int fitSentence();
 
