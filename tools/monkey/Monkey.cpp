@@ -62,7 +62,11 @@ void Monkey::startApp() {
 
 void Monkey::burst() {
   for (long count = 1 + random_() % 40; count > 0 && tally_.events < wanted_; --count) {
-    if (stage::Report facts = app_->facts(); facts["screen"] == "level") ++tally_.inLevels[facts["level"]];
+    if (stage::Report facts = app_->facts(); facts["screen"] == "level") {
+      LevelTally& level = tally_.levels[facts["game"] + " level " + facts["level"]];
+      ++level.events;
+      level.noised.insert(std::stoi(facts["frame"]));
+    }
     remember(noise_.act(*app_));
     ++tally_.events;
     watch();
@@ -136,7 +140,10 @@ void Monkey::watch() {
     remember("the app exits, and starts again");
     return startApp();
   }
-  const std::string game = app_->facts()["game"];
+  stage::Report facts = app_->facts();
+  const std::string game = facts["game"];
+  if (facts["screen"] == "level")
+    tally_.levels[game + " level " + facts["level"]].played.insert(std::stoi(facts["frame"]));
   if (!game.empty() && !inGame_) {
     ++tally_.visits;
     game_ = game;
