@@ -41,8 +41,11 @@ void Monkey::run() {
   startApp();
   while (tally_.events < wanted_) {
     playOn(10 + random_() % 400);
-    // Deep into the game, at any level.
-    if (inGame_ && chance(50)) playToALevel(1 + static_cast<int>(random_() % 8));
+    // Deep into the game, at any level, and now and then far into it.
+    if (inGame_ && chance(50)) {
+      playToALevel(1 + static_cast<int>(random_() % 8));
+      if (chance(50)) playIntoTheLevel();
+    }
     burst();
     afterBurst();
   }
@@ -79,6 +82,7 @@ void Monkey::afterBurst() {
   const unsigned choice = random_() % 100;
   if (choice < 20) return leave();
   if (choice < 40) return playToTheEnd();
+  if (choice < 70) return playIntoTheLevel();
   const std::string level = app_->facts()["level"];
   playToALevel((level.empty() ? 0 : std::stoi(level)) + 1);
 }
@@ -112,6 +116,21 @@ void Monkey::playToALevel(int number) {
   const std::string level = std::to_string(number);
   playOn(longestGame, {"level " + level, [level](stage::Report facts) {
                          return facts["screen"] == "final" || (facts["screen"] == "level" && facts["level"] == level);
+                       }});
+}
+
+void Monkey::playIntoTheLevel() {
+  // A level's later part is reached only by playing its earlier one well; the noise is sent there too.
+  stage::Report facts = app_->facts();
+  if (facts["screen"] != "level") return;
+  const std::string level = facts["level"];
+  const std::set<int>& passed = tally_.levels[facts["game"] + " level " + level].played;
+  const std::vector<int> ahead(passed.upper_bound(std::stoi(facts["frame"])), passed.end());
+  if (ahead.empty()) return;
+  const int frame = ahead[random_() % ahead.size()];
+  playOn(longestGame, {"frame " + std::to_string(frame) + " of level " + level, [level, frame](stage::Report facts) {
+                         return facts["screen"] != "level" || facts["level"] != level ||
+                                std::stoi(facts["frame"]) >= frame;
                        }});
 }
 

@@ -61,6 +61,8 @@ class Monkey {
   };
   void playOn(long steps, const Goal& goal = {});
   void playToALevel(int number);
+  /// To a frame of this level that good play has passed before, further than the level stands.
+  void playIntoTheLevel();
   void playToTheEnd();
   void leave();
   void watch();
