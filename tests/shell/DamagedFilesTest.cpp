@@ -37,6 +37,17 @@ const std::vector<Damage> damages{
        std::fill_n(whole.begin(), std::min<size_t>(whole.size(), 64), '\0');
        return whole;
      }},
+    // Whole in size, as a write that was cut off after the file had grown leaves it; a module's header is still sound.
+    {"zeroedTail",
+     [](std::string whole) {
+       std::fill(whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2), whole.end(), '\0');
+       return whole;
+     }},
+    {"garbledInside",
+     [](std::string whole) {
+       for (size_t i = whole.size() / 2; i < whole.size(); i += 11) whole[i] = static_cast<char>(whole[i] ^ 0x5a);
+       return whole;
+     }},
 };
 
 struct DamagedFiles : testing::Test {
@@ -119,19 +130,28 @@ TEST_F(DamagedFiles, AStoreIsAFirstRunThatKeepsWhatItIsToldNext) {
 }
 
 TEST_F(DamagedFiles, AModuleLeadsBackToTheBookWithANotice) {
-  for (const Damage& damage : damages) {
-    SCOPED_TRACE(damage.name);
-    Player app;
-    app.files.substitutes["ShamrockCake.so"] = damaged(damage, QUILLORA_APP_DIR "/ShamrockCake.so");
+  const std::filesystem::path original = QUILLORA_APP_DIR "/ShamrockCake.so";
+  const auto openWith = [&](Player& app, const std::filesystem::path& module) {
+    // The digest that was built with the module is still whole beside it.
+    scratch.write(module.filename().string() + ".sha256", contentsOf(original.string() + ".sha256"));
+    app.files.substitutes["ShamrockCake.so"] = module;
     app.toBook();
     while (!app.find("book.tapAreas.ShamrockCake") && app.spread() < 14) app.turnForward();
     app.tapOn("book.tapAreas.ShamrockCake");
     app.tick(2 * Player::second);
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Player app;
+    openWith(app, damaged(damage, original));
     EXPECT_EQ(app.gameState(), "Flipbook");
     EXPECT_EQ(app.state()["sounds"], "book:1");
     EXPECT_EQ(app.shell().get<Text>("notice.message").text, "Cannot load the specified file.");
     EXPECT_THAT(app.device.warnings, ElementsAre("Cannot load the specified file."));
   }
+  Player app;
+  openWith(app, scratch.write("whole" + original.filename().string(), contentsOf(original)));
+  EXPECT_EQ(app.gameState(), "Game") << "a whole copy of the module";
 }
 
 }  // namespace
