@@ -37,7 +37,8 @@ const std::vector<Damage> damages{
        std::fill_n(whole.begin(), std::min<size_t>(whole.size(), 64), '\0');
        return whole;
      }},
-    // Whole in size, as a write that was cut off after the file had grown leaves it; a module's header is still sound.
+    // The last two keep the size and the head, where a module's header and its list of segments lie: the system's
+    // loader takes such a module for whole.
     {"zeroedTail",
      [](std::string whole) {
        std::fill(whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2), whole.end(), '\0');
