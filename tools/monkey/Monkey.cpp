@@ -66,7 +66,7 @@ void Monkey::startApp() {
 void Monkey::burst() {
   for (long count = 1 + random_() % 40; count > 0 && tally_.events < wanted_; --count) {
     if (stage::Report facts = app_->facts(); facts["screen"] == "level") {
-      LevelTally& level = tally_.levels[facts["game"] + " level " + facts["level"]];
+      LevelTally& level = levelShown(facts);
       ++level.events;
       level.noised.insert(std::stoi(facts["frame"]));
     }
@@ -124,7 +124,7 @@ void Monkey::playIntoTheLevel() {
   stage::Report facts = app_->facts();
   if (facts["screen"] != "level") return;
   const std::string level = facts["level"];
-  const std::set<int>& passed = tally_.levels[facts["game"] + " level " + level].played;
+  const std::set<int>& passed = levelShown(facts).played;
   const std::vector<int> ahead(passed.upper_bound(std::stoi(facts["frame"])), passed.end());
   if (ahead.empty()) return;
   const int frame = ahead[random_() % ahead.size()];
@@ -161,8 +161,7 @@ void Monkey::watch() {
   }
   stage::Report facts = app_->facts();
   const std::string game = facts["game"];
-  if (facts["screen"] == "level")
-    tally_.levels[game + " level " + facts["level"]].played.insert(std::stoi(facts["frame"]));
+  if (facts["screen"] == "level") levelShown(facts).played.insert(std::stoi(facts["frame"]));
   if (!game.empty() && !inGame_) {
     ++tally_.visits;
     game_ = game;
@@ -214,6 +213,10 @@ void Monkey::checkBook() {
     fail("the book holds " + describe(census) + " after " + game_ + ", and " + describe(known->second) +
          " after the first game");
   }
+}
+
+LevelTally& Monkey::levelShown(stage::Report& facts) {
+  return tally_.levels[facts["game"] + " level " + facts["level"]];
 }
 
 void Monkey::wake() {

@@ -67,6 +67,7 @@ class Monkey {
   void leave();
   void watch();
   void checkBook();
+  LevelTally& levelShown(stage::Report& facts);
   void wake();
   void remember(std::string what);
   [[noreturn]] void fail(const std::string& what);
