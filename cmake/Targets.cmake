@@ -14,6 +14,13 @@ function(quillora_library name)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME quillora-${name} LIBRARY_OUTPUT_DIRECTORY "${APP_DIR}")
 endfunction()
 
+# The digest beside a module, without which the app does not load it.
+function(quillora_module_digest name)
+  add_custom_command(TARGET ${name} POST_BUILD VERBATIM
+                     COMMAND "${CMAKE_COMMAND}" -DMODULE=$<TARGET_FILE:${name}>
+                             -P "${PROJECT_SOURCE_DIR}/cmake/ModuleDigest.cmake")
+endfunction()
+
 # games/<Game>/ becomes <Game>.so, which exports its entry point and nothing else.
 function(quillora_game name)
   quillora_sources(sources games/${name})
@@ -25,6 +32,7 @@ function(quillora_game name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   add_dependencies(app ${name})
   set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden LIBRARY_OUTPUT_DIRECTORY "${APP_DIR}")
+  quillora_module_digest(${name})
 endfunction()
 
 function(quillora_tool name)

@@ -43,7 +43,7 @@ void* AppFolder::findInModule(const std::string& file, const std::string& symbol
   static std::map<std::filesystem::path, void*> loaded;
   const std::filesystem::path path = root_ / file;
   void*& module = loaded[path];
-  if (!module && isWholeModule(path)) module = SDL_LoadObject(path.c_str());
+  if (!module && isIntactModule(path)) module = SDL_LoadObject(path.c_str());
   return module ? SDL_LoadFunction(module, symbol.c_str()) : nullptr;
 }
 

@@ -1,31 +1,14 @@
 #include "platform/ModuleFile.h"
 
-#include <link.h>
-
-#include <fstream>
+#include "platform/AppFolder.h"
+#include "platform/Sha256.h"
 
 namespace platform {
-namespace {
 
-template <class Record>
-bool readAt(std::ifstream& file, std::uintmax_t offset, Record& record) {
-  return file.seekg(static_cast<std::streamoff>(offset)).read(reinterpret_cast<char*>(&record), sizeof record).good();
-}
-
-}  // namespace
-
-bool isWholeModule(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream file(path, std::ios::binary);
-  ElfW(Ehdr) header{};
-  if (error || !readAt(file, 0, header)) return false;
-  for (size_t index = 0; index < header.e_phnum; ++index) {
-    ElfW(Phdr) segment{};
-    if (!readAt(file, header.e_phoff + index * sizeof segment, segment)) return false;
-    if (segment.p_offset > size || segment.p_filesz > size - segment.p_offset) return false;
-  }
-  return true;
+bool isIntactModule(const std::filesystem::path& path) {
+  const std::optional<std::string> module = readFile(path);
+  const std::optional<std::string> digest = readFile(path.string() + ".sha256");
+  return module && digest && digest->substr(0, digest->find_last_not_of(" \n\r") + 1) == sha256(*module);
 }
 
 }  // namespace platform

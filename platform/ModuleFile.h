@@ -4,8 +4,9 @@
 
 namespace platform {
 
-/// Whether the file holds every segment that its header lists. The system's loader does not check this: it crashes
-/// on a module that was cut short.
-bool isWholeModule(const std::filesystem::path& path);
+/// Whether the file is the module that the build made: its SHA-256 digest is the one that the build wrote beside it,
+/// in `<module>.sha256`. The system's loader trusts what it opens, and crashes on a module that was cut short or
+/// damaged inside.
+bool isIntactModule(const std::filesystem::path& path);
 
 }  // namespace platform

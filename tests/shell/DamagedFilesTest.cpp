@@ -37,6 +37,18 @@ const std::vector<Damage> damages{
        std::fill_n(whole.begin(), std::min<size_t>(whole.size(), 64), '\0');
        return whole;
      }},
+    // The last two keep the size and the head, where a module's header and its list of segments lie: the system's
+    // loader takes such a module for whole.
+    {"zeroedTail",
+     [](std::string whole) {
+       std::fill(whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2), whole.end(), '\0');
+       return whole;
+     }},
+    {"garbledInside",
+     [](std::string whole) {
+       for (size_t i = whole.size() / 2; i < whole.size(); i += 11) whole[i] = static_cast<char>(whole[i] ^ 0x5a);
+       return whole;
+     }},
 };
 
 struct DamagedFiles : testing::Test {
@@ -118,15 +130,25 @@ TEST_F(DamagedFiles, AStoreIsAFirstRunThatKeepsWhatItIsToldNext) {
 }
 
 TEST_F(DamagedFiles, AModuleLeadsBackToTheBookWithANotice) {
-  for (const Damage& damage : damages) {
-    SCOPED_TRACE(damage.name);
-    Player app;
-    app.files.substitutes["ShamrockCake.so"] = damaged(damage, QUILLORA_APP_DIR "/ShamrockCake.so");
+  const std::filesystem::path original = QUILLORA_APP_DIR "/ShamrockCake.so";
+  const auto openWith = [&](Player& app, const std::filesystem::path& module) {
+    // The digest that was built with the module is still whole beside it.
+    scratch.write(module.filename().string() + ".sha256", contentsOf(original.string() + ".sha256"));
+    app.files.substitutes["ShamrockCake.so"] = module;
     app.toBook();
     while (!app.find("book.tapAreas.ShamrockCake") && app.spread() < 14) app.turnForward();
     app.tapOn("book.tapAreas.ShamrockCake");
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Player app;
+    openWith(app, damaged(damage, original));
     app.expectGameRefused();
   }
+  Player app;
+  openWith(app, scratch.write("whole" + original.filename().string(), contentsOf(original)));
+  app.tick(2 * Player::second);
+  EXPECT_EQ(app.gameState(), "Game") << "a whole copy of the module";
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ void Monkey::run() {
   startApp();
   while (tally_.events < wanted_) {
     playOn(10 + random_() % 400);
-    // Deep into the game, at any level.
-    if (inGame_ && chance(50)) playToALevel(1 + static_cast<int>(random_() % 8));
+    // Deep into the game, at any level, and now and then far into it.
+    if (inGame_ && chance(50)) {
+      playToALevel(1 + static_cast<int>(random_() % 8));
+      if (chance(50)) playIntoTheLevel();
+    }
     burst();
     afterBurst();
   }
@@ -62,7 +65,11 @@ void Monkey::startApp() {
 
 void Monkey::burst() {
   for (long count = 1 + random_() % 40; count > 0 && tally_.events < wanted_; --count) {
-    if (stage::Report facts = app_->facts(); facts["screen"] == "level") ++tally_.inLevels[facts["level"]];
+    if (stage::Report facts = app_->facts(); facts["screen"] == "level") {
+      LevelTally& level = levelShown(facts);
+      ++level.events;
+      level.noised.insert(std::stoi(facts["frame"]));
+    }
     remember(noise_.act(*app_));
     ++tally_.events;
     watch();
@@ -75,6 +82,7 @@ void Monkey::afterBurst() {
   const unsigned choice = random_() % 100;
   if (choice < 20) return leave();
   if (choice < 40) return playToTheEnd();
+  if (choice < 70) return playIntoTheLevel();
   const std::string level = app_->facts()["level"];
   playToALevel((level.empty() ? 0 : std::stoi(level)) + 1);
 }
@@ -111,6 +119,21 @@ void Monkey::playToALevel(int number) {
                        }});
 }
 
+void Monkey::playIntoTheLevel() {
+  // A level's later part is reached only by playing its earlier one well; the noise is sent there too.
+  stage::Report facts = app_->facts();
+  if (facts["screen"] != "level") return;
+  const std::string level = facts["level"];
+  const std::set<int>& passed = levelShown(facts).played;
+  const std::vector<int> ahead(passed.upper_bound(std::stoi(facts["frame"])), passed.end());
+  if (ahead.empty()) return;
+  const int frame = ahead[random_() % ahead.size()];
+  playOn(longestGame, {"frame " + std::to_string(frame) + " of level " + level, [level, frame](stage::Report facts) {
+                         return facts["screen"] != "level" || facts["level"] != level ||
+                                std::stoi(facts["frame"]) >= frame;
+                       }});
+}
+
 void Monkey::playToTheEnd() {
   playOn(longestGame, {"the end", [this, finalScreenSeen = false](stage::Report facts) mutable {
                          finalScreenSeen = finalScreenSeen || facts["screen"] == "final";
@@ -136,7 +159,9 @@ void Monkey::watch() {
     remember("the app exits, and starts again");
     return startApp();
   }
-  const std::string game = app_->facts()["game"];
+  stage::Report facts = app_->facts();
+  const std::string game = facts["game"];
+  if (facts["screen"] == "level") levelShown(facts).played.insert(std::stoi(facts["frame"]));
   if (!game.empty() && !inGame_) {
     ++tally_.visits;
     game_ = game;
@@ -188,6 +213,10 @@ void Monkey::checkBook() {
     fail("the book holds " + describe(census) + " after " + game_ + ", and " + describe(known->second) +
          " after the first game");
   }
+}
+
+LevelTally& Monkey::levelShown(stage::Report& facts) {
+  return tally_.levels[facts["game"] + " level " + facts["level"]];
 }
 
 void Monkey::wake() {

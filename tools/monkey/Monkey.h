@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "tools/harness/App.h"
 #include "tools/monkey/Noise.h"
@@ -18,14 +19,22 @@ class Fault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// How far into a level the monkey came.
+struct LevelTally {
+  long events = 0;
+  /// The frames of the level that good play passed, and those at which noise was sent.
+  std::set<int> played;
+  std::set<int> noised;
+};
+
 struct Tally {
   long events = 0;
   long goodSteps = 0;
   long visits = 0;
   long returns = 0;
   long runs = 0;
-  /// Events sent while a level showed, by its number.
-  std::map<std::string, long> inLevels;
+  /// By the game's name and the level's number.
+  std::map<std::string, LevelTally> levels;
 };
 
 /// Bursts of noise, each followed by a check that the game can still be finished, go on to its next level, or be
@@ -52,10 +61,13 @@ class Monkey {
   };
   void playOn(long steps, const Goal& goal = {});
   void playToALevel(int number);
+  /// To a frame of this level that good play has passed before, further than the level stands.
+  void playIntoTheLevel();
   void playToTheEnd();
   void leave();
   void watch();
   void checkBook();
+  LevelTally& levelShown(stage::Report& facts);
   void wake();
   void remember(std::string what);
   [[noreturn]] void fail(const std::string& what);

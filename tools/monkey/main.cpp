@@ -81,8 +81,12 @@ int main(int argc, char** argv) {
   }
   const monkey::Tally& tally = monkey.tally();
   std::cout << "seed=" << *seed << " events=" << tally.events << " goodSteps=" << tally.goodSteps
-            << " visits=" << tally.visits << " returns=" << tally.returns << " runs=" << tally.runs;
-  for (const auto& [level, events] : tally.inLevels) std::cout << " level" << level << '=' << events;
-  std::cout << '\n';
+            << " visits=" << tally.visits << " returns=" << tally.returns << " runs=" << tally.runs << '\n';
+  // How deep the noise came: at how many of the frames that good play passed, and the last of them.
+  for (const auto& [name, level] : tally.levels) {
+    std::cout << "  " << name << ": " << level.events << " events at " << level.noised.size() << " of "
+              << level.played.size() << " frames, the last at " << (level.noised.empty() ? 0 : *level.noised.rbegin())
+              << " of " << (level.played.empty() ? 0 : *level.played.rbegin()) << '\n';
+  }
   return 0;
 }
