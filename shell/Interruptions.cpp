@@ -32,6 +32,7 @@ void Interruptions::showReward() {
       {.granted = [finish](const std::string&, int) { finish(); }, .declined = finish, .unavailable = finish});
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): `reason` is one of this object's own flags
 void Interruptions::setSilence(bool& reason, bool holds) {
   reason = holds;
   current().services().audio.setSilenced(inBackground_ || rewardShows_);
