@@ -22,9 +22,9 @@ constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
 /// Where the last line ends, just inside the dashed border.
 constexpr float sentenceBottom = 53;
-constexpr float largestLetters = 17;
+constexpr int largestLetters = 17;
 /// The least that a child must read.
-constexpr float smallestLetters = 14;
+constexpr int smallestLetters = 14;
 
 }  // namespace
 
@@ -62,8 +62,8 @@ int HintCard::fitSentence() {
   };
   // The fewest lines, in the largest letters that keep to them, and never below the least.
   for (const int most : {1, 2}) {
-    for (float size = largestLetters; size >= smallestLetters; --size) {
-      if (linesAt(size) <= most) return most;
+    for (int size = largestLetters; size >= smallestLetters; --size) {
+      if (linesAt(static_cast<float>(size)) <= most) return most;
     }
   }
   return linesAt(smallestLetters);

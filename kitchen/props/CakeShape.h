@@ -20,7 +20,7 @@ struct CakePoint {
 struct CrossSection {
   struct Stratum {
     Colour colour;
-    bool crumb;
+    bool crumb = false;
   };
 
   /// Bottom first.
