@@ -44,7 +44,7 @@ class Visit : public harness::Rig {
     host.game->Main();
   }
 
-  kitchen::GameRoot& game() { return dynamic_cast<kitchen::GameRoot&>(*host.game); }
+  kitchen::GameRoot& game() const { return dynamic_cast<kitchen::GameRoot&>(*host.game); }
   stage::Node& screen() { return *game().children().front(); }
   stage::Point at(const std::string& path) { return screen().get(path).box().centre(); }
   void click(const std::string& path) { tap(at(path)); }
