@@ -18,6 +18,7 @@ void Interruptions::showAd(const std::string& kind) {
   if (kind == "Reward" && adverts.ready(Advert::reward)) showReward();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the banner is one of the interruptions
 void Interruptions::hideBanner() { current().services().adverts.hideBanner(); }
 
 void Interruptions::showReward() {

@@ -17,7 +17,7 @@ class Interruptions final : public stage::Owner {
 
   /// An advert that is not ready, or of an unknown kind, is skipped.
   void showAd(const std::string& kind);
-  static void hideBanner();
+  void hideBanner();
 
  private:
   void showReward();

@@ -39,7 +39,7 @@ class Worktop final : public Node {
   // These three move a thing to another layer and leave it where it is seen.
   void lift(Thing& thing);
   void setDown(Thing& thing);
-  static void setInto(Thing& thing, Thing& holder);
+  void setInto(Thing& thing, Thing& holder);
 
   /// Where a thing was last lifted from.
   struct Home {

@@ -45,7 +45,7 @@ class Visit : public harness::Rig {
   }
 
   kitchen::GameRoot& game() const { return dynamic_cast<kitchen::GameRoot&>(*host.game); }
-  stage::Node& screen() { return *game().children().front(); }
+  stage::Node& screen() const { return *game().children().front(); }
   stage::Point at(const std::string& path) { return screen().get(path).box().centre(); }
   void click(const std::string& path) { tap(at(path)); }
   int frame(const std::string& path) { return screen().get<stage::Clip>(path).currentFrame(); }
