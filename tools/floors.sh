@@ -7,7 +7,9 @@ tree=${1:-$(dirname -- "$0")/..}
 cd "$tree"
 
 # Includes point down only. Each game is a floor of its own, so that no game sees another; the kitchen serves them
-# all without knowing one. SDL (any <SDL...> header) lives in platform/, which only main(), tools and tests see.
+# all without knowing one. SDL (any <SDL...> header) is for platform/ alone, and for the tools and tests beside the
+# app; of the app, only main() sees the platform.
+#   floor or file   what it sees besides itself
 floors='
 stage           -
 sound           stage
