@@ -46,7 +46,8 @@ void Leaves::addLeaves(const PageList& list) {
       // Fronts lie as the sheets of a book do. Flaps lie above them all, as they will when they have landed.
       const int height = side == Side::left ? leaf + 1 : count - leaf;
       Node& front = add(std::make_unique<Node>(), height);
-      XPage& page = add(std::make_unique<XPage>(leaf, side, *pages_.at(2 * leaf), *pages_.at(2 * leaf + 1), front),
+      XPage& page = add(std::make_unique<XPage>(leaf, side, *pages_.at(2 * static_cast<size_t>(leaf)),
+                                                *pages_.at(2 * static_cast<size_t>(leaf) + 1), front),
                         (side == Side::left ? 2 : 3) * count + 1 - height);
       page.events.connect(*this, [this, &page](const PageEvent& event) { onLeafEvent(page, event); });
       (side == Side::left ? pagesLeft : pagesRight).push_back(&page);
@@ -57,7 +58,7 @@ void Leaves::addLeaves(const PageList& list) {
 
 void Leaves::addRim(Side side) {
   Node& rim = add(std::make_unique<Node>(), 0).letPointerPass();
-  Picture& picture = rim.add<Picture>("book/rim");
+  auto& picture = rim.add<Picture>("book/rim");
   const Rect drawnFor = picture.info().area("page");
   const Rect& sheet = instance(side, side == Side::left ? 0 : leafCount() - 1).sheet();
   picture.y = sheet.centre().y;
@@ -197,6 +198,7 @@ void Leaves::showUncoveredPages(Side side) {
     page->frontPage.visible = page->animated() || !covered.contains(page->sheet());
     if (!page->animated() && covered.empty()) covered = page->sheet();
   }
+  if (page == nullptr) return;
   // The rim comes and goes with the lowest leaf of its side.
   Node& rim = *rims_.at(static_cast<size_t>(side));
   rim.visible = page->visible;

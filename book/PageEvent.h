@@ -19,7 +19,7 @@ struct PageEvent {
     PAGE_CHANGED,
   };
 
-  Type type;
+  Type type = FLIPPED;
   /// The number of the leaf, the page or the spread.
   int index = 0;
 };

@@ -33,7 +33,7 @@ void PageObject::completeHandler() {
   const auto image = entry_.src.empty() ? nullptr : current().services().files.readImage(entry_.src);
   if (!image || !entry_.resize) add<Fill>(Rect{0, 0, sheet.width, sheet.height}, palette::cream);
   if (image) {
-    Bitmap& picture = add<Bitmap>(image);
+    auto& picture = add<Bitmap>(image);
     if (entry_.resize) {
       picture.scaleX = sheet.width / static_cast<float>(image->width());
       picture.scaleY = sheet.height / static_cast<float>(image->height());

@@ -38,7 +38,7 @@ void XPage::addHotCorner(Edge edge) {
   const Point tip = target(pageType, edge);
   const Rect square{pageType == Side::left ? tip.x : tip.x - cornerSize, edge == Edge::top ? tip.y : tip.y - cornerSize,
                     cornerSize, cornerSize};
-  HitArea& corner = hotCorners_.add<HitArea>(edge == Edge::top ? "hotCornerTop" : "hotCornerBottom", square);
+  auto& corner = hotCorners_.add<HitArea>(edge == Edge::top ? "hotCornerTop" : "hotCornerBottom", square);
   corner.handCursor = true;
 
   const auto pointer = [this](const PointerEvent& event) { return toStage().inverse()(event.position); };

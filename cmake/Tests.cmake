@@ -37,4 +37,8 @@ function(quillora_tests)
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}"
       TIMEOUT 900)
   endforeach()
+
+  # The includes keep to the floors of the house, and the check of that names a breach when there is one.
+  add_test(NAME floors COMMAND sh "${PROJECT_SOURCE_DIR}/tools/floors.sh")
+  add_test(NAME floors_check COMMAND sh "${PROJECT_SOURCE_DIR}/tests/FloorsTest.sh")
 endfunction()

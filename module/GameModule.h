@@ -58,6 +58,7 @@ constexpr const char* fileExtension = ".so";
 }  // namespace modules
 
 /// Makes the enclosing library the module of the game whose root class is `Root`.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can write a C entry point for a class
 #define QUILLORA_GAME_MODULE(Root)                                                                                  \
   extern "C" __attribute__((visibility("default"))) const modules::Entry* quilloraGameModule() {                    \
     static const modules::Entry entry{modules::version, #Root,                                                      \

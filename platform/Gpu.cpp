@@ -90,6 +90,7 @@ void Gpu::drawBatches(const stage::DrawList& list, const TextureCache& textures,
 }
 
 SDL_Color Gpu::vertexColour(stage::Colour colour) const {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
   const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
   const float factor = premultiplied() ? colour.a : 1;
   return {byte(colour.r * factor), byte(colour.g * factor), byte(colour.b * factor), byte(colour.a)};

@@ -59,6 +59,7 @@ void Pixels::paint(const Pixels& stencil, int left, int top, stage::Colour colou
       const float cover = static_cast<float>(stencil.at(x - left, y - top).a) / 255 * colour.a;
       if (cover <= 0) continue;
       const auto over = [cover](std::uint8_t below, float above) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
         return static_cast<std::uint8_t>(stage::blend(below, above * 255, cover) + 0.5F);
       };
       Pixel& p = at(x, y);

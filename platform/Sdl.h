@@ -10,7 +10,7 @@ namespace platform {
 
 template <auto release>
 struct Releaser {
-  void operator()(auto* resource) const { release(resource); }
+  void operator()(auto* resource) const { release(resource); }  // NOLINT(cppcoreguidelines-no-malloc): this is the RAII
 };
 
 /// Owns a resource of a C library, which `release` frees.

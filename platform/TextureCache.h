@@ -32,9 +32,9 @@ class TextureCache {
   struct Entry {
     stage::Texture description;
     GpuTexture texture;
-    size_t bytes;
-    Life life;
-    std::uint64_t lastUsed;
+    size_t bytes = 0;
+    Life life{};
+    std::uint64_t lastUsed = 0;
   };
   using Entries = std::unordered_map<std::string, Entry>;
 

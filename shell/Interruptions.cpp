@@ -18,6 +18,7 @@ void Interruptions::showAd(const std::string& kind) {
   if (kind == "Reward" && adverts.ready(Advert::reward)) showReward();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the banner is one of the interruptions
 void Interruptions::hideBanner() { current().services().adverts.hideBanner(); }
 
 void Interruptions::showReward() {
@@ -32,6 +33,7 @@ void Interruptions::showReward() {
       {.granted = [finish](const std::string&, int) { finish(); }, .declined = finish, .unavailable = finish});
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): `reason` is one of this object's own flags
 void Interruptions::setSilence(bool& reason, bool holds) {
   reason = holds;
   current().services().audio.setSilenced(inBackground_ || rewardShows_);

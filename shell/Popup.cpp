@@ -18,7 +18,7 @@ Popup::Popup(const std::string& name, sound::SoundController& snd, std::function
   popup.add<Picture>("shell/" + name);
 
   const auto addButton = [&](const char* buttonName, const char* picture, Point at, std::function<void()> answer) {
-    ButtonClip& button = popup.add<ButtonClip>(buttonName, picture, at);
+    auto& button = popup.add<ButtonClip>(buttonName, picture, at);
     button.on(Pointer::press, [&button](const PointerEvent&) { button.showPressed(); });
     on(Pointer::release, [&button](const PointerEvent&) { button.showReleased(); });
     button.on(Pointer::click, [&snd, answer = std::move(answer)](const PointerEvent&) {

@@ -10,10 +10,10 @@ class Node;
 enum class Pointer { press, release, click, move, over, out, rollOut };
 
 struct PointerEvent {
-  Pointer type;
+  Pointer type{};
   Node& target;
   Point position;
-  bool buttonDown;
+  bool buttonDown = false;
 };
 
 /// A finger does not hover: when it lifts, the pointer is over nothing.
@@ -26,9 +26,9 @@ enum class Key { back, left, right, pageUp, pageDown, home, end };
 enum class Orientation { standard, upsideDown, rotatedLeft, rotatedRight };
 
 struct OrientationChange {
-  Orientation from;
-  Orientation to;
-  bool widerThanHigh;
+  Orientation from{};
+  Orientation to{};
+  bool widerThanHigh = false;
   bool cancelled = false;
 };
 

@@ -9,7 +9,7 @@ namespace stage {
 namespace {
 
 // Here rather than in the header, so that the games count theirs here too.
-size_t livingNodes = 0;
+size_t livingNodes = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): one count for every library
 
 }  // namespace
 

@@ -29,6 +29,8 @@ struct Glow {
 class Node : public Owner {
  public:
   explicit Node(std::string name = {});
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
   ~Node() override;
 
   /// Nodes that exist, on the stage or off it, in the app and in every game.

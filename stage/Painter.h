@@ -29,9 +29,9 @@ class Painter {
   /// One side of a mask: `distance` is positive on the side that shows.
   struct Edge {
     Point normal;
-    float offset;
+    float offset = 0;
     /// The width of the band in which it fades out.
-    float feather;
+    float feather = 0;
 
     float distance(Point point) const { return normal.x * point.x + normal.y * point.y + offset; }
   };

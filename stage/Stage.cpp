@@ -8,7 +8,7 @@
 namespace stage {
 namespace {
 
-Stage* theStage = nullptr;
+Stage* theStage = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one stage there is
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Stage::runTick() {
   onTick.emit();
   std::erase_if(clips_, [](const Ref<Clip>& clip) { return !clip; });
   // Scripts may enlist more clips; those wait for the next tick.
-  for (size_t i = 0, count = clips_.size(); i < count; ++i) {
+  for (size_t i = 0, count = clips_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): clips_ may grow
     if (Clip* clip = clips_[i].get()) clip->advance();
   }
 }

@@ -32,7 +32,7 @@ Subscription Tweens::start(Node& node, Tween tween) {
   const Clock::Time length =
       inFrames ? tween.frames * Clock::perTick : std::max(1, wholeMilliseconds(tween.seconds)) * Clock::perMillisecond;
 
-  const Subscription subscription(node);
+  Subscription subscription(node);
   if (!tween.yoyo) {
     // The end is an event of the clock, so that it keeps its place among timers and ticks.
     const auto finish = [subscription, &node, tween] {

@@ -42,10 +42,10 @@ class Tweens {
  private:
   struct Running {
     Subscription subscription;
-    Node* node;
+    Node* node = nullptr;
     Tween tween;
-    Clock::Time start;
-    Clock::Time length;
+    Clock::Time start = 0;
+    Clock::Time length = 0;
   };
 
   void apply(Running& running) const;

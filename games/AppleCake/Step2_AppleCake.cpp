@@ -20,7 +20,7 @@ namespace {
 
 constexpr Colour syrupColour = rgb(0xd98a3a);
 constexpr Colour sliceColour = rgb(0xfbe7b0);
-constexpr Count sixTicks{.period = 270, .from = 5, .to = -1};
+const Count sixTicks{.period = 270, .from = 5, .to = -1};
 constexpr int firstRose = 226;
 constexpr int framesPerRose = 14;
 

@@ -25,7 +25,6 @@ constexpr Colour appleBatter = rgb(0xf3d08a);
 constexpr Colour bakedSponge = rgb(0xe7a950);
 constexpr Pose ovenSpot{628, 308};
 constexpr Pose panelSpot{250, 440};
-constexpr Pose panOnTheMat{330, 446, 1.25};
 
 /// The places for the roses show once there is batter to set them on.
 Move showTheSpots() {

@@ -52,7 +52,7 @@ std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
 
 /// The item is tipped over the target, and the target's layer shows what came out of it.
 Move tipOnto(std::string layer) {
-  const auto plan = [layer](Motion& motion, const Cast& cast) {
+  const auto plan = [layer = std::move(layer)](Motion& motion, const Cast& cast) {
     Thing& item = cast.item();
     const Rect over = cast.target().box();
     cast.worktop.lift(item);

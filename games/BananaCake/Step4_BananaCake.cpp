@@ -92,7 +92,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   script(186, [&cake] { cake.showSpots(true); });
   // Only the spot whose turn it is shows the ghost of what goes there.
   for (const auto& [frame, turn] : {std::pair{194, 0}, {196, 1}, {198, 2}}) {
-    script(frame, [spots, turn] {
+    script(frame, [spots, turn = turn] {
       for (size_t spot = 0; spot < spots.size(); ++spot)
         spots[spot]->guide().visible = spot == static_cast<size_t>(turn);
     });

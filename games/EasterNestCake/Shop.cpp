@@ -82,6 +82,7 @@ std::vector<ShopDoor> doors() {
 /// Along the counter beneath the shelves.
 std::vector<Point> slots() {
   std::vector<Point> all;
+  all.reserve(11);
   for (int slot = 0; slot < 11; ++slot) all.push_back({50 + static_cast<float>(slot) * 50, 462});
   return all;
 }

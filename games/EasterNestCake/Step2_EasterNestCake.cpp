@@ -117,7 +117,7 @@ Choice Step2_EasterNestCake::pair(const std::string& first, const std::string& s
   return open ? both.openWhile(std::move(open)) : both;
 }
 
-Move Step2_EasterNestCake::noteThat(std::set<const Thing*>& done) const {
+Move Step2_EasterNestCake::noteThat(std::set<const Thing*>& done) {
   return cue([&done](const Cast& cast) { done.insert(&cast.target()); });
 }
 

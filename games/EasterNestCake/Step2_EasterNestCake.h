@@ -15,11 +15,11 @@ class Step2_EasterNestCake final : public kitchen::Level {
  private:
   /// The frames of one colour phase, and its colours.
   struct Phase {
-    int first;
-    std::array<int, 26> at;
+    int first = 0;
+    std::array<int, 26> at{};
     std::array<std::string, 2> bottles;
     std::array<stage::Colour, 2> colours;
-    int hint;
+    int hint = 0;
   };
 
   void beatTheFrosting();
@@ -28,10 +28,11 @@ class Step2_EasterNestCake final : public kitchen::Level {
   void colours(const Phase& phase);
   void bags(const Phase& phase);
   void showTheBags();
-  kitchen::Choice pair(const std::string& first, const std::string& second, std::function<bool(kitchen::Thing&)> open);
+  static kitchen::Choice pair(const std::string& first, const std::string& second,
+                              std::function<bool(kitchen::Thing&)> open);
 
   kitchen::Move stirInTheColour();
-  kitchen::Move noteThat(std::set<const kitchen::Thing*>& done) const;
+  static kitchen::Move noteThat(std::set<const kitchen::Thing*>& done);
 
   std::map<const kitchen::Thing*, stage::Colour> colourIn_;
   std::set<const kitchen::Thing*> stirred_;

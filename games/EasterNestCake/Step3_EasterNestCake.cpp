@@ -25,13 +25,13 @@ constexpr Pose knifeSpot{700, 338, 0.9F, -15};
 constexpr Pose icingSpot{652, 442, 0.86F};
 
 struct Colouring {
-  const char* bag;
-  const char* label;
-  const char* tooltip;
+  const char* bag = nullptr;
+  const char* label = nullptr;
+  const char* tooltip = nullptr;
   Colour colour;
   Pose glass;
-  int frame;
-  const char* hint;
+  int frame = 0;
+  const char* hint = nullptr;
 };
 
 const Colouring rings[] = {

@@ -13,16 +13,16 @@ namespace {
 constexpr const char* guidePicture = "ShamrockCake/cloverGuide";
 
 struct OnTray {
-  const char* name;
+  const char* name = nullptr;
   Pose pose;
 };
 constexpr std::array<OnTray, 4> onTray{
     {{"phit1", {-52, -82, 1.1}}, {"phit2", {52, -82, 1.1}}, {"phit3", {-56, -22, 1.1}}, {"phit4", {56, -22, 1.1}}}};
 
 struct OnCake {
-  const char* name;
-  float angle;
-  float reach;
+  const char* name = nullptr;
+  float angle = 0;
+  float reach = 0;
   Pose lean;
 };
 constexpr float cakeHeight = 3 * CakeLayer::height;

@@ -125,7 +125,7 @@ class Row : public Step {
   }
 
   /// What is seen when the row is done, fitted to the frames up to the next stop or scene.
-  Self& then(Move move) {
+  Self& then(Move move) {  // NOLINT(performance-unnecessary-value-param): it is moved
     move_ = std::move(move);
     return self();
   }
@@ -136,7 +136,7 @@ class Row : public Step {
   }
 
   /// How the level goes on; by default it plays.
-  Self& goesOn(Onward onward) {
+  Self& goesOn(Onward onward) {  // NOLINT(performance-unnecessary-value-param): it is moved
     onward_ = std::move(onward);
     return self();
   }
@@ -156,6 +156,7 @@ class Row : public Step {
   }
   Self& unlit() { return lit(false); }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
   Self& glowOn(std::function<std::vector<Node*>(Thing& target)> parts) {
     glowParts_ = std::move(parts);
     return self();

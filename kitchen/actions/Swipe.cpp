@@ -13,7 +13,7 @@ Swipe& Swipe::across(std::vector<Point> spots) {
 
 Swipe& Swipe::gates(std::vector<int> frames) {
   gates_ = std::move(frames);
-  for (size_t gate = 0; gate < gates_.size(); ++gate) {
+  for (size_t gate = 0; gate < gates_.size(); ++gate) {  // NOLINT(modernize-loop-convert): numbered
     level_.script(gates_[gate], [this, number = static_cast<int>(gate) + 1] { atGate(number); });
   }
   return *this;

@@ -30,9 +30,9 @@ constexpr float sentenceWidth = 226;
 constexpr float guessedWidth = sentenceWidth * 0.95F;
 /// Where the last line ends, just inside the dashed border.
 constexpr float sentenceBottom = 53;
-constexpr float largestLetters = 17;
+constexpr int largestLetters = 17;
 /// The least that a child must read.
-constexpr float smallestLetters = 14;
+constexpr int smallestLetters = 14;
 
 }  // namespace
 
@@ -71,11 +71,11 @@ int HintCard::fitSentence() {
   // The fewest lines, in the largest letters that keep to them, and never below the least.
   const int lines = [&] {
     for (const int most : {1, 2}) {
-      for (float size = largestLetters; size >= smallestLetters; --size) {
-        if (linesAt(size) <= most) return most;
+      for (int size = largestLetters; size >= smallestLetters; --size) {
+        if (linesAt(static_cast<float>(size)) <= most) return most;
       }
     }
-    return linesAt(smallestLetters);
+    return linesAt(static_cast<float>(smallestLetters));
   }();
   sentence_.style.wrapWidth = sentenceWidth;
   return lines;

@@ -8,7 +8,7 @@ namespace kitchen {
 namespace {
 
 /// The level and frame being built. Kept outside the level, which is gone when its constructor's error is caught.
-std::string beingBuilt;
+std::string beingBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

@@ -32,7 +32,7 @@ class Level : public stage::Clip, public stage::Reporter {
   /// From this frame on the worktop holds what is placed or kept next; all else slides away.
   void scene(int frame, int ticks = 14);
   template <class T>
-  T& place(std::string thingName, std::unique_ptr<T> thing, Pose pose) {
+  T& place(std::string thingName, std::unique_ptr<T> thing, Pose pose) {  // NOLINT(performance-unnecessary-value-param)
     T& placed = *thing;
     staging_.place(std::move(thingName), std::move(thing), pose);
     return placed;

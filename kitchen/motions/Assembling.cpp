@@ -63,6 +63,7 @@ Move stackOnFilling() {
 
 std::vector<CakePoint> ringOnTop(int count, float reach, float turnedBy) {
   std::vector<CakePoint> ring;
+  ring.reserve(static_cast<size_t>(count));
   for (int index = 0; index < count; ++index) {
     ring.push_back(
         {std::fmod(270 + turnedBy + 360.0F * static_cast<float>(index) / static_cast<float>(count), 360.0F), reach, 0});
@@ -70,7 +71,7 @@ std::vector<CakePoint> ringOnTop(int count, float reach, float turnedBy) {
   return ring;
 }
 
-Move layOn(std::string picture, std::vector<CakePoint> places) {
+Move layOn(const std::string& picture, const std::vector<CakePoint>& places) {
   const auto plan = [picture, places](Motion& motion, const Cast& cast) {
     Thing& bowl = cast.item();
     auto& cake = cast.target<Cake>();

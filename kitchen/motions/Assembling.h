@@ -15,7 +15,7 @@ Move stackOnFilling();
 
 /// Pieces of food, each a picture, come one after another out of the item, a bowl, and settle on the cake. The height
 /// of each place is counted from the top of the cake as it stands.
-Move layOn(std::string picture, std::vector<CakePoint> places);
+Move layOn(const std::string& picture, const std::vector<CakePoint>& places);
 /// `count` places in a ring round the middle of the top, the first at the back.
 std::vector<CakePoint> ringOnTop(int count, float reach, float turnedBy = 0);
 

@@ -26,7 +26,7 @@ void carry(Motion& motion, const Cast& cast, Pose goal, Thing* holder) {
   motion.glide(0.6, 1, item, Pose::of(holder->seat().toStage().inverse() * goal.transform()));
 }
 
-Move fadeLayer(std::string layer, float goal, int ticks) {
+Move fadeLayer(const std::string& layer, float goal, int ticks) {
   const auto plan = [=](Motion& motion, const Cast& cast) {
     Node& part = cast.target().get(layer);
     if (!part.visible) part.alpha = 0;
@@ -73,15 +73,15 @@ Move leave() {
           }};
 }
 
-Move reveal(std::string layer, int ticks) { return fadeLayer(std::move(layer), 1, ticks); }
+Move reveal(const std::string& layer, int ticks) { return fadeLayer(layer, 1, ticks); }
 
-Move conceal(std::string layer, int ticks) { return fadeLayer(std::move(layer), 0, ticks); }
+Move conceal(const std::string& layer, int ticks) { return fadeLayer(layer, 0, ticks); }
 
 Move nudge() {
   return {6, [](Motion& motion, const Cast& cast) { motion.glide(0, 1, cast.target(), Pose::of(cast.target()), 8); }};
 }
 
-Move with(std::string item, Move move) {
+Move with(std::string item, const Move& move) {
   const auto plan = [=](Motion& motion, Cast cast) {
     cast.itemOrNull = &cast.worktop.thing(item);
     motion.perform(0, 1, move, cast);
@@ -89,7 +89,7 @@ Move with(std::string item, Move move) {
   return Move{move.ticks, plan, {item}}.naming(move.names);
 }
 
-Move onto(std::string target, Move move) {
+Move onto(std::string target, const Move& move) {
   const auto plan = [=](Motion& motion, Cast cast) {
     cast.part = &cast.worktop.thing<Node>(target);
     cast.targetOrNull = thingAt(*cast.part);
@@ -98,7 +98,7 @@ Move onto(std::string target, Move move) {
   return Move{move.ticks, plan, {target}}.naming(move.names);
 }
 
-Move of(std::string thing, Move move) { return with(thing, onto(thing, std::move(move))); }
+Move of(const std::string& thing, const Move& move) { return with(thing, onto(thing, move)); }
 
 Move pause(int ticks) {
   return {ticks, [](Motion&, const Cast&) {}};

@@ -18,16 +18,16 @@ Move backToHand();
 Move leave();
 
 /// Fades a layer of the target's picture in or out.
-Move reveal(std::string layer, int ticks = 8);
-Move conceal(std::string layer, int ticks = 8);
+Move reveal(const std::string& layer, int ticks = 8);
+Move conceal(const std::string& layer, int ticks = 8);
 /// A little hop of the target, to show that a press was heard.
 Move nudge();
 
 /// The same move with another thing as its item, or as its target.
-Move with(std::string item, Move move);
-Move onto(std::string target, Move move);
+Move with(std::string item, const Move& move);
+Move onto(std::string target, const Move& move);
 /// The same move with another thing as both.
-Move of(std::string thing, Move move);
+Move of(const std::string& thing, const Move& move);
 Move pause(int ticks);
 /// Takes no time.
 Move cue(std::function<void(const Cast&)> action);

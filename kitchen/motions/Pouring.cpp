@@ -144,7 +144,7 @@ void receive(Motion& motion, const Tipping& tipping, std::optional<float> level,
 
 }  // namespace
 
-Move pour(Pouring how) {
+Move pour(const Pouring& how) {
   const auto plan = [how](Motion& motion, const Cast& cast) {
     const auto& target = cast.target<Vessel>();
     const auto level = fillingLevel(cast, how);
@@ -174,7 +174,7 @@ Move drip(int drops) {
       const float start = blend(tipped, 1 - fall, static_cast<float>(index) / static_cast<float>(drops));
       motion.during(start, start + fall, drips, ease::linear);
     }
-    const float taps = static_cast<float>(drops);
+    const auto taps = static_cast<float>(drops);
     motion.during(tipped, 1, [=](float t) { tipping.turn(-10 * std::abs(std::sin(t * taps * stage::pi))); });
     grow(motion, tipped + fall, 1, tipping.target.addTopping(tipping.food), 0.62F);
   };

@@ -22,7 +22,7 @@ struct Pouring {
 };
 
 /// Tips the item over the target, and a stream falls.
-Move pour(Pouring how = {});
+Move pour(const Pouring& how = {});
 /// A few drops from a small bottle.
 Move drip(int drops = 3);
 /// A pinch from a shaker.

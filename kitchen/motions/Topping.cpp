@@ -14,6 +14,7 @@ std::vector<CakePoint> sprinklePlaces(float height) {
   constexpr int onTop = 34;
   constexpr int onSide = 96;
   std::vector<CakePoint> places;
+  places.reserve(onTop + onSide);
   for (int index = 0; index < onTop; ++index) {
     places.push_back({360 * evenly(index), 0.7F * std::sqrt((static_cast<float>(index) + 1) / onTop), height});
   }

@@ -37,7 +37,7 @@ class Cake final : public Thing {
 
  private:
   struct Trimming {
-    Node* look;
+    Node* look = nullptr;
     CakePoint at;
   };
 

@@ -20,7 +20,7 @@ struct CakePoint {
 struct CrossSection {
   struct Stratum {
     Colour colour;
-    bool crumb;
+    bool crumb = false;
     /// It was stacked on a filling, which stands this high between it and the one below.
     bool onFilling = false;
   };

@@ -30,7 +30,7 @@ ControlPanel::ControlPanel(Oven& oven)
 }
 
 Thing& ControlPanel::addButton(std::string buttonName, std::string_view picture, Point at) {
-  Thing& button = add<Thing>(picture);
+  auto& button = add<Thing>(picture);
   button.name = std::move(buttonName);
   button.moveTo(at);
   return button;

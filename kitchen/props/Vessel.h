@@ -54,7 +54,7 @@ class Vessel : public Thing {
 
  private:
   struct Topping {
-    Node* node;
+    Node* node = nullptr;
     Point spot;
   };
 

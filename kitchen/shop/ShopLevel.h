@@ -28,8 +28,8 @@ class ShopLevel : public Level {
 
  private:
   struct Item {
-    const ShopItem* rules;
-    Thing* onShelf;
+    const ShopItem* rules = nullptr;
+    Thing* onShelf = nullptr;
     /// Null for one that is not wanted.
     Node* slot = nullptr;
     Node* tick = nullptr;

@@ -9,7 +9,7 @@ Move Move::naming(const std::vector<std::string>& more) && {
   return std::move(*this);
 }
 
-Move operator>>(Move first, Move second) {
+Move operator>>(const Move& first, const Move& second) {
   const int ticks = first.ticks + second.ticks;
   const float turn = static_cast<float>(first.ticks) / static_cast<float>(std::max(ticks, 1));
   const auto plan = [=](Motion& motion, const Cast& cast) {
@@ -19,7 +19,7 @@ Move operator>>(Move first, Move second) {
   return Move{ticks, plan, first.names}.naming(second.names);
 }
 
-Move operator+(Move one, Move other) {
+Move operator+(const Move& one, const Move& other) {
   const auto plan = [=](Motion& motion, const Cast& cast) {
     motion.perform(0, 1, one, cast);
     motion.perform(0, 1, other, cast);
@@ -50,10 +50,10 @@ void Motion::poseAt(float time) {
   };
   // What is under way goes first, so that a new beat starts from where the last one ended.
   // By index, since a beat may lay out more.
-  for (size_t i = 0; i < beats_.size(); ++i) {
+  for (size_t i = 0; i < beats_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (beats_[i].pose && !beats_[i].over) pose(beats_[i]);
   }
-  for (size_t i = 0; i < beats_.size(); ++i) {
+  for (size_t i = 0; i < beats_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (beats_[i].pose || beats_[i].from > time) continue;
     beats_[i].pose = beats_[i].begin();
     pose(beats_[i]);

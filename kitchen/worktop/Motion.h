@@ -53,9 +53,9 @@ struct Move {
 };
 
 /// One after the other, sharing the time by their ticks.
-Move operator>>(Move first, Move second);
+Move operator>>(const Move& first, const Move& second);
 /// Both at once.
-Move operator+(Move one, Move other);
+Move operator+(const Move& one, const Move& other);
 
 /// One performance of a move: beats laid out between 0 (its start) and 1 (its end).
 /// It only goes forward, and however far it jumps, every beat begins and ends in order; so the food keeps the change.

@@ -35,6 +35,7 @@ class Thing : public Node {
   virtual Pose seatFor(const Thing& guest) const;
   /// Puts a thing in or on it, from the start.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
   T& hold(std::string guestName, std::unique_ptr<T> guest, std::optional<Pose> pose = {}) {
     guest->name = std::move(guestName);
     pose.value_or(seatFor(*guest)).applyTo(*guest);

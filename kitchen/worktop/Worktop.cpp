@@ -79,6 +79,7 @@ void Worktop::setDown(Thing& thing) {
   thing.setShadow(1);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): what the worktop does, though it needs no state
 void Worktop::setInto(Thing& thing, Thing& holder) {
   moveInto(holder.seat(), thing);
   thing.setShadow(0);

@@ -10,7 +10,6 @@ using stage::Rect;
 
 constexpr Point soundToggle{762, 40};
 /// Clear of every hit area.
-constexpr Point onTheWall{720, 200};
 
 class AppleCake : public InLevel {
  protected:

@@ -5,8 +5,9 @@ namespace {
 
 const std::string game = "BananaCake";
 
-std::vector<kitchen::LevelResult> leftOver(std::vector<int> seconds) {
+std::vector<kitchen::LevelResult> leftOver(const std::vector<int>& seconds) {
   std::vector<kitchen::LevelResult> results;
+  results.reserve(seconds.size());
   for (const int left : seconds) results.push_back({1500, left, left * 10});
   return results;
 }

@@ -44,13 +44,13 @@ class Visit : public harness::Rig {
     host.game->Main();
   }
 
-  kitchen::GameRoot& game() { return dynamic_cast<kitchen::GameRoot&>(*host.game); }
-  stage::Node& screen() { return *game().children().front(); }
-  stage::Point at(const std::string& path) { return screen().get(path).box().centre(); }
+  kitchen::GameRoot& game() const { return dynamic_cast<kitchen::GameRoot&>(*host.game); }
+  stage::Node& screen() const { return *game().children().front(); }
+  stage::Point at(const std::string& path) const { return screen().get(path).box().centre(); }
   void click(const std::string& path) { tap(at(path)); }
-  int frame(const std::string& path) { return screen().get<stage::Clip>(path).currentFrame(); }
+  int frame(const std::string& path) const { return screen().get<stage::Clip>(path).currentFrame(); }
 
-  std::string fact(const std::string& key) {
+  std::string fact(const std::string& key) const {
     stage::Report report;
     game().report(report);
     if (const auto* reporter = dynamic_cast<const stage::Reporter*>(&screen())) reporter->report(report);

@@ -48,8 +48,8 @@ TEST_F(InputTest, TheFirstFingerDownOwnsThePointer) {
 }
 
 TEST_F(InputTest, FocusIsReportedOnceForEachChangeAndAHeldBackKeyOnce) {
-  rig.stage().onActivate.connect(rig.root(), [this] { heard.push_back("activate"); });
-  rig.stage().onDeactivate.connect(rig.root(), [this] { heard.push_back("deactivate"); });
+  rig.stage().onActivate.connect(rig.root(), [this] { heard.emplace_back("activate"); });
+  rig.stage().onDeactivate.connect(rig.root(), [this] { heard.emplace_back("deactivate"); });
   rig.stage().onKey.connect(rig.root(), [this](auto key) { heard.push_back(key == stage::Key::back ? "back" : "?"); });
   input.setActive(true);
   for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {

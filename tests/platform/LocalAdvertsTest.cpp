@@ -22,13 +22,13 @@ struct LocalAdvertsTest : testing::Test {
 
   LocalAdvertsTest() {
     rig.root().add<stage::HitArea>("app", stage::view).on(stage::Pointer::click, [this](auto&) {
-      events.push_back("app");
+      events.emplace_back("app");
     });
   }
   void supply(const char* file) { copy_file(rig.files.root() / "bin/pages/page1.png", folder.path() / file); }
   void showReward() {
-    adverts.showReward({[this](auto&, int) { events.push_back("granted"); }, [this] { events.push_back("declined"); },
-                        [this] { events.push_back("unavailable"); }});
+    adverts.showReward({[this](auto&, int) { events.emplace_back("granted"); },
+                        [this] { events.emplace_back("declined"); }, [this] { events.emplace_back("unavailable"); }});
   }
 };
 

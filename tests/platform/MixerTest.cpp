@@ -8,7 +8,7 @@ namespace {
 
 struct MixerTest : testing::Test {
   /// The recording "clockTick" lasts one second.
-  static constexpr size_t second = 2 * platform::Voice::sampleRate;
+  static constexpr size_t second = size_t{2} * platform::Voice::sampleRate;
 
   platform::AppFolder folder{QUILLORA_APP_DIR};
   platform::Mixer mixer{folder};

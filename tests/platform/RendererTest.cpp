@@ -21,7 +21,7 @@ struct RendererTest : testing::Test {
   Pixels look() { return {*camera.renderer.capture(rig.stage()), view}; }
 
   /// A square image of upright stripes, one pixel wide, that repeat these colours.
-  std::shared_ptr<const Image> stripes(int side, std::vector<platform::Pixel> colours) {
+  std::shared_ptr<const Image> stripes(int side, std::vector<platform::Pixel> colours) const {
     const platform::Surface image(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
     for (int i = 0; i < side * side; ++i) static_cast<platform::Pixel*>(image->pixels)[i] = colours[i % colours.size()];
     IMG_SavePNG(image.get(), (scratch.path() / "stripes.png").c_str());
@@ -67,7 +67,7 @@ TEST_F(RendererTest, AShrunkPictureKeepsItsFineLines) {
   std::vector<platform::Pixel> oneWhiteInEight(8, {0, 0, 0, 255});
   oneWhiteInEight[0] = {255, 255, 255, 255};
   rig.root().add<Bitmap>(stripes(256, oneWhiteInEight)).setScale(0.125F);
-  EXPECT_NEAR(look().at(16, 16).r, 255 / 8, 3);
+  EXPECT_NEAR(look().at(16, 16).r, 255.0 / 8, 3);
 }
 
 TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {

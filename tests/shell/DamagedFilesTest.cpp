@@ -8,7 +8,6 @@
 
 using namespace stage;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 
@@ -54,7 +53,7 @@ const std::vector<Damage> damages{
 struct DamagedFiles : testing::Test {
   Scratch scratch;
 
-  std::filesystem::path damaged(const Damage& damage, const std::filesystem::path& original) {
+  std::filesystem::path damaged(const Damage& damage, const std::filesystem::path& original) const {
     return scratch.write(damage.name + original.filename().string(), damage.apply(contentsOf(original)));
   }
 };

@@ -8,6 +8,8 @@ using Lifetime = StageFixture;
 class Mortal final : public Clip {
  public:
   explicit Mortal(std::function<void()> lastWords) : Clip("mortal", 5), lastWords_(std::move(lastWords)) {}
+  Mortal(const Mortal&) = delete;
+  Mortal& operator=(const Mortal&) = delete;
   ~Mortal() override { lastWords_(); }
 
  private:

@@ -9,10 +9,10 @@ constexpr TextureId haloTexture = 7;
 struct BlankCanvas final : Canvas {
   DrawList silhouette;
 
-  Texture sprite(const SpriteInfo&, float) override { return {}; }
-  Texture image(const std::shared_ptr<const Image>&, float) override { return {}; }
-  Texture text(const std::string&, const TextStyle&, float) override { return {}; }
-  Texture glow(const DrawList& shape, const Glow&) override {
+  Texture sprite(const SpriteInfo& /*info*/, float /*scale*/) override { return {}; }
+  Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
+  Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
+  Texture glow(const DrawList& shape, const Glow& /*glow*/) override {
     silhouette = shape;
     return {haloTexture, {-10, -10, 120, 120}};
   }

@@ -19,8 +19,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 void render(const std::filesystem::path& svg, const std::filesystem::path& png) {
   std::vector<std::string> words{"rsvg-convert", "--zoom=" + std::to_string(SpriteInfo::bakeScale),
-                                 "--stylesheet=" QUILLORA_STYLE_SHEET, "--output=" + png.string(), svg.string()};
+                                 "--stylesheet=" + std::string(QUILLORA_STYLE_SHEET), "--output=" + png.string(),
+                                 svg.string()};
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

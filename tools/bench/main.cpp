@@ -47,6 +47,7 @@ Start startInAProcess(const std::string& what) {
 /// The median of a few starts, which are noisy.
 Start typicalStart(const std::string& what) {
   std::vector<Start> runs;
+  runs.reserve(starts);
   for (int run = 0; run < starts; ++run) runs.push_back(startInAProcess(what));
   std::ranges::sort(runs, {}, &Start::milliseconds);
   return runs[runs.size() / 2];

@@ -22,6 +22,8 @@ struct Setup {
 class Rig {
  public:
   explicit Rig(const Setup& setup = {});
+  Rig(const Rig&) = delete;
+  Rig& operator=(const Rig&) = delete;
   ~Rig();
 
   CachedFiles files;

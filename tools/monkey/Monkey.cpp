@@ -40,7 +40,7 @@ Monkey::Monkey(unsigned seed, long events) : random_(seed), wanted_(events), gam
 void Monkey::run() {
   startApp();
   while (tally_.events < wanted_) {
-    playOn(10 + random_() % 400);
+    playOn(10 + static_cast<long>(random_() % 400));
     // Deep into the game, at any level, and now and then far into it.
     if (inGame_ && chance(50)) {
       playToALevel(1 + static_cast<int>(random_() % 8));
@@ -64,7 +64,7 @@ void Monkey::startApp() {
 }
 
 void Monkey::burst() {
-  for (long count = 1 + random_() % 40; count > 0 && tally_.events < wanted_; --count) {
+  for (long count = 1 + static_cast<long>(random_() % 40); count > 0 && tally_.events < wanted_; --count) {
     if (stage::Report facts = app_->facts(); facts["screen"] == "level") {
       LevelTally& level = levelShown(facts);
       ++level.events;
@@ -174,7 +174,7 @@ void Monkey::watch() {
   // The app is started again now and then, on the same store; which also keeps the fakes' records short.
   if (tally_.visits >= restartAt_) {
     remember("the app starts again");
-    restartAt_ = tally_.visits + 2 + random_() % 10;
+    restartAt_ = tally_.visits + 2 + static_cast<long>(random_() % 10);
     startApp();
   }
 }
@@ -233,7 +233,7 @@ void Monkey::fail(const std::string& what) {
   std::string text = what + "\n  after event " + std::to_string(tally_.events) + ", having just done:";
   for (const std::string& done : recent_) text += "\n    " + done;
   text += "\n  and the app then told:";
-  for (const auto& [key, value] : app_->facts()) text += " " + key + "=" + value;
+  for (const auto& [key, value] : app_->facts()) text.append(" ").append(key).append("=").append(value);
   throw Fault(text);
 }
 

@@ -27,8 +27,10 @@ std::optional<long> numberIn(const std::string& word) {
 }
 
 /// What a crash prints before the usual report, so that it can be run again.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only globals
 char crashLine[64];
 struct sigaction previous[32];
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void onCrash(int signal) {
   [[maybe_unused]] const auto written = write(STDERR_FILENO, crashLine, std::strlen(crashLine));
