@@ -53,9 +53,11 @@ TEST(Meter, ASeamIsCleanOnlyWhereTheEndFlowsIntoTheStart) {
     return phase < 0.05 ? std::pow(std::sin(std::numbers::pi * phase / 0.05), 2) * tone(t, 1000, 0.5) : 0;
   };
   struct Case {
-    const char* what;
+    const char* what = "";
     meter::Recording recording;
-    bool clicks, gapped, cuts;
+    bool clicks = false;
+    bool gapped = false;
+    bool cuts = false;
   };
   const Case cases[] = {
       {"whole periods", made(1, hum), false, false, false},

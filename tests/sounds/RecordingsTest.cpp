@@ -20,7 +20,8 @@ class Recordings : public testing::Test {
   }
   static void TearDownTestSuite() { recordings_.clear(); }
 
-  static inline std::map<std::string, meter::Recording> recordings_;
+  // Decoded once for the suite, as every test reads them all.
+  static inline std::map<std::string, meter::Recording> recordings_;  // NOLINT(*-avoid-non-const-global-variables)
 };
 
 TEST_F(Recordings, TunesAreAsLoudAsEachOtherAndEffectsSitUnderThem) {
@@ -42,7 +43,8 @@ TEST_F(Recordings, TunesAreAsLoudAsEachOtherAndEffectsSitUnderThem) {
 
 TEST_F(Recordings, AnyTuneAndAnyEffectTogetherStayUnderFullScale) {
   // The mixer clamps each sample, so it is the samples' peaks that must fit, at the full volume of the book.
-  double tunes = 0, effects = 0;
+  double tunes = 0;
+  double effects = 0;
   for (const meter::Listed& listed : meter::catalogue) {
     double& loudest = listed.tune ? tunes : effects;
     loudest = std::max(loudest, meter::samplePeak(recordings_.at(std::string(listed.name))));

@@ -11,8 +11,15 @@ namespace {
 
 /// One second-order section, in direct form I.
 struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double b0 = 0;
+  double b1 = 0;
+  double b2 = 0;
+  double a1 = 0;
+  double a2 = 0;
+  double x1 = 0;
+  double x2 = 0;
+  double y1 = 0;
+  double y2 = 0;
 
   double operator()(double x) {
     const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
@@ -47,14 +54,16 @@ double loudnessOf(double meanSquare) { return -0.691 + 10 * std::log10(meanSquar
 double decibels(double level) { return 20 * std::log10(level); }
 
 double integratedLoudness(const Recording& recording) {
-  const size_t hop = static_cast<size_t>(0.1 * recording.rate), block = 4 * hop;
+  const auto hop = static_cast<size_t>(0.1 * recording.rate);
+  const size_t block = 4 * hop;
   if (hop == 0) return -std::numeric_limits<double>::infinity();
   const size_t frames = std::max(recording.frames(), block);
 
   // Squares of the weighted samples of all channels, summed, then added up 100 ms at a time.
   std::vector<double> hops(frames / hop, 0);
   for (const auto& channel : recording.channels) {
-    Biquad shelf = headShelf(recording.rate), cut = lowCut(recording.rate);
+    Biquad shelf = headShelf(recording.rate);
+    Biquad cut = lowCut(recording.rate);
     for (size_t i = 0; i < hops.size() * hop; ++i) {
       const double weighted = cut(shelf(i < channel.size() ? channel[i] : 0));
       hops[i / hop] += weighted * weighted;
@@ -62,7 +71,8 @@ double integratedLoudness(const Recording& recording) {
   }
   std::vector<double> blocks;
   for (size_t first = 0; first + 4 <= hops.size(); ++first)
-    blocks.push_back((hops[first] + hops[first + 1] + hops[first + 2] + hops[first + 3]) / (4 * hop));
+    blocks.push_back((hops[first] + hops[first + 1] + hops[first + 2] + hops[first + 3]) /
+                     static_cast<double>(4 * hop));
 
   const auto gatedMean = [&](double gate) {
     double sum = 0;
@@ -85,7 +95,8 @@ double samplePeak(const Recording& recording) {
 
 double truePeak(const Recording& recording) {
   // A windowed sinc gives the three points between each two samples, from twelve samples on either side.
-  constexpr int factor = 4, reach = 12;
+  constexpr int factor = 4;
+  constexpr int reach = 12;
   std::array<std::vector<double>, factor> taps;
   for (int phase = 1; phase < factor; ++phase) {
     for (int k = -reach + 1; k <= reach; ++k) {

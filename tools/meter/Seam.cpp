@@ -57,7 +57,8 @@ Seam seamOf(const Recording& recording) {
   const std::vector<bool> silent = hushes(recording, stride);
   const auto leading = std::ranges::find(silent, false) - silent.begin();
   const auto trailing = std::find(silent.rbegin(), silent.rend(), false) - silent.rbegin();
-  long run = 0, longest = 0;
+  long run = 0;
+  long longest = 0;
   for (auto at = leading; at < static_cast<long>(silent.size()) - trailing; ++at)
     longest = std::max(longest, run = silent[at] ? run + 1 : 0);
   const auto milliseconds = [&](long stretches) {
