@@ -6,6 +6,7 @@
 
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
+#include "platform/Workers.h"
 
 namespace platform {
 namespace {
@@ -14,6 +15,8 @@ using stage::Texture;
 using Life = TextureCache::Life;
 
 constexpr int mostHalvings = 5;
+/// Stands for a texture that is still to be made, in a picture that is painted again once it has been.
+constexpr stage::TextureId ordered = ~stage::TextureId{0};
 /// A halo is soft, so a large one loses nothing by having fewer pixels.
 constexpr float largestHalo = 384;
 
@@ -33,12 +36,15 @@ stage::Rect boxAround(const stage::DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {}
+Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {
+  // Here, so that the threads that decode pictures find it done and never race to do it.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
   if (list == shown_) return false;
-  gpu_.draw(list, textures_);
+  gpu_.drawKeepingTheBottom(list, shown_, textures_);
   gpu_.present();
   shown_ = std::move(list);
   return true;
@@ -54,12 +60,37 @@ void Renderer::forgetTextures() {
   invalidate();
 }
 
+void Renderer::invalidate() {
+  shown_.reset();
+  gpu_.forgetTheBottom();
+}
+
 stage::DrawList Renderer::paint(const stage::Stage& stage) {
   const SDL_Point size = gpu_.outputSize();
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
+  ordering_ = true;
   stage::DrawList list = stage.paint(*this);
+  ordering_ = false;
+  if (!orders_.empty()) {
+    makeOrders();
+    list = stage.paint(*this);
+  }
   textures_.trim();
   return list;
+}
+
+Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, std::function<Pixels()> make) {
+  if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) orders_.push_back({key, std::move(make), opaque});
+  return {ordered, box, opaque};
+}
+
+void Renderer::makeOrders() {
+  std::vector<Order> orders = std::exchange(orders_, {});
+  std::vector<std::function<Pixels()>> jobs;
+  for (Order& order : orders) jobs.push_back(std::move(order.make));
+  makeInParallel(std::move(jobs), [&](size_t job, Pixels pixels) {
+    keep(orders[job].key, std::move(pixels), orders[job].opaque, Life::lasting);
+  });
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
@@ -67,14 +98,19 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   const std::string key = keyOf("sprite " + sprite.file, halvings);
   if (const Texture* known = textures_.find(key)) return *known;
 
-  const std::filesystem::path path = folder_.picture(sprite.file);
-  Surface file(IMG_Load(path.c_str()));
-  if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
-  Pixels pixels = shrunk({*file, sprite.fileBox()}, halvings);
-  file.reset();
-  // Halving eats into the clear border that was baked in.
-  if (halvings > 0 && !sprite.opaque) pixels = pixels.bordered();
-  return keep(key, std::move(pixels), sprite.opaque, Life::lasting);
+  // Decoding is the slow part of a new screen, and the same on any thread.
+  auto make = [path = folder_.picture(sprite.file), box = sprite.fileBox(), opaque = sprite.opaque, halvings,
+               largest = gpu_.largestTexture()] {
+    Surface file(IMG_Load(path.c_str()));
+    if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
+    Pixels pixels = shrunk({*file, box}, halvings, largest);
+    file.reset();
+    // Halving eats into the clear border that was baked in.
+    if (halvings > 0 && !opaque) return pixels.bordered();
+    return pixels;
+  };
+  if (ordering_) return order(key, sprite.fileBox(), sprite.opaque, std::move(make));
+  return keep(key, make(), sprite.opaque, Life::lasting);
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
@@ -83,10 +119,14 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   const std::string key = keyOf("image", file.serial(), halvings);
   if (const Texture* known = textures_.find(key)) return *known;
 
-  const Surface decoded = file.decode();
-  if (!decoded) throw sdlError("Cannot decode an image");
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
-  return keep(key, shrunk({*decoded, box}, halvings).bordered(), false, Life::lasting);
+  auto make = [image, box, halvings, largest = gpu_.largestTexture()] {
+    const Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
+    if (!decoded) throw sdlError("Cannot decode an image");
+    return shrunk({*decoded, box}, halvings, largest).bordered();
+  };
+  if (ordering_) return order(key, box, false, std::move(make));
+  return keep(key, make(), false, Life::lasting);
 }
 
 Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {
@@ -95,11 +135,13 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const float pixelsPerUnit = 2 * std::exp2(steps / 2);
   const std::string key = keyOf("text " + text, style, pixelsPerUnit);
   if (const Texture* known = textures_.find(key)) return *known;
-  return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0), false, Life::brief);
+  return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, gpu_.largestTexture()), false, Life::brief);
 }
 
 Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {
   std::string key = keyOf("glow", glow.blurX, glow.blurY, glow.strength);
+  // A halo of what is still to be made would be made again.
+  if (std::ranges::find(silhouette, ordered, &stage::Batch::texture) != silhouette.end()) return {ordered, {}, false};
   for (const stage::Batch& batch : silhouette) {
     key = keyOf(std::move(key), batch.texture);
     for (const stage::Vertex& vertex : batch.triangles) {
@@ -124,8 +166,8 @@ int Renderer::halvingsFor(float magnification) const {
   return halvings;
 }
 
-Pixels Renderer::shrunk(Pixels pixels, int halvings) const {
-  const int largest = gpu_.largestTexture() - 2;
+Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
+  const int largest = largestTexture - 2;
   while (halvings-- > 0 || std::max(pixels.width(), pixels.height()) > largest) pixels = pixels.halved();
   return pixels;
 }

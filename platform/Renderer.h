@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Gpu.h"
 #include "platform/Typesetter.h"
 #include "stage/Stage.h"
@@ -16,8 +18,8 @@ class Renderer final : private stage::Canvas {
   /// The stage as it is now, pixel for pixel.
   Surface capture(const stage::Stage& stage);
 
-  /// The window has lost what it showed.
-  void invalidate() { shown_.reset(); }
+  /// The window has lost what it showed, or the textures drawn into have lost theirs.
+  void invalidate();
   /// The graphics device has lost its textures.
   void forgetTextures();
   size_t textureBytes() const { return textures_.bytes(); }
@@ -28,9 +30,19 @@ class Renderer final : private stage::Canvas {
   stage::Texture text(const std::string& text, const stage::TextStyle& style, float magnification) override;
   stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow) override;
 
+  /// A picture that a frame needs and that has not been made yet.
+  struct Order {
+    std::string key;
+    std::function<Pixels()> make;
+    bool opaque;
+  };
+
   stage::DrawList paint(const stage::Stage& stage);
+  /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
+  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, std::function<Pixels()> make);
+  void makeOrders();
   int halvingsFor(float magnification) const;
-  Pixels shrunk(Pixels pixels, int halvings) const;
+  static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, TextureCache::Life life);
 
   const AppFolder& folder_;
@@ -40,6 +52,8 @@ class Renderer final : private stage::Canvas {
   /// Pixels of the output to a stage unit.
   float density_ = 1;
   std::optional<stage::DrawList> shown_;
+  bool ordering_ = false;
+  std::vector<Order> orders_;
 };
 
 }  // namespace platform
