@@ -2,17 +2,19 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
-#include "platform/Workers.h"
 
 namespace platform {
 namespace {
 
 using stage::Texture;
-using Life = TextureCache::Life;
 
 constexpr int mostHalvings = 5;
 /// Stands for a texture that is still to be made, in a picture that is painted again once it has been.
@@ -25,6 +27,17 @@ std::string keyOf(std::string name, const auto&... values) {
   (name.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
   return name;
 }
+
+/// Pictures are large and short-lived. Left to itself, the allocator soon keeps those that were freed for reuse, in
+/// a heap for each thread that decodes them, and the app holds several more pictures' worth of memory than it uses.
+void giveLargeBlocksBackAtOnce() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+/// A picture as it is decoded, and again as it is converted.
+size_t decodingBytes(float width, float height) { return static_cast<size_t>(2 * sizeof(Pixel) * width * height); }
 
 stage::Rect boxAround(const stage::DrawList& list) {
   stage::Polygon points;
@@ -39,6 +52,7 @@ stage::Rect boxAround(const stage::DrawList& list) {
 Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {
   // Here, so that the threads that decode pictures find it done and never race to do it.
   IMG_Init(IMG_INIT_PNG);
+  giveLargeBlocksBackAtOnce();
 }
 
 bool Renderer::show(const stage::Stage& stage) {
@@ -79,17 +93,19 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
   return list;
 }
 
-Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, std::function<Pixels()> make) {
-  if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) orders_.push_back({key, std::move(make), opaque});
+Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
+  if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) {
+    orders_.push_back({key, std::move(job), opaque, life});
+  }
   return {ordered, box, opaque};
 }
 
 void Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
-  std::vector<std::function<Pixels()>> jobs;
-  for (Order& order : orders) jobs.push_back(std::move(order.make));
+  std::vector<Job> jobs;
+  for (Order& order : orders) jobs.push_back(std::move(order.job));
   makeInParallel(std::move(jobs), [&](size_t job, Pixels pixels) {
-    keep(orders[job].key, std::move(pixels), orders[job].opaque, Life::lasting);
+    keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life);
   });
 }
 
@@ -99,8 +115,9 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   if (const Texture* known = textures_.find(key)) return *known;
 
   // Decoding is the slow part of a new screen, and the same on any thread.
-  auto make = [path = folder_.picture(sprite.file), box = sprite.fileBox(), opaque = sprite.opaque, halvings,
-               largest = gpu_.largestTexture()] {
+  const stage::Rect box = sprite.fileBox();
+  auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings,
+               largest = gpu_.largestTexture()](unsigned /*worker*/) {
     Surface file(IMG_Load(path.c_str()));
     if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
     Pixels pixels = shrunk({*file, box}, halvings, largest);
@@ -109,8 +126,10 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
     if (halvings > 0 && !opaque) return pixels.bordered();
     return pixels;
   };
-  if (ordering_) return order(key, sprite.fileBox(), sprite.opaque, std::move(make));
-  return keep(key, make(), sprite.opaque, Life::lasting);
+  if (!ordering_) return keep(key, make(0), sprite.opaque, Life::lasting);
+  constexpr float pixelsPerUnit = stage::SpriteInfo::bakeScale;
+  return order(key, box, sprite.opaque, Life::lasting,
+               {std::move(make), decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit)});
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
@@ -120,13 +139,13 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   if (const Texture* known = textures_.find(key)) return *known;
 
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
-  auto make = [image, box, halvings, largest = gpu_.largestTexture()] {
+  auto make = [image, box, halvings, largest = gpu_.largestTexture()](unsigned /*worker*/) {
     const Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
     if (!decoded) throw sdlError("Cannot decode an image");
     return shrunk({*decoded, box}, halvings, largest).bordered();
   };
-  if (ordering_) return order(key, box, false, std::move(make));
-  return keep(key, make(), false, Life::lasting);
+  if (!ordering_) return keep(key, make(0), false, Life::lasting);
+  return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)});
 }
 
 Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {
@@ -135,7 +154,13 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const float pixelsPerUnit = 2 * std::exp2(steps / 2);
   const std::string key = keyOf("text " + text, style, pixelsPerUnit);
   if (const Texture* known = textures_.find(key)) return *known;
-  return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, gpu_.largestTexture()), false, Life::brief);
+  const int largest = gpu_.largestTexture();
+  if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
+  // A screen full of labels takes as long to set as its pictures take to decode.
+  while (typesetters_.size() < workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
+  return order(key, {}, false, Life::brief, {[this, text, style, pixelsPerUnit, largest](unsigned worker) {
+                 return shrunk(typesetters_.at(worker)->set(text, style, pixelsPerUnit), 0, largest);
+               }});
 }
 
 Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {

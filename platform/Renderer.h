@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/Gpu.h"
 #include "platform/Typesetter.h"
+#include "platform/Workers.h"
 #include "stage/Stage.h"
 
 namespace platform {
@@ -30,23 +29,28 @@ class Renderer final : private stage::Canvas {
   stage::Texture text(const std::string& text, const stage::TextStyle& style, float magnification) override;
   stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow) override;
 
+  using Life = TextureCache::Life;
+
   /// A picture that a frame needs and that has not been made yet.
   struct Order {
     std::string key;
-    std::function<Pixels()> make;
+    Job job;
     bool opaque;
+    Life life;
   };
 
   stage::DrawList paint(const stage::Stage& stage);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
-  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, std::function<Pixels()> make);
+  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
   void makeOrders();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
-  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, TextureCache::Life life);
+  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life);
 
   const AppFolder& folder_;
   Typesetter typesetter_;
+  /// One for each thread that sets text, since a font is not to be used by two at once.
+  std::vector<std::unique_ptr<Typesetter>> typesetters_;
   Gpu gpu_;
   TextureCache textures_;
   /// Pixels of the output to a stage unit.

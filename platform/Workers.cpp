@@ -1,7 +1,6 @@
 #include "platform/Workers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -11,39 +10,59 @@
 namespace platform {
 namespace {
 
-/// Enough to decode a new screen's pictures in a fraction of the time, without holding many large ones at once.
+/// Enough to decode a new screen's pictures in a fraction of the time.
 constexpr unsigned mostWorkers = 4;
+/// Two pictures of the whole screen, each decoded and converted.
+constexpr size_t bytesAtOnce = size_t{28} << 20;
 
 }  // namespace
 
-void makeInParallel(std::vector<std::function<Pixels()>> jobs, const std::function<void(size_t, Pixels)>& take) {
+unsigned workerCount() { return std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, mostWorkers); }
+
+void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixels)>& take) {
   std::mutex mutex;
-  std::condition_variable ready;
+  std::condition_variable changed;
   std::deque<std::pair<size_t, Pixels>> made;
   std::exception_ptr failure;
-  std::atomic<size_t> next = 0;
+  size_t next = 0;
+  size_t bytesRunning = 0;
 
-  const auto work = [&] {
-    for (size_t job; (job = next++) < jobs.size();) {
+  const auto work = [&](unsigned worker) {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] {
+        return next == jobs.size() || bytesRunning == 0 || bytesRunning + jobs[next].bytes <= bytesAtOnce;
+      });
+      if (next == jobs.size()) return;
+      const size_t job = next++;
+      bytesRunning += jobs[job].bytes;
+      lock.unlock();
       try {
-        Pixels pixels = jobs[job]();
-        const std::scoped_lock lock(mutex);
+        Pixels pixels = jobs[job].make(worker);
+        lock.lock();
         made.emplace_back(job, std::move(pixels));
       } catch (...) {
-        const std::scoped_lock lock(mutex);
+        lock.lock();
         if (!failure) failure = std::current_exception();
         next = jobs.size();
       }
-      ready.notify_one();
+      bytesRunning -= jobs[job].bytes;
+      changed.notify_all();
     }
   };
-  const unsigned count = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, mostWorkers);
   std::vector<std::jthread> workers;
-  for (unsigned worker = 0; worker < std::min<size_t>(count, jobs.size()); ++worker) workers.emplace_back(work);
+  for (unsigned worker = 0; worker < std::min<size_t>(workerCount(), jobs.size()); ++worker) {
+    workers.emplace_back(work, worker);
+  }
 
+  const auto stop = [&] {
+    const std::scoped_lock lock(mutex);
+    next = jobs.size();
+    changed.notify_all();
+  };
   for (size_t taken = 0; taken < jobs.size(); ++taken) {
     std::unique_lock lock(mutex);
-    ready.wait(lock, [&] { return failure || !made.empty(); });
+    changed.wait(lock, [&] { return failure || !made.empty(); });
     if (failure) {
       lock.unlock();
       workers.clear();
@@ -56,7 +75,7 @@ void makeInParallel(std::vector<std::function<Pixels()>> jobs, const std::functi
       // Each is uploaded and let go of while the others are still being made, so that few wait at once.
       take(job, std::move(pixels));
     } catch (...) {
-      next = jobs.size();
+      stop();
       throw;
     }
   }
