@@ -11,6 +11,9 @@ namespace platform {
 /// SDL's renderer, with premultiplied alpha wherever it allows that.
 class Gpu {
  public:
+  /// No renderer takes larger textures than these.
+  static constexpr int largestAtMost = 4096;
+
   explicit Gpu(SDL_Window& window);
 
   SDL_Point outputSize() const;
@@ -41,7 +44,7 @@ class Gpu {
 
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   SDL_BlendMode blendMode_;
-  int largestTexture_ = 4096;
+  int largestTexture_ = largestAtMost;
   std::vector<SDL_Vertex> vertices_;
   /// The first batches of a list, drawn over the whole output into a texture.
   stage::DrawList bottomBatches_;

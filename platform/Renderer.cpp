@@ -49,7 +49,8 @@ stage::Rect boxAround(const stage::DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {
+Renderer::Renderer(SDL_Window& window, const AppFolder& folder)
+    : folder_(folder), window_(window), typesetter_(folder) {
   // Here, so that the threads that decode pictures find it done and never race to do it.
   IMG_Init(IMG_INIT_PNG);
   giveLargeBlocksBackAtOnce();
@@ -58,15 +59,16 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
   if (list == shown_) return false;
-  gpu_.drawKeepingTheBottom(list, shown_, textures_);
-  gpu_.present();
+  gpu().drawKeepingTheBottom(list, shown_, textures_);
+  gpu().present();
   shown_ = std::move(list);
   return true;
 }
 
 Surface Renderer::capture(const stage::Stage& stage) {
-  gpu_.draw(paint(stage), textures_);
-  return gpu_.readOutput();
+  const stage::DrawList list = paint(stage);
+  gpu().draw(list, textures_);
+  return gpu().readOutput();
 }
 
 void Renderer::forgetTextures() {
@@ -76,11 +78,11 @@ void Renderer::forgetTextures() {
 
 void Renderer::invalidate() {
   shown_.reset();
-  gpu_.forgetTheBottom();
+  if (gpu_) gpu_->forgetTheBottom();
 }
 
 stage::DrawList Renderer::paint(const stage::Stage& stage) {
-  const SDL_Point size = gpu_.outputSize();
+  const SDL_Point size = outputSize();
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
@@ -93,6 +95,20 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
   return list;
 }
 
+Gpu& Renderer::gpu() {
+  if (!gpu_) gpu_.emplace(window_);
+  return *gpu_;
+}
+
+SDL_Point Renderer::outputSize() const {
+  if (gpu_) return gpu_->outputSize();
+  SDL_Point size{};
+  SDL_GetWindowSizeInPixels(&window_, &size.x, &size.y);
+  return size;
+}
+
+int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
+
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
   if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) {
     orders_.push_back({key, std::move(job), opaque, life});
@@ -104,9 +120,13 @@ void Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
   std::vector<Job> jobs;
   for (Order& order : orders) jobs.push_back(std::move(order.job));
-  makeInParallel(std::move(jobs), [&](size_t job, Pixels pixels) {
-    keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life);
-  });
+  makeInParallel(
+      std::move(jobs),
+      [&](size_t job, Pixels pixels) {
+        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life);
+      },
+      // The renderer takes long to start, so the first pictures are decoded while it does.
+      [this] { gpu(); });
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
@@ -117,7 +137,7 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   // Decoding is the slow part of a new screen, and the same on any thread.
   const stage::Rect box = sprite.fileBox();
   auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings,
-               largest = gpu_.largestTexture()](unsigned /*worker*/) {
+               largest = largestTexture()](unsigned /*worker*/) {
     Surface file(IMG_Load(path.c_str()));
     if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
     Pixels pixels = shrunk({*file, box}, halvings, largest);
@@ -139,7 +159,7 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   if (const Texture* known = textures_.find(key)) return *known;
 
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
-  auto make = [image, box, halvings, largest = gpu_.largestTexture()](unsigned /*worker*/) {
+  auto make = [image, box, halvings, largest = largestTexture()](unsigned /*worker*/) {
     const Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
     if (!decoded) throw sdlError("Cannot decode an image");
     return shrunk({*decoded, box}, halvings, largest).bordered();
@@ -154,7 +174,7 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const float pixelsPerUnit = 2 * std::exp2(steps / 2);
   const std::string key = keyOf("text " + text, style, pixelsPerUnit);
   if (const Texture* known = textures_.find(key)) return *known;
-  const int largest = gpu_.largestTexture();
+  const int largest = largestTexture();
   if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
   // A screen full of labels takes as long to set as its pictures take to decode.
   while (typesetters_.size() < workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
@@ -179,7 +199,7 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
   const float pixelsPerUnit = std::min(1.0F, largestHalo / std::max(box.width, box.height));
   const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
   Pixels halo(pixels(box.width), pixels(box.height), box);
-  gpu_.drawInto(halo, silhouette, textures_);
+  gpu().drawInto(halo, silhouette, textures_);
   blurIntoHalo(halo, glow);
   return keep(key, std::move(halo), false, Life::brief);
 }
@@ -199,7 +219,11 @@ Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
 
 Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life) {
   const stage::Rect box = pixels.box();
-  return textures_.add(key, gpu_.upload(std::move(pixels)), box, opaque, life);
+  // What was made before the renderer started may be larger than it takes.
+  if (std::max(pixels.width(), pixels.height()) > gpu().largestTexture() - 2) {
+    pixels = shrunk(std::move(pixels), 0, gpu().largestTexture());
+  }
+  return textures_.add(key, gpu().upload(std::move(pixels)), box, opaque, life);
 }
 
 }  // namespace platform

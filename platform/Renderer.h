@@ -39,6 +39,9 @@ class Renderer final : private stage::Canvas {
     Life life;
   };
 
+  Gpu& gpu();
+  SDL_Point outputSize() const;
+  int largestTexture() const;
   stage::DrawList paint(const stage::Stage& stage);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
   stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
@@ -48,10 +51,12 @@ class Renderer final : private stage::Canvas {
   stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life);
 
   const AppFolder& folder_;
+  SDL_Window& window_;
   Typesetter typesetter_;
   /// One for each thread that sets text, since a font is not to be used by two at once.
   std::vector<std::unique_ptr<Typesetter>> typesetters_;
-  Gpu gpu_;
+  /// Made on first use, so that the first pictures are decoded while it starts.
+  std::optional<Gpu> gpu_;
   TextureCache textures_;
   /// Pixels of the output to a stage unit.
   float density_ = 1;

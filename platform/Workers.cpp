@@ -19,7 +19,8 @@ constexpr size_t bytesAtOnce = size_t{28} << 20;
 
 unsigned workerCount() { return std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, mostWorkers); }
 
-void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixels)>& take) {
+void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixels)>& take,
+                    const std::function<void()>& meanwhile) {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<std::pair<size_t, Pixels>> made;
@@ -60,6 +61,14 @@ void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixe
     next = jobs.size();
     changed.notify_all();
   };
+  if (meanwhile) {
+    try {
+      meanwhile();
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
   for (size_t taken = 0; taken < jobs.size(); ++taken) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return failure || !made.empty(); });
