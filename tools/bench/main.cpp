@@ -90,6 +90,8 @@ void measure() {
   progress("autoplay", since);
   harness::App app;
   bench::Screen screen(app);
+  // The app's first frame is its start, which the first frame rows time on their own.
+  screen.frame([] {});
   double slowestFrames = 0;
   double stall = 0;
   for (const std::string& game : games) {
