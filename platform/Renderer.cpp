@@ -84,6 +84,8 @@ void Renderer::invalidate() {
 stage::DrawList Renderer::paint(const stage::Stage& stage) {
   const SDL_Point size = outputSize();
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
+  // What a painting that failed had ordered is ordered again if it is still wanted.
+  orders_.clear();
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
