@@ -41,6 +41,7 @@ void Application::catchUp() {
 void Application::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) device_.exit();
   if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.forgetTextures();
+  if (event.type == SDL_RENDER_TARGETS_RESET) renderer_.invalidate();
   if (event.type == SDL_WINDOWEVENT) {
     const int change = event.window.event;
     if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.invalidate();

@@ -6,6 +6,12 @@ namespace platform {
 namespace {
 
 constexpr int pixelBytes = sizeof(Pixel);
+/// Fewer batches than these are as quick to blend again as to copy.
+constexpr size_t fewestKept = 3;
+
+size_t sharedBottom(const stage::DrawList& list, const stage::DrawList& other) {
+  return static_cast<size_t>(std::ranges::mismatch(list, other).in1 - list.begin());
+}
 
 SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -47,6 +53,46 @@ void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
   drawBatches(list, textures, stage::view, outputSize());
 }
 
+void Gpu::drawKeepingTheBottom(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
+                               const TextureCache& textures) {
+  const SDL_Point size = outputSize();
+  const bool bottomHolds = !bottomBatches_.empty() && bottomFits(size) &&
+                           sharedBottom(bottomBatches_, list) == bottomBatches_.size() &&
+                           bottomBatches_.size() < list.size();
+  if (!bottomHolds) {
+    bottomBatches_.clear();
+    const size_t shared = before ? sharedBottom(list, *before) : 0;
+    // What stayed for one picture will most likely stay for more.
+    if (shared < fewestKept || shared == list.size()) return draw(list, textures);
+    keepTheBottom(std::span(list).first(shared), textures, size);
+  }
+  SDL_SetTextureBlendMode(bottom_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_.get(), bottom_.get(), nullptr, nullptr);
+  drawBatches(std::span(list).subspan(bottomBatches_.size()), textures, stage::view, size, false);
+}
+
+bool Gpu::bottomFits(SDL_Point size) const {
+  int width = 0;
+  int height = 0;
+  return bottom_ && SDL_QueryTexture(bottom_.get(), nullptr, nullptr, &width, &height) == 0 && width == size.x &&
+         height == size.y;
+}
+
+void Gpu::keepTheBottom(std::span<const stage::Batch> batches, const TextureCache& textures, SDL_Point size) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (!bottomFits(size)) {
+    bottom_.reset();
+    bottom_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!bottom_) throw sdlError("Cannot make a texture to draw into");
+    SDL_SetTextureScaleMode(bottom_.get(), SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer, bottom_.get()) != 0) throw sdlError("Cannot draw into a texture");
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  drawBatches(batches, textures, stage::view, size);
+  SDL_SetRenderTarget(renderer, nullptr);
+  bottomBatches_.assign(batches.begin(), batches.end());
+}
+
 void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures) {
   SDL_Renderer* renderer = renderer_.get();
   const GpuTexture target(
@@ -68,10 +114,11 @@ Surface Gpu::readOutput() {
   return picture;
 }
 
-void Gpu::drawBatches(const stage::DrawList& list, const TextureCache& textures, stage::Rect box, SDL_Point size) {
+void Gpu::drawBatches(std::span<const stage::Batch> list, const TextureCache& textures, stage::Rect box, SDL_Point size,
+                      bool clear) {
   SDL_Renderer* renderer = renderer_.get();
   const stage::Point scale{static_cast<float>(size.x) / box.width, static_cast<float>(size.y) / box.height};
-  SDL_RenderClear(renderer);
+  if (clear) SDL_RenderClear(renderer);
   for (const stage::Batch& batch : list) {
     vertices_.clear();
     for (const auto& [position, uv, colour] : batch.triangles) {

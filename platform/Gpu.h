@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/Pixels.h"
 #include "platform/TextureCache.h"
 
@@ -8,6 +11,9 @@ namespace platform {
 /// SDL's renderer, with premultiplied alpha wherever it allows that.
 class Gpu {
  public:
+  /// No renderer takes larger textures than these.
+  static constexpr int largestAtMost = 4096;
+
   explicit Gpu(SDL_Window& window);
 
   SDL_Point outputSize() const;
@@ -16,6 +22,12 @@ class Gpu {
   GpuTexture upload(Pixels pixels);
   /// Draws the list over the whole output.
   void draw(const stage::DrawList& list, const TextureCache& textures);
+  /// Draws the list over the whole output as `draw` does, and keeps the bottom that it shares with the list drawn
+  /// before, so that while that bottom stays as it is, it is one picture to copy rather than many to blend.
+  void drawKeepingTheBottom(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
+                            const TextureCache& textures);
+  /// Lets go of the kept bottom, whose pixels may have been lost.
+  void forgetTheBottom() { bottom_.reset(); }
   /// Draws the part of the list that lies in the box of `pixels` into them.
   void drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures);
   /// What has been drawn and not yet presented.
@@ -23,14 +35,20 @@ class Gpu {
   void present() { SDL_RenderPresent(renderer_.get()); }
 
  private:
-  void drawBatches(const stage::DrawList& list, const TextureCache& textures, stage::Rect box, SDL_Point size);
+  void drawBatches(std::span<const stage::Batch> list, const TextureCache& textures, stage::Rect box, SDL_Point size,
+                   bool clear = true);
+  bool bottomFits(SDL_Point size) const;
+  void keepTheBottom(std::span<const stage::Batch> batches, const TextureCache& textures, SDL_Point size);
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   SDL_BlendMode blendMode_;
-  int largestTexture_ = 4096;
+  int largestTexture_ = largestAtMost;
   std::vector<SDL_Vertex> vertices_;
+  /// The first batches of a list, drawn over the whole output into a texture.
+  stage::DrawList bottomBatches_;
+  GpuTexture bottom_;
 };
 
 }  // namespace platform

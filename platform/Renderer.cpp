@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/Halo.h"
@@ -11,9 +15,10 @@ namespace platform {
 namespace {
 
 using stage::Texture;
-using Life = TextureCache::Life;
 
 constexpr int mostHalvings = 5;
+/// Stands for a texture that is still to be made, in a picture that is painted again once it has been.
+constexpr stage::TextureId ordered = ~stage::TextureId{0};
 /// A halo is soft, so a large one loses nothing by having fewer pixels.
 constexpr float largestHalo = 384;
 
@@ -22,6 +27,17 @@ std::string keyOf(std::string name, const auto&... values) {
   (name.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
   return name;
 }
+
+/// Pictures are large and short-lived. Left to itself, the allocator soon keeps those that were freed for reuse, in
+/// a heap for each thread that decodes them, and the app holds several more pictures' worth of memory than it uses.
+void giveLargeBlocksBackAtOnce() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+/// A picture as it is decoded, and again as it is converted.
+size_t decodingBytes(float width, float height) { return static_cast<size_t>(2 * sizeof(Pixel) * width * height); }
 
 stage::Rect boxAround(const stage::DrawList& list) {
   stage::Polygon points;
@@ -33,20 +49,26 @@ stage::Rect boxAround(const stage::DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, const AppFolder& folder) : folder_(folder), typesetter_(folder), gpu_(window) {}
+Renderer::Renderer(SDL_Window& window, const AppFolder& folder)
+    : folder_(folder), window_(window), typesetter_(folder) {
+  // Here, so that the threads that decode pictures find it done and never race to do it.
+  IMG_Init(IMG_INIT_PNG);
+  giveLargeBlocksBackAtOnce();
+}
 
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
   if (list == shown_) return false;
-  gpu_.draw(list, textures_);
-  gpu_.present();
+  gpu().drawKeepingTheBottom(list, shown_, textures_);
+  gpu().present();
   shown_ = std::move(list);
   return true;
 }
 
 Surface Renderer::capture(const stage::Stage& stage) {
-  gpu_.draw(paint(stage), textures_);
-  return gpu_.readOutput();
+  const stage::DrawList list = paint(stage);
+  gpu().draw(list, textures_);
+  return gpu().readOutput();
 }
 
 void Renderer::forgetTextures() {
@@ -54,12 +76,59 @@ void Renderer::forgetTextures() {
   invalidate();
 }
 
+void Renderer::invalidate() {
+  shown_.reset();
+  if (gpu_) gpu_->forgetTheBottom();
+}
+
 stage::DrawList Renderer::paint(const stage::Stage& stage) {
-  const SDL_Point size = gpu_.outputSize();
+  const SDL_Point size = outputSize();
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
+  // What a painting that failed had ordered is ordered again if it is still wanted.
+  orders_.clear();
+  ordering_ = true;
   stage::DrawList list = stage.paint(*this);
+  ordering_ = false;
+  if (!orders_.empty()) {
+    makeOrders();
+    list = stage.paint(*this);
+  }
   textures_.trim();
   return list;
+}
+
+Gpu& Renderer::gpu() {
+  if (!gpu_) gpu_.emplace(window_);
+  return *gpu_;
+}
+
+SDL_Point Renderer::outputSize() const {
+  if (gpu_) return gpu_->outputSize();
+  SDL_Point size{};
+  SDL_GetWindowSizeInPixels(&window_, &size.x, &size.y);
+  return size;
+}
+
+int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
+
+Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
+  if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) {
+    orders_.push_back({key, std::move(job), opaque, life});
+  }
+  return {ordered, box, opaque};
+}
+
+void Renderer::makeOrders() {
+  std::vector<Order> orders = std::exchange(orders_, {});
+  std::vector<Job> jobs;
+  for (Order& order : orders) jobs.push_back(std::move(order.job));
+  makeInParallel(
+      std::move(jobs),
+      [&](size_t job, Pixels pixels) {
+        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life);
+      },
+      // The renderer takes long to start, so the first pictures are decoded while it does.
+      [this] { gpu(); });
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
@@ -67,14 +136,22 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   const std::string key = keyOf("sprite " + sprite.file, halvings);
   if (const Texture* known = textures_.find(key)) return *known;
 
-  const std::filesystem::path path = folder_.picture(sprite.file);
-  Surface file(IMG_Load(path.c_str()));
-  if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
-  Pixels pixels = shrunk({*file, sprite.fileBox()}, halvings);
-  file.reset();
-  // Halving eats into the clear border that was baked in.
-  if (halvings > 0 && !sprite.opaque) pixels = pixels.bordered();
-  return keep(key, std::move(pixels), sprite.opaque, Life::lasting);
+  // Decoding is the slow part of a new screen, and the same on any thread.
+  const stage::Rect box = sprite.fileBox();
+  auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings,
+               largest = largestTexture()](unsigned /*worker*/) {
+    Surface file(IMG_Load(path.c_str()));
+    if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
+    Pixels pixels = shrunk({*file, box}, halvings, largest);
+    file.reset();
+    // Halving eats into the clear border that was baked in.
+    if (halvings > 0 && !opaque) return pixels.bordered();
+    return pixels;
+  };
+  if (!ordering_) return keep(key, make(0), sprite.opaque, Life::lasting);
+  constexpr float pixelsPerUnit = stage::SpriteInfo::bakeScale;
+  return order(key, box, sprite.opaque, Life::lasting,
+               {std::move(make), decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit)});
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
@@ -83,10 +160,14 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   const std::string key = keyOf("image", file.serial(), halvings);
   if (const Texture* known = textures_.find(key)) return *known;
 
-  const Surface decoded = file.decode();
-  if (!decoded) throw sdlError("Cannot decode an image");
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
-  return keep(key, shrunk({*decoded, box}, halvings).bordered(), false, Life::lasting);
+  auto make = [image, box, halvings, largest = largestTexture()](unsigned /*worker*/) {
+    const Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
+    if (!decoded) throw sdlError("Cannot decode an image");
+    return shrunk({*decoded, box}, halvings, largest).bordered();
+  };
+  if (!ordering_) return keep(key, make(0), false, Life::lasting);
+  return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)});
 }
 
 Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {
@@ -95,11 +176,19 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const float pixelsPerUnit = 2 * std::exp2(steps / 2);
   const std::string key = keyOf("text " + text, style, pixelsPerUnit);
   if (const Texture* known = textures_.find(key)) return *known;
-  return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0), false, Life::brief);
+  const int largest = largestTexture();
+  if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
+  // A screen full of labels takes as long to set as its pictures take to decode.
+  while (typesetters_.size() < workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
+  return order(key, {}, false, Life::brief, {[this, text, style, pixelsPerUnit, largest](unsigned worker) {
+                 return shrunk(typesetters_.at(worker)->set(text, style, pixelsPerUnit), 0, largest);
+               }});
 }
 
 Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {
   std::string key = keyOf("glow", glow.blurX, glow.blurY, glow.strength);
+  // A halo of what is still to be made would be made again.
+  if (std::ranges::find(silhouette, ordered, &stage::Batch::texture) != silhouette.end()) return {ordered, {}, false};
   for (const stage::Batch& batch : silhouette) {
     key = keyOf(std::move(key), batch.texture);
     for (const stage::Vertex& vertex : batch.triangles) {
@@ -112,7 +201,7 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
   const float pixelsPerUnit = std::min(1.0F, largestHalo / std::max(box.width, box.height));
   const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
   Pixels halo(pixels(box.width), pixels(box.height), box);
-  gpu_.drawInto(halo, silhouette, textures_);
+  gpu().drawInto(halo, silhouette, textures_);
   blurIntoHalo(halo, glow);
   return keep(key, std::move(halo), false, Life::brief);
 }
@@ -124,15 +213,19 @@ int Renderer::halvingsFor(float magnification) const {
   return halvings;
 }
 
-Pixels Renderer::shrunk(Pixels pixels, int halvings) const {
-  const int largest = gpu_.largestTexture() - 2;
+Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
+  const int largest = largestTexture - 2;
   while (halvings-- > 0 || std::max(pixels.width(), pixels.height()) > largest) pixels = pixels.halved();
   return pixels;
 }
 
 Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life) {
   const stage::Rect box = pixels.box();
-  return textures_.add(key, gpu_.upload(std::move(pixels)), box, opaque, life);
+  // What was made before the renderer started may be larger than it takes.
+  if (std::max(pixels.width(), pixels.height()) > gpu().largestTexture() - 2) {
+    pixels = shrunk(std::move(pixels), 0, gpu().largestTexture());
+  }
+  return textures_.add(key, gpu().upload(std::move(pixels)), box, opaque, life);
 }
 
 }  // namespace platform

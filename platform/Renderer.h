@@ -2,6 +2,7 @@
 
 #include "platform/Gpu.h"
 #include "platform/Typesetter.h"
+#include "platform/Workers.h"
 #include "stage/Stage.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ class Renderer final : private stage::Canvas {
   /// The stage as it is now, pixel for pixel.
   Surface capture(const stage::Stage& stage);
 
-  /// The window has lost what it showed.
-  void invalidate() { shown_.reset(); }
+  /// The window has lost what it showed, or the textures drawn into have lost theirs.
+  void invalidate();
   /// The graphics device has lost its textures.
   void forgetTextures();
   size_t textureBytes() const { return textures_.bytes(); }
@@ -28,18 +29,40 @@ class Renderer final : private stage::Canvas {
   stage::Texture text(const std::string& text, const stage::TextStyle& style, float magnification) override;
   stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow) override;
 
+  using Life = TextureCache::Life;
+
+  /// A picture that a frame needs and that has not been made yet.
+  struct Order {
+    std::string key;
+    Job job;
+    bool opaque;
+    Life life;
+  };
+
+  Gpu& gpu();
+  SDL_Point outputSize() const;
+  int largestTexture() const;
   stage::DrawList paint(const stage::Stage& stage);
+  /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
+  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
+  void makeOrders();
   int halvingsFor(float magnification) const;
-  Pixels shrunk(Pixels pixels, int halvings) const;
-  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, TextureCache::Life life);
+  static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
+  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life);
 
   const AppFolder& folder_;
+  SDL_Window& window_;
   Typesetter typesetter_;
-  Gpu gpu_;
+  /// One for each thread that sets text, since a font is not to be used by two at once.
+  std::vector<std::unique_ptr<Typesetter>> typesetters_;
+  /// Made on first use, so that the first pictures are decoded while it starts.
+  std::optional<Gpu> gpu_;
   TextureCache textures_;
   /// Pixels of the output to a stage unit.
   float density_ = 1;
   std::optional<stage::DrawList> shown_;
+  bool ordering_ = false;
+  std::vector<Order> orders_;
 };
 
 }  // namespace platform

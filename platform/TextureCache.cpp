@@ -23,6 +23,8 @@ const stage::Texture& TextureCache::add(const std::string& key, GpuTexture textu
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
   const size_t bytes = size_t{4} * width * height;
+  // Before it comes rather than after, so that a new screen never holds the last one's textures as well.
+  makeRoom(bytes);
   bytes_ += bytes;
   byId_[++lastId_] = texture.get();
   return (entries_[key] = {{lastId_, box, opaque}, std::move(texture), bytes, life, picture_}).description;
@@ -35,12 +37,16 @@ void TextureCache::trim() {
     const bool stale = entry->second.life == Life::brief && picture_ - entry->second.lastUsed > briefLife;
     entry = stale ? erase(entry) : std::next(entry);
   }
-  while (bytes_ > budget) {
+  makeRoom(0);
+  ++picture_;
+}
+
+void TextureCache::makeRoom(size_t bytes) {
+  while (!entries_.empty() && bytes_ + bytes > budget) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == picture_) break;
     erase(oldest);
   }
-  ++picture_;
 }
 
 void TextureCache::clear() {

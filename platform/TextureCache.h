@@ -39,6 +39,8 @@ class TextureCache {
   using Entries = std::unordered_map<std::string, Entry>;
 
   Entries::iterator erase(Entries::iterator entry);
+  /// Lets go of what has been unused for longest until these bytes fit in the budget, if they can.
+  void makeRoom(size_t bytes);
 
   Entries entries_;
   std::unordered_map<stage::TextureId, SDL_Texture*> byId_;

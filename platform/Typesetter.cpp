@@ -15,7 +15,8 @@ constexpr int largestSize = 320;
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
 std::vector<std::string> breakIntoLines(TTF_Font* font, const std::string& text, const TextStyle& style) {
-  TTF_SetFontSize(font, measuringSize);
+  // A change of size throws away the glyphs that the font has drawn, so it is made only for text that wraps.
+  if (style.wrapWidth > 0) TTF_SetFontSize(font, measuringSize);
   const auto fits = [&](const std::string& line) {
     int width = 0;
     TTF_SizeUTF8(font, line.c_str(), &width, nullptr);

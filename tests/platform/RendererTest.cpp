@@ -19,6 +19,13 @@ struct RendererTest : testing::Test {
   harness::Camera camera{rig.files};
 
   Pixels look() { return {*camera.renderer.capture(rig.stage()), view}; }
+  /// What the last `show` left on the window.
+  Pixels shown() {
+    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_RenderReadPixels(SDL_GetRenderer(&camera.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                         picture->pitch);
+    return {*picture, view};
+  }
 
   /// A square image of upright stripes, one pixel wide, that repeat these colours.
   std::shared_ptr<const Image> stripes(int side, std::vector<platform::Pixel> colours) const {
@@ -82,6 +89,27 @@ TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {
   camera.renderer.forgetTextures();
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
   EXPECT_GT(look().at(100, 100).r, 200);
+}
+
+TEST_F(RendererTest, WhatIsShownOverAnUnchangedBottomIsThePictureDrawnWhole) {
+  rig.root().add<Fill>(view, palette::cream);
+  Node& tray = rig.root().add<Picture>("shell/icon", Point{200, 200});
+  for (const float x : {100.0F, 300.0F, 500.0F})
+    rig.root().add<Fill>(Rect{x, 50, 150, 300}, rgb(0x3060c0)).alpha = 0.5F;
+  Node& moving = rig.root().add<Picture>("shell/icon", Point{0, 240});
+  const auto same = [](Pixels one, Pixels other) {
+    return std::ranges::equal(one.all(), other.all(), [](platform::Pixel a, platform::Pixel b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    });
+  };
+  // The bottom is kept once it has stayed, is drawn from while it stays, and is let go of as soon as it changes.
+  for (int frame = 0; frame < 6; ++frame) {
+    moving.x = 100.0F * static_cast<float>(frame);
+    if (frame == 4) tray.alpha = 0.3F;
+    ASSERT_TRUE(camera.renderer.show(rig.stage()));
+    const Pixels onTheWindow = shown();
+    EXPECT_TRUE(same(onTheWindow, look())) << "frame " << frame;
+  }
 }
 
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {

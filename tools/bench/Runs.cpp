@@ -29,6 +29,13 @@ double percentile99(std::vector<double> frames) {
   return frames[index];
 }
 
+double median(std::vector<double> frames) {
+  if (frames.empty()) return 0;
+  const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+  std::ranges::nth_element(frames, middle);
+  return *middle;
+}
+
 double autoplaySeconds(const std::string& game) {
   harness::App app;
   player::Player player(app, game);

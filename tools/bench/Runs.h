@@ -11,6 +11,7 @@ namespace bench {
 
 /// The 99th percentile of some frames' milliseconds.
 double percentile99(std::vector<double> frames);
+double median(std::vector<double> frames);
 
 /// The seconds of a game's whole careful play, from the splash back to the book, with no pictures.
 double autoplaySeconds(const std::string& game);

@@ -91,6 +91,8 @@ void measure() {
   progress("autoplay", since);
   harness::App app;
   bench::Screen screen(app);
+  // The app's first frame is its start, which the first frame rows time on their own.
+  screen.frame([] {});
   double slowestFrames = 0;
   double stall = 0;
   for (const std::string& game : games) {
@@ -98,11 +100,12 @@ void measure() {
     for (const auto& [level, frames] : played.levels) {
       const double frame = bench::percentile99(frames);
       std::cerr << "bench: " << game << " level " << level << ": 99% of " << frames.size() << " frames within " << frame
-                << " ms\n";
+                << " ms, half within " << bench::median(frames) << " ms\n";
       slowestFrames = std::max(slowestFrames, frame);
     }
     std::cerr << "bench: " << game << ": the longest frame, " << played.longestFrame << " ms, ends at "
-              << played.longestFrameAt << '\n';
+              << played.longestFrameAt << "; the peak memory is now " << bench::megabytes("VmHWM")
+              << " MB, the textures hold " << screen.textureMb() << " MB\n";
     stall = std::max(stall, played.longestFrame);
   }
   const double memory = bench::megabytes("VmHWM");
@@ -110,8 +113,10 @@ void measure() {
   screen.wait(3 * second);
   bench::closePopup(app, screen);
   const int idle = bench::framesDrawnAtRest(screen, 5 * second);
-  const double curl = bench::percentile99(bench::curlPages(app, screen, pagesCurled));
-  std::cerr << "bench: the page curl: 99% of its frames within " << curl << " ms\n";
+  const std::vector<double> curlFrames = bench::curlPages(app, screen, pagesCurled);
+  const double curl = bench::percentile99(curlFrames);
+  std::cerr << "bench: the page curl: 99% of its frames within " << curl << " ms, half within "
+            << bench::median(curlFrames) << " ms\n";
   slowestFrames = std::max(slowestFrames, curl);
 
   progress("the book at rest and turning", since);

@@ -1,0 +1,93 @@
+#include "platform/Workers.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+namespace {
+
+/// Enough to decode a new screen's pictures in a fraction of the time.
+constexpr unsigned mostWorkers = 4;
+/// Two pictures of the whole screen, each decoded and converted.
+constexpr size_t bytesAtOnce = size_t{28} << 20;
+
+}  // namespace
+
+unsigned workerCount() { return std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, mostWorkers); }
+
+void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixels)>& take,
+                    const std::function<void()>& meanwhile) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::pair<size_t, Pixels>> made;
+  std::exception_ptr failure;
+  size_t next = 0;
+  size_t bytesRunning = 0;
+
+  const auto work = [&](unsigned worker) {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] {
+        return next == jobs.size() || bytesRunning == 0 || bytesRunning + jobs[next].bytes <= bytesAtOnce;
+      });
+      if (next == jobs.size()) return;
+      const size_t job = next++;
+      bytesRunning += jobs[job].bytes;
+      lock.unlock();
+      try {
+        Pixels pixels = jobs[job].make(worker);
+        lock.lock();
+        made.emplace_back(job, std::move(pixels));
+      } catch (...) {
+        lock.lock();
+        if (!failure) failure = std::current_exception();
+        next = jobs.size();
+      }
+      bytesRunning -= jobs[job].bytes;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (unsigned worker = 0; worker < std::min<size_t>(workerCount(), jobs.size()); ++worker) {
+    workers.emplace_back(work, worker);
+  }
+
+  const auto stop = [&] {
+    const std::scoped_lock lock(mutex);
+    next = jobs.size();
+    changed.notify_all();
+  };
+  if (meanwhile) {
+    try {
+      meanwhile();
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
+  for (size_t taken = 0; taken < jobs.size(); ++taken) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return failure || !made.empty(); });
+    if (failure) {
+      lock.unlock();
+      workers.clear();
+      std::rethrow_exception(failure);
+    }
+    auto [job, pixels] = std::move(made.front());
+    made.pop_front();
+    lock.unlock();
+    try {
+      // Each is uploaded and let go of while the others are still being made, so that few wait at once.
+      take(job, std::move(pixels));
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
+}
+
+}  // namespace platform
