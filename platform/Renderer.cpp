@@ -121,6 +121,7 @@ Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Li
 void Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
   std::vector<Job> jobs;
+  jobs.reserve(orders.size());
   for (Order& order : orders) jobs.push_back(std::move(order.job));
   makeInParallel(
       std::move(jobs),

@@ -20,7 +20,7 @@ struct RendererTest : testing::Test {
 
   Pixels look() { return {*camera.renderer.capture(rig.stage()), view}; }
   /// What the last `show` left on the window.
-  Pixels shown() {
+  Pixels shown() const {
     const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 24, SDL_PIXELFORMAT_RGB24));
     SDL_RenderReadPixels(SDL_GetRenderer(&camera.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
                          picture->pitch);
