@@ -1,7 +1,8 @@
 #include "platform/Typesetter.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "stage/TextLines.h"
 
 namespace platform {
 namespace {
@@ -9,40 +10,11 @@ namespace {
 using stage::Align;
 using stage::TextStyle;
 
-constexpr int measuringSize = 100;
+/// The size a font opens at; each text sets its own.
+constexpr int openingSize = 100;
 constexpr int largestSize = 320;
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
-
-std::vector<std::string> breakIntoLines(TTF_Font* font, const std::string& text, const TextStyle& style) {
-  // A change of size throws away the glyphs that the font has drawn, so it is made only for text that wraps.
-  if (style.wrapWidth > 0) TTF_SetFontSize(font, measuringSize);
-  const auto fits = [&](const std::string& line) {
-    int width = 0;
-    TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
-    return static_cast<float>(width) * style.size / measuringSize <= style.wrapWidth;
-  };
-  std::vector<std::string> lines;
-  std::istringstream paragraphs(text);
-  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-    if (style.wrapWidth <= 0) {
-      lines.push_back(paragraph);
-      continue;
-    }
-    lines.emplace_back();
-    std::istringstream words(paragraph);
-    for (std::string word; words >> word;) {
-      if (lines.back().empty()) {
-        lines.back() = word;
-      } else if (fits(lines.back() + ' ' + word)) {
-        lines.back() += ' ' + word;
-      } else {
-        lines.push_back(word);
-      }
-    }
-  }
-  return lines;
-}
 
 std::vector<Pixels> stencils(TTF_Font* font, const std::vector<std::string>& lines, int outline) {
   TTF_SetFontOutline(font, outline);
@@ -71,7 +43,7 @@ Typesetter::Typesetter(const AppFolder& folder)
     : label_(open(folder.font("Quicksand-Bold.ttf"))), title_(open(folder.font("LeckerliOne-Regular.ttf"))) {}
 
 Typesetter::Font Typesetter::open(const std::filesystem::path& file) {
-  Font font(TTF_OpenFont(file.c_str(), measuringSize));
+  Font font(TTF_OpenFont(file.c_str(), openingSize));
   if (!font) throw stage::MissingAsset("Cannot read the font " + file.string());
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
@@ -79,7 +51,8 @@ Typesetter::Font Typesetter::open(const std::filesystem::path& file) {
 
 Pixels Typesetter::set(const std::string& text, const TextStyle& style, float pixelsPerUnit) {
   TTF_Font* font = (style.font == stage::Font::title ? title_ : label_).get();
-  const std::vector<std::string> lines = breakIntoLines(font, text, style);
+  // Broken where the layout broke it, so that the lines drawn are the lines laid out.
+  const std::vector<std::string> lines = stage::breakIntoLines(text, style);
 
   const int size = std::clamp(rounded(style.size * pixelsPerUnit), 1, largestSize);
   const float unit = style.size / static_cast<float>(size);

@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "stage/Painter.h"
+#include "stage/TextLines.h"
 
 namespace stage {
-namespace {
-
-float widthInEms(char letter) {
-  const auto among = [letter](std::string_view letters) { return letters.find(letter) != std::string_view::npos; };
-  if (among(" iljI.,:;'!")) return 0.27F;
-  if (among("frt1")) return 0.41F;
-  if (among("mwMW")) return 0.86F;
-  return letter >= 'A' && letter <= 'Z' ? 0.67F : 0.58F;
-}
-
-}  // namespace
 
 Text::Text(std::string text, TextStyle style, Point at) : text(std::move(text)), style(style) { moveTo(at); }
 
@@ -25,19 +15,11 @@ void Text::paint(Painter& painter) const {
 }
 
 Rect Text::ownBox() const {
+  const std::vector<std::string> lines = breakIntoLines(text, style);
   float width = 0;
-  float line = 0;
-  float lines = 1;
-  for (const char letter : text) {
-    const float advance = widthInEms(letter) * style.size;
-    if (letter == '\n' || (style.wrapWidth > 0 && line + advance > style.wrapWidth)) {
-      line = 0;
-      ++lines;
-    }
-    if (letter != '\n') line += advance;
-    width = std::max(width, line);
-  }
-  Rect box = Rect::around({}, width, lines * lineHeight * style.size);
+  for (const std::string& line : lines) width = std::max(width, widthInEms(line, style.font) * style.size);
+  const auto count = static_cast<float>(std::max<size_t>(lines.size(), 1));
+  Rect box = Rect::around({}, width, count * lineHeight * style.size);
   if (style.align != Align::centre) box.x = style.align == Align::left ? 0 : -width;
   return box;
 }

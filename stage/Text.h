@@ -39,7 +39,7 @@ class Text final : public Node {
   void paint(Painter& painter) const override;
 
  private:
-  /// A close guess, since logic runs without fonts.
+  /// From the fonts' advances, since logic runs without fonts; the kerning of pairs is left out.
   Rect ownBox() const override;
   bool isArtwork() const override { return true; }
 };

@@ -26,8 +26,6 @@ constexpr std::string_view tapSign = "hud/tap";
 constexpr Point signAt{74, -12};
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
-/// The letters are measured by a guess, which runs a little short of the font.
-constexpr float guessedWidth = sentenceWidth * 0.95F;
 /// Where the last line ends, just inside the dashed border.
 constexpr float sentenceBottom = 53;
 constexpr int largestLetters = 17;
@@ -65,7 +63,7 @@ void HintCard::say(int number, std::string sentence) {
 
 int HintCard::fitSentence() {
   const auto linesAt = [this](float size) {
-    sentence_.style = {.size = size, .wrapWidth = guessedWidth};
+    sentence_.style = {.size = size, .wrapWidth = sentenceWidth};
     return static_cast<int>(std::lround(sentence_.localBox().height / (stage::Text::lineHeight * size)));
   };
   // The fewest lines, in the largest letters that keep to them, and never below the least.
@@ -77,7 +75,6 @@ int HintCard::fitSentence() {
     }
     return linesAt(static_cast<float>(smallestLetters));
   }();
-  sentence_.style.wrapWidth = sentenceWidth;
   return lines;
 }
 
