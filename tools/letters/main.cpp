@@ -1,6 +1,6 @@
 // Prints stage/LetterWidths.h: how far each letter of the two fonts advances, in ems, so that the stage can lay out
 // text as the typesetter will without opening a font. Run it again whenever a font changes:
-//   build/tools/letters build/app/assets/fonts > stage/LetterWidths.h
+//   build/tools/letters build/app/assets/fonts > stage/LetterWidths.h && clang-format -i stage/LetterWidths.h
 
 #include <SDL_ttf.h>
 
