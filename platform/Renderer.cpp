@@ -30,9 +30,12 @@ std::string keyOf(std::string name, const auto&... values) {
 
 /// Pictures are large and short-lived. Left to itself, the allocator soon keeps those that were freed for reuse, in
 /// a heap for each thread that decodes them, and the app holds several more pictures' worth of memory than it uses.
+/// Small pictures, labels and the renderer's copies of them count too: between screens they leave holes in the heap
+/// that later ones of other sizes do not fill, and the peak grew by some 20 MB over five games with only blocks of a
+/// megabyte and more given back.
 void giveLargeBlocksBackAtOnce() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 10);
 #endif
 }
 

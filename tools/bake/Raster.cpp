@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stage/Manifest.h"
+#include "tools/bake/PngFile.h"
 
 namespace bake {
 
@@ -81,10 +82,10 @@ void Raster::save(const std::filesystem::path& png) const {
       SDL_FreeSurface);
   SDL_Rect inside{border, border, drawn_.w, drawn_.h};
   SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
-  if (!cut || SDL_BlitSurface(pixels_.get(), &drawn_, cut.get(), &inside) != 0 ||
-      IMG_SavePNG(cut.get(), png.c_str()) != 0) {
+  if (!cut || SDL_BlitSurface(pixels_.get(), &drawn_, cut.get(), &inside) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
+  savePng(*cut, png);
 }
 
 }  // namespace bake

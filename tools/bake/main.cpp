@@ -6,6 +6,7 @@
 
 #include "stage/Manifest.h"
 #include "tools/bake/Drawing.h"
+#include "tools/bake/PngFile.h"
 #include "tools/bake/Raster.h"
 
 namespace bake {
@@ -64,6 +65,7 @@ void bakeWhole(const Drawing& drawing, const fs::path& png) {
   const fs::path svg = png.string() + ".svg";
   drawing.saveWhole(svg);
   renderAndTidy(svg, png);
+  repackPng(png);
 }
 
 /// Tells the build which files the output was made from.
