@@ -1,17 +1,17 @@
 #include "platform/Gpu.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "stage/Changes.h"
 
 namespace platform {
 namespace {
 
 constexpr int pixelBytes = sizeof(Pixel);
-/// Fewer batches than these are as quick to blend again as to copy.
-constexpr size_t fewestKept = 3;
-
-size_t sharedBottom(const stage::DrawList& list, const stage::DrawList& other) {
-  return static_cast<size_t>(std::ranges::mismatch(list, other).in1 - list.begin());
-}
+/// The share of the view that changes, beyond which a picture is drawn whole rather than into the canvas.
+constexpr float mostlyChanged = 0.7F;
+const std::vector<stage::Rect> wholeView{stage::view};
 
 SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -53,44 +53,69 @@ void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
   drawBatches(list, textures, stage::view, outputSize());
 }
 
-void Gpu::drawKeepingTheBottom(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
-                               const TextureCache& textures) {
+void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
+                      const TextureCache& textures) {
   const SDL_Point size = outputSize();
-  const bool bottomHolds = !bottomBatches_.empty() && bottomFits(size) &&
-                           sharedBottom(bottomBatches_, list) == bottomBatches_.size() &&
-                           bottomBatches_.size() < list.size();
-  if (!bottomHolds) {
-    bottomBatches_.clear();
-    const size_t shared = before ? sharedBottom(list, *before) : 0;
-    // What stayed for one picture will most likely stay for more.
-    if (shared < fewestKept || shared == list.size()) return draw(list, textures);
-    keepTheBottom(std::span(list).first(shared), textures, size);
+  const bool canvasHolds = canvasHoldsTheLast_ && before && canvasFits(size);
+  const std::vector<stage::Rect> areas = before ? stage::changedAreas(*before, list) : wholeView;
+  float changed = 0;
+  for (const stage::Rect& area : areas) changed += area.width * area.height;
+  // Where nearly all changes, drawing into the canvas only adds the copy from it.
+  if (changed >= mostlyChanged * stage::view.width * stage::view.height) {
+    canvasHoldsTheLast_ = false;
+    return draw(list, textures);
   }
-  SDL_SetTextureBlendMode(bottom_.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_.get(), bottom_.get(), nullptr, nullptr);
-  drawBatches(std::span(list).subspan(bottomBatches_.size()), textures, stage::view, size, false);
+  redrawOnTheCanvas(list, canvasHolds ? areas : wholeView, textures, size);
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
 }
 
-bool Gpu::bottomFits(SDL_Point size) const {
+bool Gpu::canvasFits(SDL_Point size) const {
   int width = 0;
   int height = 0;
-  return bottom_ && SDL_QueryTexture(bottom_.get(), nullptr, nullptr, &width, &height) == 0 && width == size.x &&
+  return canvas_ && SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height) == 0 && width == size.x &&
          height == size.y;
 }
 
-void Gpu::keepTheBottom(std::span<const stage::Batch> batches, const TextureCache& textures, SDL_Point size) {
+void Gpu::redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
+                            const TextureCache& textures, SDL_Point size) {
   SDL_Renderer* renderer = renderer_.get();
-  if (!bottomFits(size)) {
-    bottom_.reset();
-    bottom_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!bottom_) throw sdlError("Cannot make a texture to draw into");
-    SDL_SetTextureScaleMode(bottom_.get(), SDL_ScaleModeNearest);
+  if (!canvasFits(size)) {
+    canvas_.reset();
+    canvas_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!canvas_) throw sdlError("Cannot make a texture to draw into");
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
   }
-  if (SDL_SetRenderTarget(renderer, bottom_.get()) != 0) throw sdlError("Cannot draw into a texture");
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  drawBatches(batches, textures, stage::view, size);
+  if (SDL_SetRenderTarget(renderer, canvas_.get()) != 0) throw sdlError("Cannot draw into a texture");
+  const stage::Point scale{static_cast<float>(size.x) / stage::view.width,
+                           static_cast<float>(size.y) / stage::view.height};
+  const auto onOutput = [&](const stage::Rect& area) {
+    // A pixel is drawn when its centre is inside, and one more each way allows for rounding.
+    const int left = std::max(0, static_cast<int>(std::floor(area.x * scale.x)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(area.y * scale.y)) - 1);
+    const int right = std::min(size.x, static_cast<int>(std::ceil(area.right() * scale.x)) + 1);
+    const int bottom = std::min(size.y, static_cast<int>(std::ceil(area.bottom() * scale.y)) + 1);
+    return SDL_Rect{left, top, right - left, bottom - top};
+  };
+  std::vector<stage::Rect> boxes;
+  boxes.reserve(list.size());
+  for (const stage::Batch& batch : list) boxes.push_back(stage::boxAround(batch));
+  for (const stage::Rect& area : areas) {
+    const SDL_Rect clip = onOutput(area);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &clip);
+    const stage::Rect reach = area.grown(1);
+    for (size_t batch = 0; batch < list.size(); ++batch) {
+      if (boxes[batch].overlaps(reach)) {
+        drawBatches(std::span(list).subspan(batch, 1), textures, stage::view, size, false);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderTarget(renderer, nullptr);
-  bottomBatches_.assign(batches.begin(), batches.end());
+  canvasHoldsTheLast_ = true;
 }
 
 void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures) {

@@ -22,12 +22,12 @@ class Gpu {
   GpuTexture upload(Pixels pixels);
   /// Draws the list over the whole output.
   void draw(const stage::DrawList& list, const TextureCache& textures);
-  /// Draws the list over the whole output as `draw` does, and keeps the bottom that it shares with the list drawn
-  /// before, so that while that bottom stays as it is, it is one picture to copy rather than many to blend.
-  void drawKeepingTheBottom(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
-                            const TextureCache& textures);
-  /// Lets go of the kept bottom, whose pixels may have been lost.
-  void forgetTheBottom() { bottom_.reset(); }
+  /// Draws the list over the whole output as `draw` does. Where the list drawn before is on the canvas, only the
+  /// parts of the canvas where the two differ are drawn again, and the canvas is copied to the output.
+  void drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
+                   const TextureCache& textures);
+  /// Lets go of the canvas, whose pixels may have been lost.
+  void forgetTheCanvas() { canvas_.reset(); }
   /// Draws the part of the list that lies in the box of `pixels` into them.
   void drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures);
   /// What has been drawn and not yet presented.
@@ -37,8 +37,9 @@ class Gpu {
  private:
   void drawBatches(std::span<const stage::Batch> list, const TextureCache& textures, stage::Rect box, SDL_Point size,
                    bool clear = true);
-  bool bottomFits(SDL_Point size) const;
-  void keepTheBottom(std::span<const stage::Batch> batches, const TextureCache& textures, SDL_Point size);
+  bool canvasFits(SDL_Point size) const;
+  void redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
+                         const TextureCache& textures, SDL_Point size);
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 
@@ -46,9 +47,9 @@ class Gpu {
   SDL_BlendMode blendMode_;
   int largestTexture_ = largestAtMost;
   std::vector<SDL_Vertex> vertices_;
-  /// The first batches of a list, drawn over the whole output into a texture.
-  stage::DrawList bottomBatches_;
-  GpuTexture bottom_;
+  /// A texture of the output's size, which holds a picture from one frame to the next.
+  GpuTexture canvas_;
+  bool canvasHoldsTheLast_ = false;
 };
 
 }  // namespace platform

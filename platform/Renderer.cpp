@@ -10,6 +10,7 @@
 
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
+#include "stage/Changes.h"
 
 namespace platform {
 namespace {
@@ -43,11 +44,9 @@ void giveLargeBlocksBackAtOnce() {
 size_t decodingBytes(float width, float height) { return static_cast<size_t>(2 * sizeof(Pixel) * width * height); }
 
 stage::Rect boxAround(const stage::DrawList& list) {
-  stage::Polygon points;
-  for (const stage::Batch& batch : list) {
-    for (const stage::Vertex& vertex : batch.triangles) points.push_back(vertex.position);
-  }
-  return stage::boxAround(points);
+  stage::Rect box;
+  for (const stage::Batch& batch : list) box = box.united(stage::boxAround(batch));
+  return box;
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder)
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
   if (list == shown_) return false;
-  gpu().drawKeepingTheBottom(list, shown_, textures_);
+  gpu().drawChanges(list, shown_, textures_);
   gpu().present();
   shown_ = std::move(list);
   return true;
@@ -81,7 +80,7 @@ void Renderer::forgetTextures() {
 
 void Renderer::invalidate() {
   shown_.reset();
-  if (gpu_) gpu_->forgetTheBottom();
+  if (gpu_) gpu_->forgetTheCanvas();
 }
 
 stage::DrawList Renderer::paint(const stage::Stage& stage) {

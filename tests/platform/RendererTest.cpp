@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/ImageFile.h"
 #include "stage/Picture.h"
 #include "stage/Shapes.h"
@@ -91,24 +93,61 @@ TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {
   EXPECT_GT(look().at(100, 100).r, 200);
 }
 
-TEST_F(RendererTest, WhatIsShownOverAnUnchangedBottomIsThePictureDrawnWhole) {
-  rig.root().add<Fill>(view, palette::cream);
-  Node& tray = rig.root().add<Picture>("shell/icon", Point{200, 200});
-  for (const float x : {100.0F, 300.0F, 500.0F})
-    rig.root().add<Fill>(Rect{x, 50, 150, 300}, rgb(0x3060c0)).alpha = 0.5F;
-  Node& moving = rig.root().add<Picture>("shell/icon", Point{0, 240});
+TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
+  // Areas of the view do not end on whole pixels of this window. (Edges that pass through the middle of a pixel may
+  // be drawn a pixel apart on a texture and on the window, so none does here.)
+  harness::Camera wide{rig.files, {1200, 720}};
+  const auto onTheWindow = [&] {
+    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 1200, 720, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_RenderReadPixels(SDL_GetRenderer(&wide.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                         picture->pitch);
+    return Pixels{*picture, view};
+  };
   const auto same = [](Pixels one, Pixels other) {
     return std::ranges::equal(one.all(), other.all(), [](platform::Pixel a, platform::Pixel b) {
       return a.r == b.r && a.g == b.g && a.b == b.b;
     });
   };
-  // The bottom is kept once it has stayed, is drawn from while it stays, and is let go of as soon as it changes.
-  for (int frame = 0; frame < 6; ++frame) {
-    moving.x = 100.0F * static_cast<float>(frame);
-    if (frame == 4) tray.alpha = 0.3F;
-    ASSERT_TRUE(camera.renderer.show(rig.stage()));
-    const Pixels onTheWindow = shown();
-    EXPECT_TRUE(same(onTheWindow, look())) << "frame " << frame;
+  rig.root().add<Fill>(view, palette::cream);
+  Node& tray = rig.root().add<Picture>("shell/icon", Point{200, 200});
+  for (const float x : {100.0F, 300.0F, 500.0F})
+    rig.root().add<Fill>(Rect{x, 50, 150, 300}, rgb(0x3060c0)).alpha = 0.5F;
+  Node& far = rig.root().add<Picture>("shell/icon", Point{700, 420});
+  Node& moving = rig.root().add<Picture>("shell/icon", Point{0, 240});
+  Node& veil = rig.root().add<Fill>(view, palette::cocoa);
+  veil.alpha = 0;
+  Node* added = nullptr;
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"the top moves", [&] { moving.x = 120.3F; }},
+      {"the top moves again", [&] { moving.x = 240.7F; }},
+      {"something low changes", [&] { tray.alpha = 0.3F; }},
+      {"two far apart change",
+       [&] {
+         tray.x = 230.5F;
+         far.rotation = 30;
+       }},
+      {"a node comes",
+       [&] {
+         added = &rig.root().add<Picture>("shell/icon", Point{420.2F, 330.6F});
+       }},
+      {"it goes under the others", [&] { added->lower(); }},
+      {"a node goes", [&] { far.visible = false; }},
+      {"all changes", [&] { veil.alpha = 0.5F; }},
+      {"little changes after all did",
+       [&] {
+         veil.alpha = 0;
+         moving.y = 100.5F;
+       }},
+      {"little changes once more", [&] { moving.y = 110; }},
+  };
+  ASSERT_TRUE(wide.renderer.show(rig.stage()));
+  for (const auto& [change, make] : changes) {
+    make();
+    ASSERT_TRUE(wide.renderer.show(rig.stage())) << change;
+    const Pixels shown = onTheWindow();
+    const Pixels whole{*wide.renderer.capture(rig.stage()), view};
+    EXPECT_TRUE(same(shown, whole)) << change;
   }
 }
 
