@@ -38,10 +38,13 @@ SDL_Point Gpu::outputSize() const {
   return size;
 }
 
-GpuTexture Gpu::upload(Pixels pixels) {
+GpuTexture Gpu::upload(Pixels pixels, GpuTexture reused) {
   if (!premultiplied()) pixels.straighten();
-  GpuTexture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.width(), pixels.height()));
+  // Drawing over a texture is several times quicker than making one, whose memory is all new.
+  GpuTexture texture = reused
+                           ? std::move(reused)
+                           : GpuTexture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                          SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()));
   if (!texture) throw sdlError("Cannot make a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.all().data(), pixels.width() * pixelBytes);

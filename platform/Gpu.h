@@ -19,7 +19,8 @@ class Gpu {
   SDL_Point outputSize() const;
   int largestTexture() const { return largestTexture_; }
 
-  GpuTexture upload(Pixels pixels);
+  /// Into `reused` if there is one, which has the size of the pixels.
+  GpuTexture upload(Pixels pixels, GpuTexture reused = {});
   /// Draws the list over the whole output.
   void draw(const stage::DrawList& list, const TextureCache& textures);
   /// Draws the list over the whole output as `draw` does. Where the list drawn before is on the canvas, only the

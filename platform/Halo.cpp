@@ -32,7 +32,7 @@ std::vector<float> blurAndTurn(const std::vector<float>& values, int length, flo
 }  // namespace
 
 void blurIntoHalo(Pixels& silhouette, const stage::Glow& glow) {
-  std::vector<Pixel>& pixels = silhouette.all();
+  const std::span<Pixel> pixels = silhouette.all();
   const float pixelsPerUnit = static_cast<float>(silhouette.width()) / silhouette.box().width;
   std::vector<float> cover(pixels.size());
   std::ranges::transform(pixels, cover.begin(), &Pixel::a);

@@ -10,24 +10,48 @@ std::uint8_t times(unsigned value, unsigned alpha) { return static_cast<std::uin
 }  // namespace
 
 Pixels::Pixels(int width, int height, stage::Rect box)
-    : width_(width), height_(height), box_(box), pixels_(index(0, height)) {}
+    : width_(width), height_(height), box_(box), owned_(std::make_unique<Pixel[]>(size())), pixels_(owned_.get()) {}
 
-Pixels::Pixels(SDL_Surface& surface, stage::Rect box) : Pixels(surface.w, surface.h, box) {
+Pixels::Pixels(int width, int height, stage::Rect box, Unset /*unset*/)
+    : width_(width),
+      height_(height),
+      box_(box),
+      owned_(std::make_unique_for_overwrite<Pixel[]>(size())),
+      pixels_(owned_.get()) {}
+
+Pixels::Pixels(Surface surface, stage::Rect box) : width_(surface->w), height_(surface->h), box_(box) {
+  const bool laidOutAlike = surface->format->format == SDL_PIXELFORMAT_RGBA32 &&
+                            surface->pitch == width_ * int{sizeof(Pixel)} && !SDL_MUSTLOCK(surface.get());
+  if (!laidOutAlike) {
+    *this = Pixels(*surface, box);
+    return;
+  }
+  // Memory that has just been written is quick to use again, where new memory is slow to touch the first time.
+  pixels_ = static_cast<Pixel*>(surface->pixels);
+  surface_ = std::move(surface);
+  premultiply();
+}
+
+Pixels::Pixels(SDL_Surface& surface, stage::Rect box) : Pixels(surface.w, surface.h, box, Unset{}) {
   // Only a whole conversion of the surface knows about palettes and colour keys.
   const bool plain = !surface.format->palette && !SDL_HasColorKey(&surface);
   const Surface converted(plain ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
   const SDL_Surface& source = converted ? *converted : surface;
   if (SDL_ConvertPixels(width_, height_, source.format->format, source.pixels, source.pitch, SDL_PIXELFORMAT_RGBA32,
-                        pixels_.data(), width_ * int{sizeof(Pixel)}) != 0) {
+                        pixels_, width_ * int{sizeof(Pixel)}) != 0) {
     throw sdlError("Cannot convert an image");
   }
-  for (Pixel& p : pixels_) {
+  premultiply();
+}
+
+void Pixels::premultiply() {
+  for (Pixel& p : all()) {
     if (p.a != SDL_ALPHA_OPAQUE) p = {times(p.r, p.a), times(p.g, p.a), times(p.b, p.a), p.a};
   }
 }
 
 Pixels Pixels::halved() const {
-  Pixels half((width_ + 1) / 2, (height_ + 1) / 2, box_);
+  Pixels half((width_ + 1) / 2, (height_ + 1) / 2, box_, Unset{});
   for (int y = 0; y < half.height_; ++y) {
     const Pixel* upper = &at(0, 2 * y);
     const Pixel* lower = &at(0, std::min(2 * y + 1, height_ - 1));
@@ -69,7 +93,7 @@ void Pixels::paint(const Pixels& stencil, int left, int top, stage::Colour colou
 }
 
 void Pixels::straighten() {
-  for (Pixel& p : pixels_) {
+  for (Pixel& p : all()) {
     if (p.a == 0) continue;
     const auto whole = [&p](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / p.a, 255)); };
     p = {whole(p.r), whole(p.g), whole(p.b), p.a};

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "platform/Sdl.h"
 #include "stage/Colour.h"
@@ -20,11 +21,14 @@ class Pixels {
   Pixels(int width, int height, stage::Rect box);
   /// From an image with straight alpha.
   Pixels(SDL_Surface& surface, stage::Rect box);
+  /// The same, in the image's own memory where its pixels are laid out as these are, which saves a copy.
+  Pixels(Surface surface, stage::Rect box);
 
   int width() const { return width_; }
   int height() const { return height_; }
   const stage::Rect& box() const { return box_; }
-  std::vector<Pixel>& all() { return pixels_; }
+  std::span<Pixel> all() { return {pixels_, size()}; }
+  std::span<const Pixel> all() const { return {pixels_, size()}; }
   Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
   const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
 
@@ -38,12 +42,20 @@ class Pixels {
   void straighten();
 
  private:
+  struct Unset {};
+  /// Pixels that are all to be written before they are read.
+  Pixels(int width, int height, stage::Rect box, Unset /*unset*/);
   size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+  size_t size() const { return index(0, height_); }
+  void premultiply();
 
   int width_;
   int height_;
   stage::Rect box_;
-  std::vector<Pixel> pixels_;
+  /// One of these holds the pixels.
+  std::unique_ptr<Pixel[]> owned_;
+  Surface surface_;
+  Pixel* pixels_;
 };
 
 }  // namespace platform

@@ -145,8 +145,7 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
                largest = largestTexture()](unsigned /*worker*/) {
     Surface file(IMG_Load(path.c_str()));
     if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
-    Pixels pixels = shrunk({*file, box}, halvings, largest);
-    file.reset();
+    Pixels pixels = shrunk({std::move(file), box}, halvings, largest);
     // Halving eats into the clear border that was baked in.
     if (halvings > 0 && !opaque) return pixels.bordered();
     return pixels;
@@ -165,9 +164,9 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
 
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
   auto make = [image, box, halvings, largest = largestTexture()](unsigned /*worker*/) {
-    const Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
+    Surface decoded = dynamic_cast<const ImageFile&>(*image).decode();
     if (!decoded) throw sdlError("Cannot decode an image");
-    return shrunk({*decoded, box}, halvings, largest).bordered();
+    return shrunk({std::move(decoded), box}, halvings, largest).bordered();
   };
   if (!ordering_) return keep(key, make(0), false, Life::lasting);
   return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)});
@@ -228,7 +227,8 @@ Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life 
   if (std::max(pixels.width(), pixels.height()) > gpu().largestTexture() - 2) {
     pixels = shrunk(std::move(pixels), 0, gpu().largestTexture());
   }
-  return textures_.add(key, gpu().upload(std::move(pixels)), box, opaque, life);
+  GpuTexture reused = textures_.makeRoomFor(pixels.width(), pixels.height());
+  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life);
 }
 
 }  // namespace platform

@@ -17,6 +17,10 @@ const stage::Texture* TextureCache::find(const std::string& key) {
   return &found->second.description;
 }
 
+GpuTexture TextureCache::makeRoomFor(int width, int height) {
+  return makeRoom(size_t{4} * width * height, {width, height});
+}
+
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
                                         Life life) {
   int width = 0;
@@ -41,12 +45,17 @@ void TextureCache::trim() {
   ++picture_;
 }
 
-void TextureCache::makeRoom(size_t bytes) {
+GpuTexture TextureCache::makeRoom(size_t bytes, SDL_Point reusable) {
+  GpuTexture reused;
   while (!entries_.empty() && bytes_ + bytes > budget) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == picture_) break;
+    SDL_Point size{};
+    SDL_QueryTexture(oldest->second.texture.get(), nullptr, nullptr, &size.x, &size.y);
+    if (!reused && size.x == reusable.x && size.y == reusable.y) reused = std::move(oldest->second.texture);
     erase(oldest);
   }
+  return reused;
 }
 
 void TextureCache::clear() {

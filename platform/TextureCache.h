@@ -19,6 +19,9 @@ class TextureCache {
 
   /// Null if there is none. It counts as used in the present picture.
   const stage::Texture* find(const std::string& key);
+  /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
+  /// of those that has this very size, if there was one, to be drawn over rather than made anew.
+  GpuTexture makeRoomFor(int width, int height);
   const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life);
   /// Null for plain white.
   SDL_Texture* texture(stage::TextureId id) const;
@@ -39,8 +42,9 @@ class TextureCache {
   using Entries = std::unordered_map<std::string, Entry>;
 
   Entries::iterator erase(Entries::iterator entry);
-  /// Lets go of what has been unused for longest until these bytes fit in the budget, if they can.
-  void makeRoom(size_t bytes);
+  /// Lets go of what has been unused for longest until these bytes fit in the budget, if they can. Of those, one of
+  /// this size is handed back rather than destroyed.
+  GpuTexture makeRoom(size_t bytes, SDL_Point reusable = {});
 
   Entries entries_;
   std::unordered_map<stage::TextureId, SDL_Texture*> byId_;

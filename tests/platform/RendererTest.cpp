@@ -103,7 +103,7 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
                          picture->pitch);
     return Pixels{*picture, view};
   };
-  const auto same = [](Pixels one, Pixels other) {
+  const auto same = [](const Pixels& one, const Pixels& other) {
     return std::ranges::equal(one.all(), other.all(), [](platform::Pixel a, platform::Pixel b) {
       return a.r == b.r && a.g == b.g && a.b == b.b;
     });
@@ -152,11 +152,13 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
 }
 
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
-  stripes(1024, {{255, 0, 0, 255}});
+  // Past the budget, the textures let go of are drawn over for new pictures of their size.
   for (int i = 0; i < 12; ++i) {
+    const auto shade = static_cast<std::uint8_t>(20 * i);
     rig.root().dropChildren();
-    rig.root().add<Bitmap>(platform::ImageFile::read(scratch.path() / "stripes.png"));
+    rig.root().add<Bitmap>(stripes(1024, {{shade, 0, 255, 255}}));
     EXPECT_TRUE(camera.renderer.show(rig.stage()));
+    EXPECT_EQ(shown().at(10, 10).r, shade) << "picture " << i;
   }
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
