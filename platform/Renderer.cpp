@@ -40,8 +40,19 @@ void giveLargeBlocksBackAtOnce() {
 #endif
 }
 
-/// A picture as it is decoded, and again as it is converted.
-size_t decodingBytes(float width, float height) { return static_cast<size_t>(2 * sizeof(Pixel) * width * height); }
+/// A picture as it is decoded, which is the memory that it is kept in until it is a texture.
+size_t decodingBytes(float width, float height) { return static_cast<size_t>(sizeof(Pixel) * width * height); }
+
+/// About the pictures of a new screen.
+constexpr size_t screenfulOfPictures = size_t{4} << 20;
+
+/// A new screen's pictures leave the small blocks of the last one's free within the heap, where the allocator keeps
+/// them; given back, they no longer raise the peak screen by screen. It takes about a millisecond.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 stage::Rect boxAround(const stage::DrawList& list) {
   stage::Rect box;
@@ -124,7 +135,11 @@ void Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
-  for (Order& order : orders) jobs.push_back(std::move(order.job));
+  size_t bytes = 0;
+  for (Order& order : orders) {
+    bytes += order.job.bytes;
+    jobs.push_back(std::move(order.job));
+  }
   makeInParallel(
       std::move(jobs),
       [&](size_t job, Pixels pixels) {
@@ -132,6 +147,7 @@ void Renderer::makeOrders() {
       },
       // The renderer takes long to start, so the first pictures are decoded while it does.
       [this] { gpu(); });
+  if (bytes >= screenfulOfPictures) giveBackFreedMemory();
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {

@@ -12,8 +12,8 @@ namespace {
 
 /// Enough to decode a new screen's pictures in a fraction of the time.
 constexpr unsigned mostWorkers = 4;
-/// Two pictures of the whole screen, each decoded and converted.
-constexpr size_t bytesAtOnce = size_t{28} << 20;
+/// Two pictures of the whole screen.
+constexpr size_t bytesAtOnce = size_t{14} << 20;
 
 }  // namespace
 
