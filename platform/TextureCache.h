@@ -15,7 +15,7 @@ class TextureCache {
   /// Lettering and halos may change with every frame and are quick to make again, so they go soon after their use.
   enum class Life { lasting, brief };
 
-  static constexpr size_t budget = size_t{36} << 20;
+  static constexpr size_t budget = size_t{32} << 20;
 
   /// Null if there is none. It counts as used in the present picture.
   const stage::Texture* find(const std::string& key);
