@@ -71,7 +71,14 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder)
 
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
+  waiting_ = false;
   if (list == shown_) return false;
+  // Making a new screen's pictures takes most of a frame, and drawing all of it most of another, so the last picture
+  // stays up for one frame more and neither frame is long.
+  if (shown_ && madeBytes_ >= screenfulOfPictures) {
+    waiting_ = true;
+    return false;
+  }
   gpu().drawChanges(list, shown_, textures_);
   gpu().present();
   shown_ = std::move(list);
@@ -99,11 +106,12 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
   // What a painting that failed had ordered is ordered again if it is still wanted.
   orders_.clear();
+  madeBytes_ = 0;
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
   if (!orders_.empty()) {
-    makeOrders();
+    madeBytes_ = makeOrders();
     list = stage.paint(*this);
   }
   textures_.trim();
@@ -131,7 +139,7 @@ Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Li
   return {ordered, box, opaque};
 }
 
-void Renderer::makeOrders() {
+size_t Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
@@ -148,6 +156,7 @@ void Renderer::makeOrders() {
       // The renderer takes long to start, so the first pictures are decoded while it does.
       [this] { gpu(); });
   if (bytes >= screenfulOfPictures) giveBackFreedMemory();
+  return bytes;
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {

@@ -12,8 +12,11 @@ class Renderer final : private stage::Canvas {
  public:
   Renderer(SDL_Window& window, const AppFolder& folder);
 
-  /// Draws and presents the stage, unless the window shows this very picture already. Returns whether it did.
+  /// Draws and presents the stage, unless the window shows this very picture already, or it is a new screen whose
+  /// pictures had to be made first: that is drawn the next time. Returns whether it did.
   bool show(const stage::Stage& stage);
+  /// A new screen's pictures have been made, and it is to be drawn at the next frame.
+  bool waiting() const { return waiting_; }
   /// The stage as it is now, pixel for pixel.
   Surface capture(const stage::Stage& stage);
 
@@ -45,7 +48,8 @@ class Renderer final : private stage::Canvas {
   stage::DrawList paint(const stage::Stage& stage);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
   stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
-  void makeOrders();
+  /// Returns about how much memory the pictures took while they were made.
+  size_t makeOrders();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life);
@@ -63,6 +67,9 @@ class Renderer final : private stage::Canvas {
   std::optional<stage::DrawList> shown_;
   bool ordering_ = false;
   std::vector<Order> orders_;
+  /// By the last painting.
+  size_t madeBytes_ = 0;
+  bool waiting_ = false;
 };
 
 }  // namespace platform

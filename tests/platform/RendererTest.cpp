@@ -152,12 +152,17 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
 }
 
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
-  // Past the budget, the textures let go of are drawn over for new pictures of their size.
+  // Past the budget, the textures let go of are drawn over for new pictures of their size. Each is as large as a
+  // new screen, so it is made in one frame, while the last stays up, and shown in the next.
   for (int i = 0; i < 12; ++i) {
     const auto shade = static_cast<std::uint8_t>(20 * i);
     rig.root().dropChildren();
     rig.root().add<Bitmap>(stripes(1024, {{shade, 0, 255, 255}}));
-    EXPECT_TRUE(camera.renderer.show(rig.stage()));
+    EXPECT_EQ(camera.renderer.show(rig.stage()), i == 0) << "picture " << i;
+    if (i > 0) {
+      EXPECT_EQ(shown().at(10, 10).r, shade - 20) << "picture " << i;
+      EXPECT_TRUE(camera.renderer.show(rig.stage())) << "picture " << i;
+    }
     EXPECT_EQ(shown().at(10, 10).r, shade) << "picture " << i;
   }
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
