@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/KeptPicture.h"
 #include "stage/Changes.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ SDL_BlendMode premultipliedBlending() {
 
 }  // namespace
 
-Gpu::Gpu(SDL_Window& window)
+Gpu::Gpu(SDL_Window& window, Keeping keeping)
     : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)),
       blendMode_(premultipliedBlending()) {
   if (!renderer_) throw sdlError("Cannot draw on the display");
@@ -30,6 +31,7 @@ Gpu::Gpu(SDL_Window& window)
   SDL_GetRendererInfo(renderer_.get(), &info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   if (limit > 0) largestTexture_ = std::min(largestTexture_, limit);
+  keepsItsPicture_ = keeping == Keeping::asTheWindowAllows && keepPictureBetweenFrames();
 }
 
 SDL_Point Gpu::outputSize() const {
@@ -59,12 +61,22 @@ void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
 void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
                       const TextureCache& textures) {
   const SDL_Point size = outputSize();
-  const bool canvasHolds = canvasHoldsTheLast_ && before && canvasFits(size);
   const std::vector<stage::Rect> areas = before ? stage::changedAreas(*before, list) : wholeView;
   float changed = 0;
   for (const stage::Rect& area : areas) changed += area.width * area.height;
+  const bool mostlyChanges = changed >= mostlyChanged * stage::view.width * stage::view.height;
+  if (keepsItsPicture_) {
+    if (mostlyChanges || !before || !outputHoldsTheLast_) {
+      draw(list, textures);
+    } else {
+      redrawAreas(list, areas, textures, size);
+    }
+    outputHoldsTheLast_ = true;
+    return;
+  }
+  const bool canvasHolds = canvasHoldsTheLast_ && before && canvasFits(size);
   // Where nearly all changes, drawing into the canvas only adds the copy from it.
-  if (changed >= mostlyChanged * stage::view.width * stage::view.height) {
+  if (mostlyChanges) {
     canvasHoldsTheLast_ = false;
     return draw(list, textures);
   }
@@ -90,6 +102,14 @@ void Gpu::redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage
     SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
   }
   if (SDL_SetRenderTarget(renderer, canvas_.get()) != 0) throw sdlError("Cannot draw into a texture");
+  redrawAreas(list, areas, textures, size);
+  SDL_SetRenderTarget(renderer, nullptr);
+  canvasHoldsTheLast_ = true;
+}
+
+void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
+                      SDL_Point size) {
+  SDL_Renderer* renderer = renderer_.get();
   const stage::Point scale{static_cast<float>(size.x) / stage::view.width,
                            static_cast<float>(size.y) / stage::view.height};
   const auto onOutput = [&](const stage::Rect& area) {
@@ -117,8 +137,6 @@ void Gpu::redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderTarget(renderer, nullptr);
-  canvasHoldsTheLast_ = true;
 }
 
 void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures) {
@@ -132,13 +150,19 @@ void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCac
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
-Surface Gpu::readOutput() {
+Surface Gpu::capture(const stage::DrawList& list, const TextureCache& textures) {
+  SDL_Renderer* renderer = renderer_.get();
   const SDL_Point size = outputSize();
+  const GpuTexture target(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) throw sdlError("Cannot draw into a texture");
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  drawBatches(list, textures, stage::view, size);
   Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-  if (!picture ||
-      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
-    throw sdlError("Cannot read the picture");
-  }
+  const bool read =
+      picture && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!read) throw sdlError("Cannot read the picture");
   return picture;
 }
 

@@ -14,25 +14,33 @@ class Gpu {
   /// No renderer takes larger textures than these.
   static constexpr int largestAtMost = 4096;
 
-  explicit Gpu(SDL_Window& window);
+  /// Where the picture is kept from one frame to the next, so that a frame draws only what changed.
+  enum class Keeping { asTheWindowAllows, onACanvas };
+
+  explicit Gpu(SDL_Window& window, Keeping keeping = Keeping::asTheWindowAllows);
 
   SDL_Point outputSize() const;
   int largestTexture() const { return largestTexture_; }
 
   /// Into `reused` if there is one, which has the size of the pixels.
   GpuTexture upload(Pixels pixels, GpuTexture reused = {});
-  /// Draws the list over the whole output.
+  /// Draws the list over the whole output. `drawChanges` does not know what it drew.
   void draw(const stage::DrawList& list, const TextureCache& textures);
-  /// Draws the list over the whole output as `draw` does. Where the list drawn before is on the canvas, only the
-  /// parts of the canvas where the two differ are drawn again, and the canvas is copied to the output.
+  /// Draws the list over the whole output as `draw` does. Where the output keeps its picture between frames, only the
+  /// parts where the list differs from the one drawn before are drawn again. Elsewhere the picture is kept on a canvas,
+  /// on which those parts are drawn again, and the canvas is copied to the output.
   void drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
                    const TextureCache& textures);
-  /// Lets go of the canvas, whose pixels may have been lost.
-  void forgetTheCanvas() { canvas_.reset(); }
+  /// Lets go of the canvas and of what the output holds, whose pixels may have been lost.
+  void forgetTheCanvas() {
+    canvas_.reset();
+    outputHoldsTheLast_ = false;
+  }
   /// Draws the part of the list that lies in the box of `pixels` into them.
   void drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures);
-  /// What has been drawn and not yet presented.
-  Surface readOutput();
+  /// The list drawn whole, as the output would show it, into a picture of the output's size. What the output shows is
+  /// left as it is.
+  Surface capture(const stage::DrawList& list, const TextureCache& textures);
   void present() { SDL_RenderPresent(renderer_.get()); }
 
  private:
@@ -41,6 +49,9 @@ class Gpu {
   bool canvasFits(SDL_Point size) const;
   void redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
                          const TextureCache& textures, SDL_Point size);
+  /// Clears the areas and draws into them, on the present target, all of the list that reaches them.
+  void redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
+                   SDL_Point size);
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 
@@ -51,6 +62,9 @@ class Gpu {
   /// A texture of the output's size, which holds a picture from one frame to the next.
   GpuTexture canvas_;
   bool canvasHoldsTheLast_ = false;
+  bool keepsItsPicture_ = false;
+  /// Whether the output holds the list that `drawChanges` drew last.
+  bool outputHoldsTheLast_ = false;
 };
 
 }  // namespace platform

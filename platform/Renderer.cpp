@@ -62,8 +62,8 @@ stage::Rect boxAround(const stage::DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, const AppFolder& folder)
-    : folder_(folder), window_(window), typesetter_(folder) {
+Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping keeping)
+    : folder_(folder), window_(window), keeping_(keeping), typesetter_(folder) {
   // Here, so that the threads that decode pictures find it done and never race to do it.
   IMG_Init(IMG_INIT_PNG);
   giveLargeBlocksBackAtOnce();
@@ -85,11 +85,7 @@ bool Renderer::show(const stage::Stage& stage) {
   return true;
 }
 
-Surface Renderer::capture(const stage::Stage& stage) {
-  const stage::DrawList list = paint(stage);
-  gpu().draw(list, textures_);
-  return gpu().readOutput();
-}
+Surface Renderer::capture(const stage::Stage& stage) { return gpu().capture(paint(stage), textures_); }
 
 void Renderer::forgetTextures() {
   textures_.clear();
@@ -119,7 +115,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
 }
 
 Gpu& Renderer::gpu() {
-  if (!gpu_) gpu_.emplace(window_);
+  if (!gpu_) gpu_.emplace(window_, keeping_);
   return *gpu_;
 }
 

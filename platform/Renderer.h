@@ -10,7 +10,7 @@ namespace platform {
 /// Shows a stage in a window, and makes the textures for that.
 class Renderer final : private stage::Canvas {
  public:
-  Renderer(SDL_Window& window, const AppFolder& folder);
+  Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping keeping = Gpu::Keeping::asTheWindowAllows);
 
   /// Draws and presents the stage, unless the window shows this very picture already, or it is a new screen whose
   /// pictures had to be made first: that is drawn the next time. Returns whether it did.
@@ -56,6 +56,7 @@ class Renderer final : private stage::Canvas {
 
   const AppFolder& folder_;
   SDL_Window& window_;
+  Gpu::Keeping keeping_;
   Typesetter typesetter_;
   /// One for each thread that sets text, since a font is not to be used by two at once.
   std::vector<std::unique_ptr<Typesetter>> typesetters_;

@@ -36,6 +36,8 @@ Window::Window() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Through EGL the window can be asked to keep its picture between frames, so that a frame draws only what changed.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   startVideo();
   if (unseenByAccident()) throw std::runtime_error("There is no display to open a window on");
   open(openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

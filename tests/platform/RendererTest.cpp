@@ -94,12 +94,17 @@ TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {
 }
 
 TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
-  // Areas of the view do not end on whole pixels of this window. (Edges that pass through the middle of a pixel may
-  // be drawn a pixel apart on a texture and on the window, so none does here.)
-  harness::Camera wide{rig.files, {1200, 720}};
-  const auto onTheWindow = [&] {
-    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 1200, 720, 24, SDL_PIXELFORMAT_RGB24));
-    SDL_RenderReadPixels(SDL_GetRenderer(&wide.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+  // Areas of the view do not end on whole pixels of these windows. (Edges that pass through the middle of a pixel may
+  // be drawn a pixel apart on a texture and on the window, so none does here.) One window keeps its picture between
+  // frames, and the other's is kept on a canvas.
+  constexpr SDL_Point size{1200, 720};
+  std::vector<std::pair<std::string, std::unique_ptr<harness::Camera>>> windows;
+  windows.emplace_back("kept by the window", std::make_unique<harness::Camera>(rig.files, size));
+  windows.emplace_back("kept on a canvas",
+                       std::make_unique<harness::Camera>(rig.files, size, platform::Gpu::Keeping::onACanvas));
+  const auto onTheWindow = [&](const harness::Camera& camera) {
+    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_RenderReadPixels(SDL_GetRenderer(&camera.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
                          picture->pitch);
     return Pixels{*picture, view};
   };
@@ -113,6 +118,8 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
   for (const float x : {100.0F, 300.0F, 500.0F})
     rig.root().add<Fill>(Rect{x, 50, 150, 300}, rgb(0x3060c0)).alpha = 0.5F;
   Node& far = rig.root().add<Picture>("shell/icon", Point{700, 420});
+  // Keeps the two icons above from being drawn as one batch, so that changes to them are far apart.
+  rig.root().add<Fill>(Rect{600, 20, 100, 40}, palette::butter);
   Node& moving = rig.root().add<Picture>("shell/icon", Point{0, 240});
   Node& veil = rig.root().add<Fill>(view, palette::cocoa);
   veil.alpha = 0;
@@ -141,13 +148,15 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
        }},
       {"little changes once more", [&] { moving.y = 110; }},
   };
-  ASSERT_TRUE(wide.renderer.show(rig.stage()));
+  for (const auto& [keeping, camera] : windows) ASSERT_TRUE(camera->renderer.show(rig.stage())) << keeping;
   for (const auto& [change, make] : changes) {
     make();
-    ASSERT_TRUE(wide.renderer.show(rig.stage())) << change;
-    const Pixels shown = onTheWindow();
-    const Pixels whole{*wide.renderer.capture(rig.stage()), view};
-    EXPECT_TRUE(same(shown, whole)) << change;
+    for (const auto& [keeping, camera] : windows) {
+      ASSERT_TRUE(camera->renderer.show(rig.stage())) << change << ", " << keeping;
+      const Pixels shown = onTheWindow(*camera);
+      const Pixels whole{*camera->renderer.capture(rig.stage()), view};
+      EXPECT_TRUE(same(shown, whole)) << change << ", " << keeping;
+    }
   }
 }
 

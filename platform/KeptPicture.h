@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+/// Asks the display to keep what was drawn in the window from one frame to the next, so that a frame need only draw
+/// what changed, and tells whether it will. Call it where the window's renderer has just made its context current.
+bool keepPictureBetweenFrames();
+
+}  // namespace platform
