@@ -14,6 +14,20 @@ constexpr int pixelBytes = sizeof(Pixel);
 constexpr float mostlyChanged = 0.7F;
 const std::vector<stage::Rect> wholeView{stage::view};
 
+/// Whether the batch is one opaque rectangle over all of the area, so that nothing beneath it shows there.
+bool hidesAllOf(const stage::Batch& batch, const stage::Rect& area) {
+  if (!batch.opaque || batch.triangles.size() != 6) return false;
+  const stage::Rect box = stage::boxAround(batch);
+  float covered = 0;
+  for (size_t first = 0; first < 6; first += 3) {
+    const stage::Point one = batch.triangles[first + 1].position - batch.triangles[first].position;
+    const stage::Point other = batch.triangles[first + 2].position - batch.triangles[first].position;
+    covered += std::abs(one.x * other.y - one.y * other.x) / 2;
+  }
+  // Two triangles that do not overlap and fill their box between them.
+  return std::abs(covered - box.width * box.height) <= 0.001F * box.width * box.height && box.contains(area);
+}
+
 SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -55,7 +69,8 @@ GpuTexture Gpu::upload(Pixels pixels, GpuTexture reused) {
 
 void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  drawBatches(list, textures, stage::view, outputSize());
+  // What lies beneath a backdrop over the whole view is never seen, so it is not cleared either.
+  drawBatches(list, textures, stage::view, outputSize(), list.empty() || !hidesAllOf(list.front(), stage::view));
 }
 
 void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
@@ -64,19 +79,18 @@ void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::Dr
   const std::vector<stage::Rect> areas = before ? stage::changedAreas(*before, list) : wholeView;
   float changed = 0;
   for (const stage::Rect& area : areas) changed += area.width * area.height;
-  const bool mostlyChanges = changed >= mostlyChanged * stage::view.width * stage::view.height;
   if (keepsItsPicture_) {
-    if (mostlyChanges || !before || !outputHoldsTheLast_) {
-      draw(list, textures);
-    } else {
+    if (before && outputHoldsTheLast_) {
       redrawAreas(list, areas, textures, size);
+    } else {
+      draw(list, textures);
     }
     outputHoldsTheLast_ = true;
     return;
   }
   const bool canvasHolds = canvasHoldsTheLast_ && before && canvasFits(size);
   // Where nearly all changes, drawing into the canvas only adds the copy from it.
-  if (mostlyChanges) {
+  if (changed >= mostlyChanged * stage::view.width * stage::view.height) {
     canvasHoldsTheLast_ = false;
     return draw(list, textures);
   }
@@ -123,14 +137,20 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
   std::vector<stage::Rect> boxes;
   boxes.reserve(list.size());
   for (const stage::Batch& batch : list) boxes.push_back(stage::boxAround(batch));
+  // The clip reaches up to two pixels beyond an area.
+  const float clipMargin = 3 / std::min(scale.x, scale.y);
   for (const stage::Rect& area : areas) {
     const SDL_Rect clip = onOutput(area);
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer, &clip);
     const stage::Rect reach = area.grown(1);
-    for (size_t batch = 0; batch < list.size(); ++batch) {
+    const auto lowest = std::ranges::find_if(boxes, [&](const stage::Rect& box) { return box.overlaps(reach); });
+    const auto first = static_cast<size_t>(lowest - boxes.begin());
+    if (first == list.size() || !hidesAllOf(list[first], area.grown(clipMargin).intersected(stage::view))) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderFillRect(renderer, &clip);
+    }
+    for (size_t batch = first; batch < list.size(); ++batch) {
       if (boxes[batch].overlaps(reach)) {
         drawBatches(std::span(list).subspan(batch, 1), textures, stage::view, size, false);
       }
