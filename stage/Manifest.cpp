@@ -69,6 +69,8 @@ Manifest Manifest::parse(const std::string& text) {
       picture->name = name;
     } else if (picture && kind == "layer") {
       picture->layers.push_back(readLayer(in));
+    } else if (picture && kind == "rest") {
+      picture->atRest = readLayer(in);
     } else if (picture && kind == "point" && in >> name) {
       in >> picture->points[name].x >> picture->points[name].y;
     } else if (picture && kind == "area" && in >> name) {

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ struct SpriteInfo {
 struct PictureInfo {
   std::string name;
   std::vector<SpriteInfo> layers;
+  /// All the layers of a picture that has several in one, as it first shows: none moved, tinted or shown that was
+  /// hidden.
+  std::optional<SpriteInfo> atRest;
   std::map<std::string, Point, std::less<>> points;
   std::map<std::string, Rect, std::less<>> areas;
 

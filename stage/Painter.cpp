@@ -56,8 +56,11 @@ void Painter::paintContent(const Node& node) {
   const size_t outerEdges = edges_.size();
   if (node.scrollRect) pushMask(corners(*node.scrollRect), 0);
   if (node.mask) pushMask(*node.mask, maskFeather);
-  node.paint(*this);
-  for (const auto& child : node.children()) visit(*child);
+  // A silhouette leaves decorations out, and a faded node fades each of its children on its own.
+  if (silhouette_ || state_.colour.a < 1 || !node.paintWhole(*this)) {
+    node.paint(*this);
+    for (const auto& child : node.children()) visit(*child);
+  }
   edges_.resize(outerEdges);
 }
 

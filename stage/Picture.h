@@ -12,6 +12,8 @@ class Sprite final : public Node {
 
   const SpriteInfo& info() const { return info_; }
   void paint(Painter& painter) const override;
+  /// Shown, placed and tinted as it was baked, with nothing of its own added.
+  bool asBaked() const;
 
  private:
   Rect ownBox() const override { return info_.box; }
@@ -20,6 +22,12 @@ class Sprite final : public Node {
 
   const SpriteInfo& info_;
 };
+
+/// Whether these nodes show only the picture's layers as they were baked: each layer in its order and as it was
+/// baked, and besides them only nodes that draw nothing. The picture's layers in one then look just the same.
+bool showAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
+/// Draws the picture's layers in one where the nodes show them as baked, and tells whether it did.
+bool paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
 
 /// A baked SVG such as "props/egg": one child sprite per layer, named after it.
 class Picture final : public Node {
@@ -30,6 +38,10 @@ class Picture final : public Node {
   Sprite& layer(std::string_view layerName) const { return get<Sprite>(layerName); }
   /// Tints the layers of a colour slot.
   Picture& colour(std::string_view slot, Colour colour);
+
+  /// While every layer is as it was baked, and nothing else was added, the one picture of them all together is
+  /// drawn in their place: fewer and smaller pictures to draw.
+  bool paintWhole(Painter& painter) const override;
 
  private:
   bool isArtwork() const override { return true; }

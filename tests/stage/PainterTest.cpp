@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "stage/Picture.h"
 #include "tests/stage/StageFixture.h"
 
 namespace stage {
@@ -16,6 +19,19 @@ struct BlankCanvas final : Canvas {
     silhouette = shape;
     return {haloTexture, {-10, -10, 120, 120}};
   }
+};
+
+/// Remembers the baked files that it was asked for.
+struct RecordingCanvas final : Canvas {
+  std::vector<std::string> files;
+
+  Texture sprite(const SpriteInfo& info, float /*scale*/) override {
+    files.push_back(info.file);
+    return {};
+  }
+  Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
+  Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
+  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/) override { return {}; }
 };
 
 /// The area drawn, with each triangle weighted by its alpha.
@@ -94,6 +110,38 @@ TEST_F(Painting, AGlowLiesBeneathItsNodeLeavesOutShadowsAndKeepsItsShapeOnTheMov
   holder.moveTo({760, 33});
   paint();
   EXPECT_EQ(canvas.silhouette, atRest);
+}
+
+TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChanges) {
+  const std::vector<std::string> inOne{"hud/clock.rest.png"};
+  const std::vector<std::string> layers{"hud/clock.shadow.png", "hud/clock.plate.png"};
+  const std::vector<std::tuple<std::string, std::function<void(Picture&)>, std::vector<std::string>>> cases{
+      {"as baked", [](Picture&) {}, inOne},
+      {"moved and turned whole",
+       [](Picture& clock) {
+         clock.moveTo({100, 100}).rotation = 30;
+       },
+       inOne},
+      {"with an empty node added", [](Picture& clock) { clock.add<Node>(); }, inOne},
+      {"a layer moved", [](Picture& clock) { clock.layer("plate").x = 2; }, layers},
+      {"a layer tinted", [](Picture& clock) { clock.layer("plate").tint = palette::butter; }, layers},
+      {"a layer faded", [](Picture& clock) { clock.layer("shadow").alpha = 0.5F; }, layers},
+      {"faded whole", [](Picture& clock) { clock.alpha = 0.5F; }, layers},
+      {"a layer hidden", [](Picture& clock) { clock.layer("plate").visible = false; },
+       std::vector<std::string>{"hud/clock.shadow.png"}},
+      {"with something drawn added",
+       [](Picture& clock) {
+         clock.add<Fill>(Rect{0, 0, 5, 5}, palette::white);
+       },
+       layers},
+  };
+  for (const auto& [change, make, drawn] : cases) {
+    root.dropChildren();
+    make(root.add<Picture>("hud/clock", Point{400, 240}));
+    RecordingCanvas recorder;
+    rig.stage().paint(recorder);
+    EXPECT_EQ(recorder.files, drawn) << change;
+  }
 }
 
 }  // namespace

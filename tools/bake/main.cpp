@@ -1,6 +1,8 @@
-// Bakes an SVG source into one PNG per layer and its lines of the picture manifest, or into one whole PNG.
+// Bakes an SVG source into one PNG per layer (and one of them all together) and its lines of the picture manifest,
+// or into one whole PNG.
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -17,14 +19,15 @@ void renderAndTidy(const fs::path& svg, const fs::path& png) {
   fs::remove(svg);
 }
 
-void bakeLayer(const Drawing& drawing, pugi::xml_node layer, const std::string& picture, const fs::path& folder,
-               std::ostream& manifest) {
-  const std::string name = layer.attribute("data-layer").as_string("whole");
+/// Renders the SVG that `save` writes into a PNG named after the sprite, and writes its manifest line.
+void bakeSprite(const Drawing& drawing, const std::string& kind, const std::string& name, pugi::xml_node layer,
+                const std::function<void(const fs::path&)>& save, const std::string& picture, const fs::path& folder,
+                std::ostream& manifest) {
   const std::string file = picture + "." + name + ".png";
   const fs::path png = folder / file;
   const fs::path svg = png.string() + ".svg";
   fs::create_directories(png.parent_path());
-  drawing.saveLayer(layer, svg);
+  save(svg);
   renderAndTidy(svg, png);
   const Raster raster(png);
   raster.save(png);
@@ -33,10 +36,23 @@ void bakeLayer(const Drawing& drawing, pugi::xml_node layer, const std::string& 
   std::istringstream(drawing.root().attribute("viewBox").value()) >> corner.x >> corner.y;
   const auto units = [](int pixels) { return static_cast<float>(pixels) / stage::SpriteInfo::bakeScale; };
   const SDL_Rect& drawn = raster.drawn();
-  manifest << "layer " << name << ' ' << file << ' ' << corner.x + units(drawn.x) << ' ' << corner.y + units(drawn.y)
+  manifest << kind << ' ' << name << ' ' << file << ' ' << corner.x + units(drawn.x) << ' ' << corner.y + units(drawn.y)
            << ' ' << units(drawn.w) << ' ' << units(drawn.h) << ' ' << raster.opaque() << ' '
            << layer.attribute("data-hidden").as_bool() << ' ' << layer.attribute("data-tint").as_string("-") << ' '
            << std::string(layer.attribute("data-colour").as_string("#ffffff")).substr(1) << raster.shape() << '\n';
+}
+
+void bakeLayer(const Drawing& drawing, pugi::xml_node layer, const std::string& picture, const fs::path& folder,
+               std::ostream& manifest) {
+  bakeSprite(
+      drawing, "layer", layer.attribute("data-layer").as_string("whole"), layer,
+      [&](const fs::path& svg) { drawing.saveLayer(layer, svg); }, picture, folder, manifest);
+}
+
+/// All the layers in one, as the picture first shows, which the app draws in their place while they are so.
+void bakeAtRest(const Drawing& drawing, const std::string& picture, const fs::path& folder, std::ostream& manifest) {
+  bakeSprite(
+      drawing, "rest", "rest", {}, [&](const fs::path& svg) { drawing.saveWhole(svg); }, picture, folder, manifest);
 }
 
 void listMarks(const Drawing& drawing, const std::string& kind, std::initializer_list<const char*> attributes,
@@ -56,6 +72,7 @@ void bakePicture(const Drawing& drawing, const std::string& picture, const fs::p
   std::vector<pugi::xml_node> layers = drawing.layers();
   if (layers.empty()) layers.push_back(drawing.root());
   for (const pugi::xml_node layer : layers) bakeLayer(drawing, layer, picture, folder, manifest);
+  if (layers.size() > 1) bakeAtRest(drawing, picture, folder, manifest);
   listMarks(drawing, "point", {"cx", "cy"}, manifest);
   listMarks(drawing, "area", {"x", "y", "width", "height"}, manifest);
   std::ofstream(lines) << manifest.str();
