@@ -120,7 +120,9 @@ void measure() {
   slowestFrames = std::max(slowestFrames, curl);
 
   progress("the book at rest and turning", since);
-  bench::visit(app, screen, games.front());
+  // Each game's first visit fills caches of its own, and each leaves a little more or less memory in use than the
+  // others. So every game is visited once first, ending with the game that the visits end with.
+  for (size_t game = 0; game < games.size(); ++game) bench::visit(app, screen, games[(visits + game) % games.size()]);
   const double before = bench::megabytes("VmRSS");
   const double texturesBefore = screen.textureMb();
   for (int count = 0; count < visits; ++count) bench::visit(app, screen, games[count % games.size()]);
