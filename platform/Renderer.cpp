@@ -45,6 +45,8 @@ size_t decodingBytes(float width, float height) { return static_cast<size_t>(siz
 
 /// About the pictures of a new screen.
 constexpr size_t screenfulOfPictures = size_t{4} << 20;
+/// About the pictures and labels of a new screen, of which a screen of scores has many small ones.
+constexpr size_t screenfulOfOrders = 16;
 
 /// A new screen's pictures leave the small blocks of the last one's free within the heap, where the allocator keeps
 /// them; given back, they no longer raise the peak screen by screen. It takes about a millisecond.
@@ -73,9 +75,9 @@ bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage);
   waiting_ = false;
   if (list == shown_) return false;
-  // Making a new screen's pictures takes most of a frame, and drawing all of it most of another, so the last picture
-  // stays up for one frame more and neither frame is long.
-  if (shown_ && madeBytes_ >= screenfulOfPictures) {
+  // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
+  // last picture stays up for one frame more and neither frame is long.
+  if (shown_ && (madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
     waiting_ = true;
     return false;
   }
@@ -103,10 +105,12 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
   // What a painting that failed had ordered is ordered again if it is still wanted.
   orders_.clear();
   madeBytes_ = 0;
+  madeOrders_ = 0;
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
   if (!orders_.empty()) {
+    madeOrders_ = orders_.size();
     madeBytes_ = makeOrders();
     list = stage.paint(*this);
   }

@@ -13,7 +13,7 @@ class Renderer final : private stage::Canvas {
   Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping keeping = Gpu::Keeping::asTheWindowAllows);
 
   /// Draws and presents the stage, unless the window shows this very picture already, or it is a new screen whose
-  /// pictures had to be made first: that is drawn the next time. Returns whether it did.
+  /// pictures or labels had to be made first: that is drawn the next time. Returns whether it did.
   bool show(const stage::Stage& stage);
   /// A new screen's pictures have been made, and it is to be drawn at the next frame.
   bool waiting() const { return waiting_; }
@@ -70,6 +70,7 @@ class Renderer final : private stage::Canvas {
   std::vector<Order> orders_;
   /// By the last painting.
   size_t madeBytes_ = 0;
+  size_t madeOrders_ = 0;
   bool waiting_ = false;
 };
 

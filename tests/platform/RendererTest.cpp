@@ -177,4 +177,22 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
+TEST_F(RendererTest, ANewScreenOfManyLabelsIsDrawnInTheFrameAfterTheyAreSet) {
+  const auto screenOfLabels = [&](const std::string& word) {
+    rig.root().dropChildren();
+    for (int row = 0; row < 20; ++row) {
+      rig.root().add<Text>(word + std::to_string(row), TextStyle{}, Point{100, 20.0F * static_cast<float>(row) + 20});
+    }
+  };
+  screenOfLabels("Apples ");
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  screenOfLabels("Pears ");
+  EXPECT_FALSE(camera.renderer.show(rig.stage()));
+  EXPECT_TRUE(camera.renderer.waiting());
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  // A few new labels are drawn at once.
+  rig.root().add<Text>("Plums", TextStyle{}, Point{500, 100});
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+}
+
 }  // namespace
