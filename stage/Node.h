@@ -142,9 +142,10 @@ class Node : public Owner {
 
   /// Draws what it shows itself, beneath its children.
   virtual void paint(Painter& /*painter*/) const {}
-  /// Draws it and its children in one, where it knows how, in place of `paint` and its children, and tells whether
-  /// it did. It is asked only where what it holds would not show through one another.
-  virtual bool paintWhole(Painter& /*painter*/) const { return false; }
+  /// Draws itself and its first children in one, where it knows how, in place of `paint` and those children, and
+  /// tells how many children that was: 0 where it did not. It is asked only where what it holds would not show
+  /// through one another.
+  virtual size_t paintWhole(Painter& /*painter*/) const { return 0; }
 
  protected:
   /// The extent of what it shows itself, in its own space.

@@ -57,10 +57,10 @@ void Painter::paintContent(const Node& node) {
   if (node.scrollRect) pushMask(corners(*node.scrollRect), 0);
   if (node.mask) pushMask(*node.mask, maskFeather);
   // A silhouette leaves decorations out, and a faded node fades each of its children on its own.
-  if (silhouette_ || state_.colour.a < 1 || !node.paintWhole(*this)) {
-    node.paint(*this);
-    for (const auto& child : node.children()) visit(*child);
-  }
+  const size_t inOne = silhouette_ || state_.colour.a < 1 ? 0 : node.paintWhole(*this);
+  if (inOne == 0) node.paint(*this);
+  const auto& children = node.children();
+  for (size_t child = inOne; child < children.size(); ++child) visit(*children[child]);
   edges_.resize(outerEdges);
 }
 

@@ -1,5 +1,6 @@
 #include "stage/Picture.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "stage/Painter.h"
@@ -34,31 +35,61 @@ Picture& Picture::colour(std::string_view slot, Colour colour) {
   return *this;
 }
 
-bool Picture::paintWhole(Painter& painter) const { return paintAsBaked(painter, children(), info_); }
+size_t Picture::paintWhole(Painter& painter) const { return paintAsBaked(painter, children(), info_); }
 
-bool showAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
-  auto next = info.layers.begin();
-  const auto skipHidden = [&] {
-    while (next != info.layers.end() && next->hidden) ++next;
-  };
-  for (const auto& held : nodes) {
-    const Node& node = *held;
-    // A plain node draws nothing of its own.
-    if (!node.visible || (typeid(node) == typeid(Node) && node.children().empty())) continue;
-    skipHidden();
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (!sprite || next == info.layers.end() || &sprite->info() != &*next || !sprite->asBaked()) return false;
-    ++next;
-  }
-  skipHidden();
-  return next == info.layers.end();
+namespace {
+
+using Layers = std::vector<SpriteInfo>::const_iterator;
+
+/// Moved, turned, shown and coloured just as its parent is.
+bool placedAsItsParent(const Node& node) {
+  return node.x == 0 && node.y == 0 && node.scaleX == 1 && node.scaleY == 1 && node.rotation == 0 && node.alpha == 1 &&
+         node.tint == Colour{} && !node.glow && !node.mask && !node.scrollRect;
 }
 
-bool paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
-  if (!info.atRest || !showAsBaked(nodes, info)) return false;
+void skipHidden(Layers& next, Layers end) {
+  while (next != end && next->hidden) ++next;
+}
+
+/// Whether the node shows nothing but the next layers, as they were baked. Moves past those.
+bool showsNextLayers(const Node& node, Layers& next, Layers end) {
+  if (!node.visible) return true;
+  // A plain node draws nothing of its own, and may group layers.
+  if (typeid(node) == typeid(Node)) {
+    if (node.children().empty()) return true;
+    return placedAsItsParent(node) &&
+           std::ranges::all_of(node.children(), [&](const auto& child) { return showsNextLayers(*child, next, end); });
+  }
+  skipHidden(next, end);
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  if (!sprite || next == end || &sprite->info() != &*next || !sprite->asBaked()) return false;
+  ++next;
+  return true;
+}
+
+}  // namespace
+
+std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
+  auto next = info.layers.begin();
+  const auto allShown = [&] {
+    skipHidden(next, info.layers.end());
+    return next == info.layers.end();
+  };
+  for (size_t shown = 0; shown < nodes.size(); ++shown) {
+    if (allShown()) return shown;
+    if (!showsNextLayers(*nodes[shown], next, info.layers.end())) return std::nullopt;
+  }
+  if (allShown()) return nodes.size();
+  return std::nullopt;
+}
+
+size_t paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
+  if (!info.atRest) return 0;
+  const std::optional<size_t> shown = nodesAsBaked(nodes, info);
+  if (!shown || *shown == 0) return 0;
   const SpriteInfo& whole = *info.atRest;
   if (painter.inView(whole.box)) painter.draw(painter.canvas().sprite(whole, painter.magnification()));
-  return true;
+  return *shown;
 }
 
 }  // namespace stage

@@ -23,11 +23,13 @@ class Sprite final : public Node {
   const SpriteInfo& info_;
 };
 
-/// Whether these nodes show only the picture's layers as they were baked: each layer in its order and as it was
-/// baked, and besides them only nodes that draw nothing. The picture's layers in one then look just the same.
-bool showAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
-/// Draws the picture's layers in one where the nodes show them as baked, and tells whether it did.
-bool paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
+/// How many of the first nodes show the picture's layers, each in its order and as it was baked, and besides them
+/// only nodes that draw nothing and plain groups of layers that are placed as their parent is. The picture's layers
+/// in one look just the same as those nodes. Empty where the nodes do not begin so.
+std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
+/// Draws the picture's layers in one where the first nodes show them as baked, and tells how many nodes that was: 0
+/// where it did not.
+size_t paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
 
 /// A baked SVG such as "props/egg": one child sprite per layer, named after it.
 class Picture final : public Node {
@@ -39,9 +41,9 @@ class Picture final : public Node {
   /// Tints the layers of a colour slot.
   Picture& colour(std::string_view slot, Colour colour);
 
-  /// While every layer is as it was baked, and nothing else was added, the one picture of them all together is
-  /// drawn in their place: fewer and smaller pictures to draw.
-  bool paintWhole(Painter& painter) const override;
+  /// While every layer is as it was baked, the one picture of them all together is drawn in their place: fewer and
+  /// smaller pictures to draw. What was added above them is drawn over it.
+  size_t paintWhole(Painter& painter) const override;
 
  private:
   bool isArtwork() const override { return true; }

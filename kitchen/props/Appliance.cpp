@@ -20,8 +20,8 @@ Appliance::Appliance(std::string_view picture, Colour body, Hinge hinge, std::st
 
 Node& Appliance::addLeaf(Node& door, const std::string& leafName) {
   Node& leaf = door.add<Node>(leafName);
-  leaf.add(layer(leafName + "Paint").detach());
-  leaf.add(layer(leafName).detach());
+  // The drawing hides the open door, which the leaf shows or hides as a whole.
+  for (const std::string& part : {leafName + "Paint", leafName}) leaf.add(layer(part).detach()).visible = true;
   return leaf;
 }
 

@@ -16,8 +16,8 @@ Thing::Thing(std::string_view picture) : picture_(&stage::current().manifest().p
 
 Thing::Thing(std::string name, Rect area) : Node(std::move(name)), place_(area), seat_(&add<Node>("seat")) {}
 
-bool Thing::paintWhole(stage::Painter& painter) const {
-  return picture_ && stage::paintAsBaked(painter, children(), *picture_);
+size_t Thing::paintWhole(stage::Painter& painter) const {
+  return picture_ ? stage::paintAsBaked(painter, children(), *picture_) : 0;
 }
 
 Thing& Thing::colour(std::string_view slot, Colour colour) {

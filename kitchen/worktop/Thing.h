@@ -55,8 +55,9 @@ class Thing : public Node {
   /// 1 while it stands, 0 while it is in the air.
   void setShadow(float strength);
 
-  /// While it shows its picture as baked, with nothing in its seat, the picture's layers are drawn in one.
-  bool paintWhole(stage::Painter& painter) const override;
+  /// While it shows its picture as baked, with nothing in its seat, the picture's layers are drawn in one, and what
+  /// was added above them over it.
+  size_t paintWhole(stage::Painter& painter) const override;
 
   /// A cloth or a board: all else on the worktop is drawn over it.
   bool liesFlat = false;

@@ -47,6 +47,14 @@ float coverage(const DrawList& list) {
   return sum;
 }
 
+/// Puts the clock's layers into a node of their own.
+Node& groupLayers(Picture& clock) {
+  Node& group = clock.add<Node>("group");
+  group.add(clock.layer("shadow").detach());
+  group.add(clock.layer("plate").detach());
+  return group;
+}
+
 class Painting : public StageFixture {
  protected:
   DrawList paint() { return rig.stage().paint(canvas); }
@@ -129,11 +137,19 @@ TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChan
       {"faded whole", [](Picture& clock) { clock.alpha = 0.5F; }, layers},
       {"a layer hidden", [](Picture& clock) { clock.layer("plate").visible = false; },
        std::vector<std::string>{"hud/clock.shadow.png"}},
-      {"with something drawn added",
+      // The fill is drawn as well, but it is no baked file.
+      {"with something drawn added above",
        [](Picture& clock) {
          clock.add<Fill>(Rect{0, 0, 5, 5}, palette::white);
        },
+       inOne},
+      {"with something drawn added beneath",
+       [](Picture& clock) {
+         clock.add<Fill>(Rect{0, 0, 5, 5}, palette::white).lower();
+       },
        layers},
+      {"its layers in a plain group", [](Picture& clock) { groupLayers(clock); }, inOne},
+      {"that group moved", [](Picture& clock) { groupLayers(clock).x = 2; }, layers},
   };
   for (const auto& [change, make, drawn] : cases) {
     root.dropChildren();
