@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/DrawnParts.h"
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
 #include "stage/Changes.h"
@@ -143,15 +144,23 @@ size_t Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
+  // Each job finds what of its pixels is drawn, on its own thread.
+  std::vector<std::vector<stage::Rect>> drawn(orders.size());
   size_t bytes = 0;
   for (Order& order : orders) {
     bytes += order.job.bytes;
-    jobs.push_back(std::move(order.job));
+    std::vector<stage::Rect>& parts = drawn[jobs.size()];
+    jobs.push_back({[make = std::move(order.job.make), &parts, opaque = order.opaque](unsigned worker) {
+                      Pixels pixels = make(worker);
+                      if (!opaque) parts = drawnParts(pixels);
+                      return pixels;
+                    },
+                    order.job.bytes});
   }
   makeInParallel(
       std::move(jobs),
       [&](size_t job, Pixels pixels) {
-        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life);
+        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life, std::move(drawn[job]));
       },
       // The renderer takes long to start, so the first pictures are decoded while it does.
       [this] { gpu(); });
@@ -246,14 +255,18 @@ Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
   return pixels;
 }
 
-Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life) {
+Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life,
+                       std::optional<std::vector<stage::Rect>> drawn) {
   const stage::Rect box = pixels.box();
   // What was made before the renderer started may be larger than it takes.
   if (std::max(pixels.width(), pixels.height()) > gpu().largestTexture() - 2) {
     pixels = shrunk(std::move(pixels), 0, gpu().largestTexture());
+    drawn.reset();
   }
+  if (!drawn && !opaque) drawn = drawnParts(pixels);
   GpuTexture reused = textures_.makeRoomFor(pixels.width(), pixels.height());
-  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life);
+  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life,
+                       std::move(drawn).value_or(std::vector<stage::Rect>{}));
 }
 
 }  // namespace platform

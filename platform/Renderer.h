@@ -52,7 +52,9 @@ class Renderer final : private stage::Canvas {
   size_t makeOrders();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
-  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life);
+  /// Finds what of the pixels is drawn where that is not given.
+  stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life,
+                      std::optional<std::vector<stage::Rect>> drawn = std::nullopt);
 
   const AppFolder& folder_;
   SDL_Window& window_;

@@ -22,7 +22,7 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
 }
 
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
-                                        Life life) {
+                                        Life life, std::vector<stage::Rect> drawn) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
@@ -31,7 +31,9 @@ const stage::Texture& TextureCache::add(const std::string& key, GpuTexture textu
   makeRoom(bytes);
   bytes_ += bytes;
   byId_[++lastId_] = texture.get();
-  return (entries_[key] = {{lastId_, box, opaque}, std::move(texture), bytes, life, picture_}).description;
+  Entry& entry = entries_[key] = {{lastId_, box, opaque}, std::move(drawn), std::move(texture), bytes, life, picture_};
+  entry.description.drawn = entry.drawn;
+  return entry.description;
 }
 
 SDL_Texture* TextureCache::texture(stage::TextureId id) const { return id == 0 ? nullptr : byId_.at(id); }

@@ -22,7 +22,8 @@ class TextureCache {
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// of those that has this very size, if there was one, to be drawn over rather than made anew.
   GpuTexture makeRoomFor(int width, int height);
-  const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life);
+  const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life,
+                            std::vector<stage::Rect> drawn = {});
   /// Null for plain white.
   SDL_Texture* texture(stage::TextureId id) const;
 
@@ -34,6 +35,7 @@ class TextureCache {
  private:
   struct Entry {
     stage::Texture description;
+    std::vector<stage::Rect> drawn;
     GpuTexture texture;
     size_t bytes = 0;
     Life life{};

@@ -90,9 +90,12 @@ void Painter::pushMask(const Polygon& outline, float feather) {
 bool Painter::inView(const Rect& box) const { return silhouette_ || state_.transform(box).overlaps(view); }
 
 void Painter::draw(const Texture& texture) {
-  std::vector<Vertex> quad;
-  for (const Point uv : corners({0, 0, 1, 1})) quad.push_back({texture.box.at(uv.x, uv.y), uv, {}});
-  draw(texture, std::move(quad));
+  const Rect whole{0, 0, 1, 1};
+  for (const Rect& part : texture.drawn.empty() ? std::span(&whole, 1) : texture.drawn) {
+    std::vector<Vertex> quad;
+    for (const Point uv : corners(part)) quad.push_back({texture.box.at(uv.x, uv.y), uv, {}});
+    draw(texture, std::move(quad));
+  }
 }
 
 void Painter::draw(const Texture& texture, std::vector<Vertex> outline) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "stage/DrawList.h"
@@ -15,6 +16,9 @@ struct Texture {
   /// What the whole texture covers, clear border included, in the space of the node that asked for it.
   Rect box;
   bool opaque = false;
+  /// Parts of the texture in its 0 to 1 space, outside which it is clear, to be drawn in its place. Empty: all of it.
+  /// They last as long as the texture.
+  std::span<const Rect> drawn;
 };
 
 /// Makes and keeps the textures that a draw list names. Each stays valid until that list has been drawn.

@@ -34,6 +34,20 @@ struct RecordingCanvas final : Canvas {
   Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/) override { return {}; }
 };
 
+/// Gives every sprite the same texture, of which only two parts are drawn.
+struct PartlyDrawnCanvas final : Canvas {
+  std::vector<Rect> parts{{0, 0, 1, 0.25F}, {0.5F, 0.25F, 0.5F, 0.75F}};
+  Rect box;
+
+  Texture sprite(const SpriteInfo& info, float /*scale*/) override {
+    box = info.box;
+    return {1, info.box, false, parts};
+  }
+  Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
+  Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
+  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/) override { return {}; }
+};
+
 /// The area drawn, with each triangle weighted by its alpha.
 float coverage(const DrawList& list) {
   float sum = 0;
@@ -158,6 +172,20 @@ TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChan
     rig.stage().paint(recorder);
     EXPECT_EQ(recorder.files, drawn) << change;
   }
+}
+
+TEST_F(Painting, ATextureThatIsClearButForSomePartsIsDrawnAsThoseParts) {
+  root.dropChildren();
+  root.add<Picture>("hud/clock", Point{400, 240});
+  PartlyDrawnCanvas partly;
+  const DrawList list = rig.stage().paint(partly);
+  const Rect box = partly.box.moved({400, 240});
+  ASSERT_EQ(list.size(), 1U);
+  // Two triangles for each part.
+  EXPECT_EQ(list[0].triangles.size(), 2U * 2 * 3);
+  EXPECT_NEAR(coverage(list), box.width * box.height * (0.25F + 0.5F * 0.75F), 0.01F);
+  EXPECT_EQ(list[0].triangles[0].uv, (Point{0, 0}));
+  EXPECT_EQ(list[0].triangles[0].position, (Point{box.x, box.y}));
 }
 
 }  // namespace
