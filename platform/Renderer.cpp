@@ -48,6 +48,9 @@ size_t decodingBytes(float width, float height) { return static_cast<size_t>(siz
 constexpr size_t screenfulOfPictures = size_t{4} << 20;
 /// About the pictures and labels of a new screen, of which a screen of scores has many small ones.
 constexpr size_t screenfulOfOrders = 16;
+/// While the last picture stays up, a new screen's pictures are made a few at a time, up to about this much of them
+/// in a frame: a backdrop takes some 10 ms to decode, so with its neighbours in the same frame that frame is long.
+constexpr size_t picturesInAFrame = screenfulOfPictures;
 
 /// A new screen's pictures leave the small blocks of the last one's free within the heap, where the allocator keeps
 /// them; given back, they no longer raise the peak screen by screen. It takes about a millisecond.
@@ -73,12 +76,12 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
 }
 
 bool Renderer::show(const stage::Stage& stage) {
-  stage::DrawList list = paint(stage);
+  stage::DrawList list = paint(stage, false);
   waiting_ = false;
   if (list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
-  if (shown_ && (madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
+  if (shown_ && (unfinished_ || madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
     waiting_ = true;
     return false;
   }
@@ -88,7 +91,7 @@ bool Renderer::show(const stage::Stage& stage) {
   return true;
 }
 
-Surface Renderer::capture(const stage::Stage& stage) { return gpu().capture(paint(stage), textures_); }
+Surface Renderer::capture(const stage::Stage& stage) { return gpu().capture(paint(stage, true), textures_); }
 
 void Renderer::forgetTextures() {
   textures_.clear();
@@ -100,7 +103,7 @@ void Renderer::invalidate() {
   if (gpu_) gpu_->forgetTheCanvas();
 }
 
-stage::DrawList Renderer::paint(const stage::Stage& stage) {
+stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   const SDL_Point size = outputSize();
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
   // What a painting that failed had ordered is ordered again if it is still wanted.
@@ -110,10 +113,12 @@ stage::DrawList Renderer::paint(const stage::Stage& stage) {
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
+  // The rest are ordered again in the next frame's painting.
+  unfinished_ = !allAtOnce && shown_ && holdBackBeyond(picturesInAFrame);
   if (!orders_.empty()) {
     madeOrders_ = orders_.size();
     madeBytes_ = makeOrders();
-    list = stage.paint(*this);
+    if (!unfinished_) list = stage.paint(*this);
   }
   textures_.trim();
   return list;
@@ -138,6 +143,18 @@ Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Li
     orders_.push_back({key, std::move(job), opaque, life});
   }
   return {ordered, box, opaque};
+}
+
+bool Renderer::holdBackBeyond(size_t bytes) {
+  size_t ordered = 0;
+  const auto beyond = std::ranges::find_if(orders_, [&](const Order& order) {
+    const bool fits = ordered < bytes;
+    ordered += order.job.bytes;
+    return !fits;
+  });
+  if (beyond == orders_.end()) return false;
+  orders_.erase(beyond, orders_.end());
+  return true;
 }
 
 size_t Renderer::makeOrders() {

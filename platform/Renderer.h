@@ -13,7 +13,8 @@ class Renderer final : private stage::Canvas {
   Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping keeping = Gpu::Keeping::asTheWindowAllows);
 
   /// Draws and presents the stage, unless the window shows this very picture already, or it is a new screen whose
-  /// pictures or labels had to be made first: that is drawn the next time. Returns whether it did.
+  /// pictures or labels had to be made first: that is drawn the next time, or once the last of its pictures has been
+  /// made, a few in each frame. Returns whether it did.
   bool show(const stage::Stage& stage);
   /// A new screen's pictures have been made, and it is to be drawn at the next frame.
   bool waiting() const { return waiting_; }
@@ -45,9 +46,13 @@ class Renderer final : private stage::Canvas {
   Gpu& gpu();
   SDL_Point outputSize() const;
   int largestTexture() const;
-  stage::DrawList paint(const stage::Stage& stage);
+  /// Where not all at once, a new screen's pictures may be made over a few frames, and the list is not to be drawn
+  /// until they have been.
+  stage::DrawList paint(const stage::Stage& stage, bool allAtOnce);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
   stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
+  /// Leaves the first orders that come to these bytes, or the first alone, and tells whether it let go of any.
+  bool holdBackBeyond(size_t bytes);
   /// Returns about how much memory the pictures took while they were made.
   size_t makeOrders();
   int halvingsFor(float magnification) const;
@@ -73,6 +78,8 @@ class Renderer final : private stage::Canvas {
   /// By the last painting.
   size_t madeBytes_ = 0;
   size_t madeOrders_ = 0;
+  /// Some of the pictures that the last painting ordered are still to be made.
+  bool unfinished_ = false;
   bool waiting_ = false;
 };
 

@@ -195,4 +195,30 @@ TEST_F(RendererTest, ANewScreenOfManyLabelsIsDrawnInTheFrameAfterTheyAreSet) {
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
 }
 
+TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStaysUp) {
+  rig.root().add<Fill>(view, palette::white);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  // Three pictures of 4 MB each, a frame's worth each.
+  const std::vector<platform::Pixel> colours{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+  rig.root().dropChildren();
+  for (size_t index = 0; index < colours.size(); ++index) {
+    rig.root()
+        .add<Bitmap>(stripes(1024, {colours[index]}))
+        .moveTo({260.0F * static_cast<float>(index), 0})
+        .setScale(0.25F);
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(camera.renderer.show(rig.stage())) << "frame " << frame;
+    EXPECT_TRUE(camera.renderer.waiting()) << "frame " << frame;
+    EXPECT_EQ(shown().at(10, 10).g, 255) << "frame " << frame;
+  }
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  for (size_t index = 0; index < colours.size(); ++index) {
+    const platform::Pixel pixel = shown().at(260 * static_cast<int>(index) + 100, 100);
+    EXPECT_EQ((std::array{pixel.r, pixel.g, pixel.b}),
+              (std::array{colours[index].r, colours[index].g, colours[index].b}))
+        << "picture " << index;
+  }
+}
+
 }  // namespace
