@@ -34,10 +34,12 @@ std::string keyOf(std::string name, const auto&... values) {
 /// a heap for each thread that decodes them, and the app holds several more pictures' worth of memory than it uses.
 /// Small pictures, labels and the renderer's copies of them count too: between screens they leave holes in the heap
 /// that later ones of other sizes do not fill, and the peak grew by some 20 MB over five games with only blocks of a
-/// megabyte and more given back.
+/// megabyte and more given back. The software renderer builds each frame's scene in blocks of 64 kB, a dozen or so a
+/// frame; those stay in the heap, since mapping and unmapping them each frame made the levels' slowest frames some 15%
+/// longer. Set only once the renderer has started, whose own start it slowed by 8 ms.
 void giveLargeBlocksBackAtOnce() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 64 << 10);
+  mallopt(M_MMAP_THRESHOLD, 72 << 10);
 #endif
 }
 
@@ -72,7 +74,6 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
     : folder_(folder), window_(window), keeping_(keeping), typesetter_(folder) {
   // Here, so that the threads that decode pictures find it done and never race to do it.
   IMG_Init(IMG_INIT_PNG);
-  giveLargeBlocksBackAtOnce();
 }
 
 bool Renderer::show(const stage::Stage& stage) {
@@ -125,7 +126,10 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
 }
 
 Gpu& Renderer::gpu() {
-  if (!gpu_) gpu_.emplace(window_, keeping_);
+  if (!gpu_) {
+    gpu_.emplace(window_, keeping_);
+    giveLargeBlocksBackAtOnce();
+  }
   return *gpu_;
 }
 
