@@ -33,13 +33,15 @@ double meanPictureFrame(const std::filesystem::path& picture, int frames) {
   const platform::Handle<SDL_Texture, SDL_DestroyTexture> texture(IMG_LoadTexture(renderer.get(), picture.c_str()));
   if (!texture) throw platform::sdlError("Cannot read " + picture.string());
 
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < frames; ++frame) {
+  const auto drawFrame = [&] {
     SDL_RenderClear(renderer.get());
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
     finishDrawing(*renderer);
-  }
+  };
+  drawFrame();
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < frames; ++frame) drawFrame();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   return spent.count() / frames;
 }

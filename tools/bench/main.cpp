@@ -22,7 +22,8 @@ constexpr const char* usage =
     "frame_ratio, stall_ms, idle_frames, first_frame_ratio, memory_over_mb, growth_mb and autoplay_seconds.\n";
 
 constexpr int second = stage::ticksPerSecond;
-constexpr int bareFrames = 600;
+/// The bare loop runs in stretches, one before each game, one before the page curl and one at the end.
+constexpr int bareFramesAStretch = 100;
 constexpr int pagesCurled = 6;
 constexpr int visits = 50;
 constexpr int starts = 5;
@@ -33,16 +34,39 @@ struct Start {
   double peakMb = 0;
 };
 
-/// In a process of its own, so that nothing is loaded or cached yet.
-Start startInAProcess(const std::string& what) {
-  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --start " + what;
+/// The two numbers that this program prints when run in a fresh process with these arguments.
+std::pair<double, double> twoNumbersFrom(const std::string& arguments) {
+  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + ' ' + arguments;
   std::FILE* child = popen(command.c_str(), "r");
   if (!child) throw std::runtime_error("Cannot run " + command);
-  Start start;
-  const int read = std::fscanf(child, "%lf %lf", &start.milliseconds, &start.peakMb);
+  std::pair<double, double> numbers;
+  const int read = std::fscanf(child, "%lf %lf", &numbers.first, &numbers.second);
   if (pclose(child) != 0 || read != 2) throw std::runtime_error(command + " fails");
-  return start;
+  return numbers;
 }
+
+/// In a process of its own, so that nothing is loaded or cached yet.
+Start startInAProcess(const std::string& what) {
+  const auto [milliseconds, peakMb] = twoNumbersFrom("--start " + what);
+  return {milliseconds, peakMb};
+}
+
+/// Runs the bare loop in a process of its own, so that the app's memory does not count it, and its window is gone again
+/// before the app draws. The machine's speed wanders over a run, so the bare loop is timed in stretches between the
+/// app's parts, at the speeds that they ran at.
+class BareLoop {
+ public:
+  void runAStretch() {
+    const auto [meanFrame, frames] = twoNumbersFrom("--picture-frames " + std::to_string(bareFramesAStretch));
+    milliseconds_ += meanFrame * frames;
+    frames_ += frames;
+  }
+  double meanFrame() const { return frames_ == 0 ? 0 : milliseconds_ / frames_; }
+
+ private:
+  double milliseconds_ = 0;
+  double frames_ = 0;
+};
 
 /// The median of a few starts, which are noisy.
 Start typicalStart(const std::string& what) {
@@ -82,9 +106,7 @@ void measure() {
   if (games.empty()) throw std::runtime_error("the app has no game built");
 
   Clock::time_point since = Clock::now();
-  const double pictureFrame = bench::meanPictureFrame(QUILLORA_APP_DIR "/bin/pages/page1.png", bareFrames);
-
-  progress("the bare loop", since);
+  BareLoop bare;
   double autoplay = 0;
   for (const std::string& game : games) autoplay = std::max(autoplay, bench::autoplaySeconds(game));
 
@@ -96,6 +118,7 @@ void measure() {
   double slowestFrames = 0;
   double stall = 0;
   for (const std::string& game : games) {
+    bare.runAStretch();
     const bench::PlayedGame played = bench::playDrawn(app, screen, game);
     for (const auto& [level, frames] : played.levels) {
       const double frame = bench::percentile99(frames);
@@ -113,11 +136,15 @@ void measure() {
   screen.wait(3 * second);
   bench::closePopup(app, screen);
   const int idle = bench::framesDrawnAtRest(screen, 5 * second);
+  bare.runAStretch();
   const std::vector<double> curlFrames = bench::curlPages(app, screen, pagesCurled);
   const double curl = bench::percentile99(curlFrames);
   std::cerr << "bench: the page curl: 99% of its frames within " << curl << " ms, half within "
             << bench::median(curlFrames) << " ms\n";
   slowestFrames = std::max(slowestFrames, curl);
+  bare.runAStretch();
+  const double pictureFrame = bare.meanFrame();
+  std::cerr << "bench: the bare loop's frame is " << pictureFrame << " ms\n";
 
   progress("the book at rest and turning", since);
   // Each game's first visit fills caches of its own, and each leaves a little more or less memory in use than the
@@ -153,12 +180,17 @@ void measure() {
 int main(int argc, char** argv) {
   const Clock::time_point began = Clock::now();
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.size() == 2 && words[0] == "--start") return start(words[1], began);
-  if (!words.empty()) {
-    (words == std::vector<std::string>{"--help"} ? std::cout : std::cerr) << usage;
-    return words == std::vector<std::string>{"--help"} ? 0 : 2;
-  }
   try {
+    if (words.size() == 2 && words[0] == "--start") return start(words[1], began);
+    if (words.size() == 2 && words[0] == "--picture-frames") {
+      const int frames = std::stoi(words[1]);
+      std::cout << bench::meanPictureFrame(QUILLORA_APP_DIR "/bin/pages/page1.png", frames) << ' ' << frames << '\n';
+      return 0;
+    }
+    if (!words.empty()) {
+      (words == std::vector<std::string>{"--help"} ? std::cout : std::cerr) << usage;
+      return words == std::vector<std::string>{"--help"} ? 0 : 2;
+    }
     measure();
     return 0;
   } catch (const std::exception& error) {
