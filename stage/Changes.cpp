@@ -1,6 +1,7 @@
 #include "stage/Changes.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace stage {
@@ -10,7 +11,7 @@ namespace {
 constexpr size_t lookAhead = 12;
 /// Boxes closer than this are redrawn as one, which is cheaper than drawing their neighbours twice.
 constexpr float nearby = 8;
-/// More boxes than these are redrawn as the one box around them all.
+/// More boxes than these are joined, two at a time, those first that redraw the least beyond themselves.
 constexpr size_t mostAreas = 8;
 
 /// The nearest pair of places from which the two lists go on alike, as counts skipped in each.
@@ -33,7 +34,9 @@ void add(std::vector<Rect>& areas, const Batch& batch) {
   if (!box.empty()) areas.push_back(box);
 }
 
-void join(std::vector<Rect>& areas) {
+float size(const Rect& box) { return box.width * box.height; }
+
+void joinOverlapping(std::vector<Rect>& areas) {
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t one = 0; one < areas.size() && !joined; ++one) {
@@ -45,10 +48,26 @@ void join(std::vector<Rect>& areas) {
       }
     }
   }
-  if (areas.size() > mostAreas) {
-    Rect all = areas.front();
-    for (const Rect& area : areas) all = all.united(area);
-    areas = {all};
+}
+
+void join(std::vector<Rect>& areas) {
+  joinOverlapping(areas);
+  // Changes all over the view, each small, are mostly redrawn as a few boxes rather than as the view.
+  while (areas.size() > mostAreas) {
+    std::pair<size_t, size_t> cheapest{0, 1};
+    float leastBeyond = std::numeric_limits<float>::max();
+    for (size_t one = 0; one < areas.size(); ++one) {
+      for (size_t other = one + 1; other < areas.size(); ++other) {
+        const float beyond = size(areas[one].united(areas[other])) - size(areas[one]) - size(areas[other]);
+        if (beyond < leastBeyond) {
+          leastBeyond = beyond;
+          cheapest = {one, other};
+        }
+      }
+    }
+    areas[cheapest.first] = areas[cheapest.first].united(areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    joinOverlapping(areas);
   }
 }
 

@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "stage/Changes.h"
+
+namespace stage {
+namespace {
+
+Batch square(Point at, float side, TextureId texture) {
+  const Point corners[] = {at, at + Point{side, 0}, at + Point{side, side}, at + Point{0, side}};
+  Batch batch{.texture = texture};
+  for (const int corner : {0, 1, 2, 0, 2, 3}) batch.triangles.push_back({corners[corner], {}, palette::white});
+  return batch;
+}
+
+float sizeOf(const std::vector<Rect>& areas) {
+  return std::accumulate(areas.begin(), areas.end(), 0.0F,
+                         [](float sum, const Rect& area) { return sum + area.width * area.height; });
+}
+
+TEST(ChangesTest, SmallChangesAllOverTheViewAreRedrawnAsAFewSmallBoxes) {
+  // Twelve small squares in four rows of three, far apart, each of which shows another texture now.
+  DrawList before{square({0, 0}, 800, 1)};
+  DrawList now{square({0, 0}, 800, 1)};
+  std::vector<Rect> changed;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Point at{40 + 300.0F * static_cast<float>(column), 20 + 120.0F * static_cast<float>(row)};
+      before.push_back(square(at, 24, 2));
+      now.push_back(square(at, 24, 3));
+      changed.push_back({at.x, at.y, 24, 24});
+    }
+  }
+  const std::vector<Rect> areas = changedAreas(before, now);
+
+  EXPECT_LE(areas.size(), 8U);
+  for (const Rect& square : changed) {
+    EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(square); }))
+        << square.x << ", " << square.y;
+  }
+  // Joined pairwise, the boxes take in a little of the space between the squares; around them all, most of the view.
+  EXPECT_LT(sizeOf(areas), 0.1F * view.width * view.height);
+}
+
+}  // namespace
+}  // namespace stage
