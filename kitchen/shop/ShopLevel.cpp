@@ -99,6 +99,7 @@ void ShopLevel::setOutShelves() {
     const int place = static_cast<int>(doors_.size());
     doors_.push_back(&doors.add(std::make_unique<ShopDoorNode>(door, place), place));
   }
+  drawWhatIsInReach();
 }
 
 void ShopLevel::setOutList() {
@@ -148,9 +149,13 @@ void ShopLevel::onDown(const stage::PointerEvent& event) {
 void ShopLevel::doorRule(const std::string& pressed, Point at) {
   for (ShopDoorNode* door : doors_) {
     if (door->name != pressed || !door->box().contains(at)) continue;
-    if (door->isOpen()) return door->close();
-    closeShelf();
-    return door->open();
+    if (door->isOpen()) {
+      door->close();
+    } else {
+      closeShelf();
+      door->open();
+    }
+    return drawWhatIsInReach();
   }
 }
 
@@ -158,6 +163,12 @@ void ShopLevel::closeShelf() {
   for (ShopDoorNode* door : doors_) {
     if (door->isOpen()) door->close();
   }
+  drawWhatIsInReach();
+}
+
+void ShopLevel::drawWhatIsInReach() {
+  // A shut door hides all behind it, which the shop's first frame drew in some sixty batches for nothing.
+  for (Item& item : items_) item.onShelf->alpha = inReach(item) ? 1 : 0;
 }
 
 void ShopLevel::take(Item& item, Point at) {

@@ -45,6 +45,8 @@ class ShopLevel : public Level {
   void setOutList();
   void doorRule(const std::string& pressed, Point at);
   void closeShelf();
+  /// Leaves out of the picture what the doors hide.
+  void drawWhatIsInReach();
   void take(Item& item, Point at);
   void place();
   void setTweenValue();
