@@ -51,8 +51,10 @@ constexpr size_t screenfulOfPictures = size_t{4} << 20;
 /// About the pictures and labels of a new screen, of which a screen of scores has many small ones.
 constexpr size_t screenfulOfOrders = 16;
 /// While the last picture stays up, a new screen's pictures are made a few at a time, up to about this much of them
-/// in a frame: a backdrop takes some 10 ms to decode, so with its neighbours in the same frame that frame is long.
+/// at once: a backdrop takes some 10 ms to decode, so with its neighbours in the same frame that frame was long.
 constexpr size_t picturesInAFrame = screenfulOfPictures;
+/// Pictures of about this much and more take milliseconds to decode, so they are made while the frames go on.
+constexpr size_t slowToMake = size_t{1} << 20;
 
 /// A new screen's pictures leave the small blocks of the last one's free within the heap, where the allocator keeps
 /// them; given back, they no longer raise the peak screen by screen. It takes about a millisecond.
@@ -78,11 +80,11 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
 
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage, false);
-  waiting_ = false;
-  if (list == shown_) return false;
+  waiting_ = shown_ && unfinished_;
+  if (waiting_ || list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
-  if (shown_ && (unfinished_ || madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
+  if (shown_ && (madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
     waiting_ = true;
     return false;
   }
@@ -111,14 +113,23 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   orders_.clear();
   madeBytes_ = 0;
   madeOrders_ = 0;
+  if (background_ && (allAtOnce || background_->done())) takeFromTheBackground();
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
+  size_t bytes = 0;
+  for (const Order& order : orders_) bytes += order.job.bytes;
+  // While the last picture stays up, what is slow to make is made on other threads and the frames go on.
+  if (!allAtOnce && shown_ && (background_ || bytes >= slowToMake)) {
+    if (!background_) makeInTheBackground();
+    unfinished_ = true;
+    return list;
+  }
   // The rest are ordered again in the next frame's painting.
   unfinished_ = !allAtOnce && shown_ && holdBackBeyond(picturesInAFrame);
   if (!orders_.empty()) {
-    madeOrders_ = orders_.size();
-    madeBytes_ = makeOrders();
+    madeOrders_ += orders_.size();
+    madeBytes_ += makeOrders();
     if (!unfinished_) list = stage.paint(*this);
   }
   textures_.trim();
@@ -143,7 +154,8 @@ SDL_Point Renderer::outputSize() const {
 int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
 
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
-  if (std::ranges::find(orders_, key, &Order::key) == orders_.end()) {
+  if (std::ranges::find(orders_, key, &Order::key) == orders_.end() &&
+      std::ranges::find(ordersInTheBackground_, key, &Order::key) == ordersInTheBackground_.end()) {
     orders_.push_back({key, std::move(job), opaque, life});
   }
   return {ordered, box, opaque};
@@ -161,23 +173,28 @@ bool Renderer::holdBackBeyond(size_t bytes) {
   return true;
 }
 
-size_t Renderer::makeOrders() {
-  std::vector<Order> orders = std::exchange(orders_, {});
+std::vector<Job> Renderer::jobsFor(std::vector<Order>& orders, std::vector<std::vector<stage::Rect>>& drawn) {
+  drawn.assign(orders.size(), {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
-  // Each job finds what of its pixels is drawn, on its own thread.
-  std::vector<std::vector<stage::Rect>> drawn(orders.size());
-  size_t bytes = 0;
-  for (Order& order : orders) {
-    bytes += order.job.bytes;
-    std::vector<stage::Rect>& parts = drawn[jobs.size()];
-    jobs.push_back({[make = std::move(order.job.make), &parts, opaque = order.opaque](unsigned worker) {
+  for (size_t index = 0; index < orders.size(); ++index) {
+    Order& order = orders[index];
+    jobs.push_back({[make = std::move(order.job.make), &parts = drawn[index], opaque = order.opaque](unsigned worker) {
                       Pixels pixels = make(worker);
                       if (!opaque) parts = drawnParts(pixels);
                       return pixels;
                     },
                     order.job.bytes});
   }
+  return jobs;
+}
+
+size_t Renderer::makeOrders() {
+  std::vector<Order> orders = std::exchange(orders_, {});
+  std::vector<std::vector<stage::Rect>> drawn;
+  std::vector<Job> jobs = jobsFor(orders, drawn);
+  size_t bytes = 0;
+  for (const Order& order : orders) bytes += order.job.bytes;
   makeInParallel(
       std::move(jobs),
       [&](size_t job, Pixels pixels) {
@@ -187,6 +204,33 @@ size_t Renderer::makeOrders() {
       [this] { gpu(); });
   if (bytes >= screenfulOfPictures) giveBackFreedMemory();
   return bytes;
+}
+
+void Renderer::makeInTheBackground() {
+  holdBackBeyond(picturesInAFrame);
+  ordersInTheBackground_ = std::exchange(orders_, {});
+  background_.emplace(jobsFor(ordersInTheBackground_, drawnInTheBackground_));
+}
+
+void Renderer::takeFromTheBackground() {
+  std::vector<std::pair<size_t, Pixels>> made;
+  try {
+    made = background_->take();
+  } catch (...) {
+    background_.reset();
+    ordersInTheBackground_.clear();
+    throw;
+  }
+  background_.reset();
+  const std::vector<Order> orders = std::exchange(ordersInTheBackground_, {});
+  std::vector<std::vector<stage::Rect>> drawn = std::exchange(drawnInTheBackground_, {});
+  for (auto& [job, pixels] : made) {
+    const Order& order = orders[job];
+    keep(order.key, std::move(pixels), order.opaque, order.life, std::move(drawn[job]));
+    madeBytes_ += order.job.bytes;
+    ++madeOrders_;
+  }
+  if (madeBytes_ >= screenfulOfPictures) giveBackFreedMemory();
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {

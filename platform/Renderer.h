@@ -14,7 +14,8 @@ class Renderer final : private stage::Canvas {
 
   /// Draws and presents the stage, unless the window shows this very picture already, or it is a new screen whose
   /// pictures or labels had to be made first: that is drawn the next time, or once the last of its pictures has been
-  /// made, a few in each frame. Returns whether it did.
+  /// made. Pictures that are slow to make are made on other threads while the frames go on and the last picture stays
+  /// up, a few at a time. Returns whether it did.
   bool show(const stage::Stage& stage);
   /// A new screen's pictures have been made, and it is to be drawn at the next frame.
   bool waiting() const { return waiting_; }
@@ -55,6 +56,12 @@ class Renderer final : private stage::Canvas {
   bool holdBackBeyond(size_t bytes);
   /// Returns about how much memory the pictures took while they were made.
   size_t makeOrders();
+  /// The jobs that make the orders, each of which finds what of its pixels is drawn too, into `drawn`.
+  static std::vector<Job> jobsFor(std::vector<Order>& orders, std::vector<std::vector<stage::Rect>>& drawn);
+  /// Makes the first orders, up to about a frame's worth, while the frames go on.
+  void makeInTheBackground();
+  /// Keeps what was made in the background, waiting for it if need be.
+  void takeFromTheBackground();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   /// Finds what of the pixels is drawn where that is not given.
@@ -81,6 +88,11 @@ class Renderer final : private stage::Canvas {
   /// Some of the pictures that the last painting ordered are still to be made.
   bool unfinished_ = false;
   bool waiting_ = false;
+  /// What is being made in the background, and what each one found of its pixels to be drawn.
+  std::vector<Order> ordersInTheBackground_;
+  std::vector<std::vector<stage::Rect>> drawnInTheBackground_;
+  /// Last, so that it stops before what its jobs use is let go of.
+  std::optional<Background> background_;
 };
 
 }  // namespace platform

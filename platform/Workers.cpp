@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace platform {
@@ -88,6 +89,50 @@ void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixe
       throw;
     }
   }
+}
+
+Background::Background(std::vector<Job> jobs) {
+  // Each job stops at once once it is let go of, so that letting go waits only for those already running.
+  for (Job& job : jobs) {
+    job.make = [this, make = std::move(job.make)](unsigned worker) {
+      if (stopping_) throw std::runtime_error("let go of");
+      return make(worker);
+    };
+  }
+  runner_ = std::jthread([this, jobs = std::move(jobs)]() mutable {
+    std::exception_ptr failure;
+    try {
+      makeInParallel(std::move(jobs), [this](size_t job, Pixels pixels) {
+        const std::scoped_lock lock(mutex_);
+        made_.emplace_back(job, std::move(pixels));
+      });
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex_);
+    failure_ = failure;
+    done_ = true;
+    finished_.notify_all();
+  });
+}
+
+Background::~Background() { stopping_ = true; }
+
+bool Background::done() const {
+  const std::scoped_lock lock(mutex_);
+  return done_;
+}
+
+void Background::finish() {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [this] { return done_; });
+}
+
+std::vector<std::pair<size_t, Pixels>> Background::take() {
+  finish();
+  const std::scoped_lock lock(mutex_);
+  if (failure_) std::rethrow_exception(failure_);
+  return std::move(made_);
 }
 
 }  // namespace platform

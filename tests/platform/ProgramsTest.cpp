@@ -72,7 +72,9 @@ TEST_F(Programs, WithNoDisplayTheAppSaysSoInOneLineAndFails) {
 }
 
 TEST_F(Programs, AMissingAssetIsNamedInOneLineAndTheAppFails) {
-  for (const std::string file : {"assets/fonts/Quicksand-Bold.ttf", "assets/pictures/manifest.txt"}) {
+  // The title's backdrop is made while the splash stays up and the frames go on.
+  for (const std::string file : {"assets/fonts/Quicksand-Bold.ttf", "assets/pictures/manifest.txt",
+                                 "assets/pictures/shell/titleBackdrop.whole.png"}) {
     copyAppWithout(file);
     EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen copy/quillora"), 1);
     EXPECT_THAT(errors, testing::MatchesRegex("[^\n]*copy/" + file + "\n"));

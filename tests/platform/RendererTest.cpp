@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/ImageFile.h"
 #include "stage/Picture.h"
@@ -27,6 +29,21 @@ struct RendererTest : testing::Test {
     SDL_RenderReadPixels(SDL_GetRenderer(&camera.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
                          picture->pitch);
     return {*picture, view};
+  }
+
+  /// Shows the stage frame after frame until one draws it, checking while each of the others leaves the last picture
+  /// up; returns how many did.
+  int framesBeforeItShows(const std::function<void()>& lastPictureIsUp) {
+    constexpr int plenty = 5000;
+    for (int frame = 0; frame < plenty; ++frame) {
+      if (camera.renderer.show(rig.stage())) return frame;
+      EXPECT_TRUE(camera.renderer.waiting()) << "frame " << frame;
+      lastPictureIsUp();
+      // Its pictures are made on other threads meanwhile.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the stage is never drawn";
+    return plenty;
   }
 
   /// A square image of upright stripes, one pixel wide, that repeat these colours.
@@ -162,15 +179,15 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
 
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   // Past the budget, the textures let go of are drawn over for new pictures of their size. Each is as large as a
-  // new screen, so it is made in one frame, while the last stays up, and shown in the next.
+  // new screen, so it is made while the last stays up, and shown after.
   for (int i = 0; i < 12; ++i) {
     const auto shade = static_cast<std::uint8_t>(20 * i);
     rig.root().dropChildren();
     rig.root().add<Bitmap>(stripes(1024, {{shade, 0, 255, 255}}));
-    EXPECT_EQ(camera.renderer.show(rig.stage()), i == 0) << "picture " << i;
-    if (i > 0) {
-      EXPECT_EQ(shown().at(10, 10).r, shade - 20) << "picture " << i;
-      EXPECT_TRUE(camera.renderer.show(rig.stage())) << "picture " << i;
+    if (i == 0) {
+      EXPECT_TRUE(camera.renderer.show(rig.stage()));
+    } else {
+      EXPECT_GT(framesBeforeItShows([&] { EXPECT_EQ(shown().at(10, 10).r, shade - 20) << "picture " << i; }), 0);
     }
     EXPECT_EQ(shown().at(10, 10).r, shade) << "picture " << i;
   }
@@ -207,12 +224,7 @@ TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStays
         .moveTo({260.0F * static_cast<float>(index), 0})
         .setScale(0.25F);
   }
-  for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_FALSE(camera.renderer.show(rig.stage())) << "frame " << frame;
-    EXPECT_TRUE(camera.renderer.waiting()) << "frame " << frame;
-    EXPECT_EQ(shown().at(10, 10).g, 255) << "frame " << frame;
-  }
-  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_GE(framesBeforeItShows([&] { EXPECT_EQ(shown().at(10, 10).g, 255); }), 3);
   for (size_t index = 0; index < colours.size(); ++index) {
     const platform::Pixel pixel = shown().at(260 * static_cast<int>(index) + 100, 100);
     EXPECT_EQ((std::array{pixel.r, pixel.g, pixel.b}),

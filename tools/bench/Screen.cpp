@@ -1,8 +1,17 @@
 #include "tools/bench/Screen.h"
 
 #include <chrono>
+#include <thread>
 
 namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Of a display that shows sixty frames a second.
+constexpr auto displayFrame = 1'000'000us / 60;
+
+}  // namespace
 
 double Screen::frame(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -10,6 +19,9 @@ double Screen::frame(const std::function<void()>& work) {
   drawn_ = camera_.renderer.show(app_.stage());
   if (drawn_) finishDrawing(*SDL_GetRenderer(&camera_.window.handle()));
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  // While pictures are made on other threads, the app's frames come at the display's pace, as they do here; the
+  // rest of the frame is the app's sleep, and no part of its frame.
+  if (camera_.renderer.waiting()) std::this_thread::sleep_until(start + displayFrame);
   return spent.count();
 }
 
