@@ -17,7 +17,7 @@ class Renderer final : private stage::Canvas {
   /// made. Pictures that are slow to make are made on other threads while the frames go on and the last picture stays
   /// up, a few at a time. Returns whether it did.
   bool show(const stage::Stage& stage);
-  /// A new screen's pictures have been made, and it is to be drawn at the next frame.
+  /// The last picture stays up while a new screen's pictures are made, or until the next frame once they have been.
   bool waiting() const { return waiting_; }
   /// The stage as it is now, pixel for pixel.
   Surface capture(const stage::Stage& stage);
