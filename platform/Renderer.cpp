@@ -123,6 +123,8 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   if (!allAtOnce && shown_ && (background_ || bytes >= slowToMake)) {
     if (!background_) makeInTheBackground();
     unfinished_ = true;
+    // Else what each of these paintings used would be kept, beyond the budget, until the screen is drawn.
+    textures_.trim();
     return list;
   }
   // The rest are ordered again in the next frame's painting.

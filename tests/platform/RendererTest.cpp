@@ -194,6 +194,21 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
+TEST_F(RendererTest, ScreensThatGoBeforeTheyAreDrawnStayWithinTheBudget) {
+  rig.root().add<Fill>(view, palette::white);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  for (int i = 0; i < 12; ++i) {
+    rig.root().dropChildren();
+    rig.root().add<Bitmap>(stripes(1024, {{static_cast<std::uint8_t>(20 * i), 0, 255, 255}}));
+    // Each screen goes after a few frames, about as long as its picture takes to make: mostly before it is drawn.
+    for (int frame = 0; frame < 20; ++frame) {
+      camera.renderer.show(rig.stage());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget) << "picture " << i;
+    }
+  }
+}
+
 TEST_F(RendererTest, ANewScreenOfManyLabelsIsDrawnInTheFrameAfterTheyAreSet) {
   const auto screenOfLabels = [&](const std::string& word) {
     rig.root().dropChildren();
