@@ -21,8 +21,9 @@ using stage::Texture;
 constexpr int mostHalvings = 5;
 /// Stands for a texture that is still to be made, in a picture that is painted again once it has been.
 constexpr stage::TextureId ordered = ~stage::TextureId{0};
-/// A halo is soft, so a large one loses nothing by having fewer pixels.
+/// A halo is soft, so a large one loses nothing by having fewer pixels, and none needs more than one for two units.
 constexpr float largestHalo = 384;
+constexpr float haloPixelsPerUnit = 0.5F;
 
 /// A cache key: a name, then the bytes of values that have no padding.
 std::string keyOf(std::string name, const auto&... values) {
@@ -301,7 +302,7 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
   if (const Texture* known = textures_.find(key)) return *known;
 
   const stage::Rect box = boxAround(silhouette).grown(std::max({glow.blurX, glow.blurY, 0.0F}) + 2);
-  const float pixelsPerUnit = std::min(1.0F, largestHalo / std::max(box.width, box.height));
+  const float pixelsPerUnit = std::min(haloPixelsPerUnit, largestHalo / std::max(box.width, box.height));
   const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
   Pixels halo(pixels(box.width), pixels(box.height), box);
   gpu().drawInto(halo, silhouette, textures_);
