@@ -28,6 +28,26 @@ bool hidesAllOf(const stage::Batch& batch, const stage::Rect& area) {
   return std::abs(covered - box.width * box.height) <= 0.001F * box.width * box.height && box.contains(area);
 }
 
+/// Whether the vertices lay the texture on the output upright and pixel for pixel, where filtering changes nothing
+/// and only takes time.
+bool pixelForPixel(std::span<const SDL_Vertex> vertices, SDL_Texture& texture) {
+  int width = 0;
+  int height = 0;
+  if (vertices.size() != 6 || SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0) return false;
+  constexpr float near = 0.01F;
+  const SDL_Vertex& origin = vertices.front();
+  if (std::abs(origin.position.x - std::round(origin.position.x)) > near ||
+      std::abs(origin.position.y - std::round(origin.position.y)) > near) {
+    return false;
+  }
+  return std::ranges::all_of(vertices, [&](const SDL_Vertex& vertex) {
+    const float across = (vertex.tex_coord.x - origin.tex_coord.x) * static_cast<float>(width);
+    const float down = (vertex.tex_coord.y - origin.tex_coord.y) * static_cast<float>(height);
+    return std::abs(vertex.position.x - origin.position.x - across) <= near &&
+           std::abs(vertex.position.y - origin.position.y - down) <= near;
+  });
+}
+
 SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -201,6 +221,14 @@ void Gpu::drawBatches(std::span<const stage::Batch> list, const TextureCache& te
     SDL_Texture* texture = textures.texture(batch.texture);
     if (texture) {
       SDL_SetTextureBlendMode(texture, mode);
+      const SDL_ScaleMode filtering = pixelForPixel(vertices_, *texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+      SDL_ScaleMode was = SDL_ScaleModeLinear;
+      SDL_GetTextureScaleMode(texture, &was);
+      if (filtering != was) {
+        // The texture changes at once, and what was drawn with it but is still queued must not change with it.
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, filtering);
+      }
     } else {
       SDL_SetRenderDrawBlendMode(renderer, mode);
     }

@@ -1,6 +1,8 @@
 #include "platform/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -66,6 +68,66 @@ Pixels Pixels::halved() const {
     }
   }
   return half;
+}
+
+namespace {
+
+/// Where a pixel of the new size takes its colour from along one side: the two nearest of the old ones, and the
+/// weight of the second out of 256.
+struct Tap {
+  int first;
+  int second;
+  int weight;
+};
+
+std::vector<Tap> tapsAlong(int from, int to) {
+  std::vector<Tap> taps(static_cast<size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int index = 0; index < to; ++index) {
+    // The middle of the new pixel, on the old ones, whose own middles are at half a pixel.
+    const double at = std::clamp((index + 0.5) * step - 0.5, 0.0, from - 1.0);
+    const int first = static_cast<int>(at);
+    taps[static_cast<size_t>(index)] = {first, std::min(first + 1, from - 1),
+                                        static_cast<int>(std::lround((at - first) * 256))};
+  }
+  return taps;
+}
+
+}  // namespace
+
+Pixels Pixels::resized(int width, int height) const {
+  Pixels resized(width, height, box_, Unset{});
+  const std::vector<Tap> across = tapsAlong(width_, width);
+  const std::vector<Tap> down = tapsAlong(height_, height);
+  constexpr int channels = 4;
+  // Rows of the old height and the new width, in 256ths, of which each new row needs two.
+  std::vector<std::uint16_t> rows[2];
+  int rowsHeld[2] = {-1, -1};
+  const auto widened = [&](int row) -> const std::vector<std::uint16_t>& {
+    const int slot = row % 2;
+    if (rowsHeld[slot] == row) return rows[slot];
+    rows[slot].resize(static_cast<size_t>(width) * channels);
+    const auto* old = reinterpret_cast<const std::uint8_t*>(&at(0, row));
+    std::uint16_t* out = rows[slot].data();
+    for (const auto& [first, second, weight] : across) {
+      for (int channel = 0; channel < channels; ++channel) {
+        *out++ = static_cast<std::uint16_t>(old[first * channels + channel] * (256 - weight) +
+                                            old[second * channels + channel] * weight);
+      }
+    }
+    rowsHeld[slot] = row;
+    return rows[slot];
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto& [first, second, weight] = down[static_cast<size_t>(y)];
+    const std::vector<std::uint16_t>& upper = widened(first);
+    const std::vector<std::uint16_t>& lower = widened(second);
+    auto* out = reinterpret_cast<std::uint8_t*>(&resized.at(0, y));
+    for (size_t value = 0; value < upper.size(); ++value) {
+      out[value] = static_cast<std::uint8_t>((upper[value] * (256 - weight) + lower[value] * weight + (1 << 15)) >> 16);
+    }
+  }
+  return resized;
 }
 
 Pixels Pixels::bordered() const {

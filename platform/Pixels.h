@@ -34,6 +34,8 @@ class Pixels {
 
   /// Each pixel is the mean of four.
   Pixels halved() const;
+  /// Of another size, filtered as a texture drawn at that size is: each pixel between the four nearest of these.
+  Pixels resized(int width, int height) const;
   /// With a clear pixel all round, which is what gives a drawn edge its smoothness.
   Pixels bordered() const;
   /// Paints a colour through the alpha of `stencil`, whose top left corner goes to (left, top).

@@ -85,12 +85,13 @@ bool Renderer::show(const stage::Stage& stage) {
   if (waiting_ || list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
-  if (shown_ && (madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
+  if (shown_ && (tookFromTheBackground_ || madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
     waiting_ = true;
     return false;
   }
   gpu().drawChanges(list, shown_, textures_);
   gpu().present();
+  drawnOnce_ = true;
   shown_ = std::move(list);
   return true;
 }
@@ -114,7 +115,8 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   orders_.clear();
   madeBytes_ = 0;
   madeOrders_ = 0;
-  if (background_ && (allAtOnce || background_->done())) takeFromTheBackground();
+  tookFromTheBackground_ = background_ && (allAtOnce || background_->done());
+  if (tookFromTheBackground_) takeFromTheBackground();
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
@@ -238,24 +240,34 @@ void Renderer::takeFromTheBackground() {
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   const int halvings = halvingsFor(magnification / stage::SpriteInfo::bakeScale);
-  const std::string key = keyOf("sprite " + sprite.file, halvings);
+  // A backdrop is made at the size of the output, so that it is drawn pixel for pixel without filtering, in two
+  // thirds of the time. Not the first screen's, which is to show as soon as it can.
+  const SDL_Point output = outputSize();
+  const bool backdrop = drawnOnce_ && sprite.opaque && sprite.box == stage::view && magnification == 1 &&
+                        halvings == 0 && std::max(output.x, output.y) <= largestTexture() - 2;
+  const SDL_Point fitted = backdrop ? output : SDL_Point{};
+  const std::string key = keyOf("sprite " + sprite.file, halvings, fitted.x, fitted.y);
   if (const Texture* known = textures_.find(key)) return *known;
 
   // Decoding is the slow part of a new screen, and the same on any thread.
   const stage::Rect box = sprite.fileBox();
-  auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings,
+  auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings, fitted,
                largest = largestTexture()](unsigned /*worker*/) {
     Surface file(IMG_Load(path.c_str()));
     if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
     Pixels pixels = shrunk({std::move(file), box}, halvings, largest);
+    if (fitted.x > 0 && (pixels.width() != fitted.x || pixels.height() != fitted.y)) {
+      return pixels.resized(fitted.x, fitted.y);
+    }
     // Halving eats into the clear border that was baked in.
     if (halvings > 0 && !opaque) return pixels.bordered();
     return pixels;
   };
   if (!ordering_) return keep(key, make(0), sprite.opaque, Life::lasting);
   constexpr float pixelsPerUnit = stage::SpriteInfo::bakeScale;
-  return order(key, box, sprite.opaque, Life::lasting,
-               {std::move(make), decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit)});
+  const size_t bytes = decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit) +
+                       decodingBytes(static_cast<float>(fitted.x), static_cast<float>(fitted.y));
+  return order(key, box, sprite.opaque, Life::lasting, {std::move(make), bytes});
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {

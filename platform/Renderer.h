@@ -87,6 +87,10 @@ class Renderer final : private stage::Canvas {
   size_t madeOrders_ = 0;
   /// Some of the pictures that the last painting ordered are still to be made.
   bool unfinished_ = false;
+  /// Whether a screen has been drawn yet.
+  bool drawnOnce_ = false;
+  /// The last painting took in what was made in the background, which is uploaded then, so it is drawn next time.
+  bool tookFromTheBackground_ = false;
   bool waiting_ = false;
   /// What is being made in the background, and what each one found of its pixels to be drawn.
   std::vector<Order> ordersInTheBackground_;

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace stage;
+using platform::Pixel;
 using platform::Pixels;
 
 struct RendererTest : testing::Test {
@@ -24,8 +25,9 @@ struct RendererTest : testing::Test {
 
   Pixels look() { return {*camera.renderer.capture(rig.stage()), view}; }
   /// What the last `show` left on the window.
-  Pixels shown() const {
-    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 24, SDL_PIXELFORMAT_RGB24));
+  Pixels shown() const { return shownOn(camera, {800, 480}); }
+  static Pixels shownOn(const harness::Camera& camera, SDL_Point size) {
+    const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     SDL_RenderReadPixels(SDL_GetRenderer(&camera.window.handle()), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
                          picture->pitch);
     return {*picture, view};
@@ -192,6 +194,25 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
     EXPECT_EQ(shown().at(10, 10).r, shade) << "picture " << i;
   }
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
+}
+
+TEST_F(RendererTest, ABackdropMadeAtTheSizeOfTheWindowLooksAsItDoesFilteredFromItsFile) {
+  // A window whose pixels are not the baked file's. The first screen's backdrop is filtered from the file as it is
+  // drawn; once a screen has been drawn, a backdrop is made at the window's size and drawn pixel for pixel.
+  harness::Camera large(rig.files, {1200, 720});
+  rig.root().add<Picture>("shell/splash");
+  EXPECT_TRUE(large.renderer.show(rig.stage()));
+  const Pixels filtered = shownOn(large, {1200, 720});
+  const Pixels fitted{*large.renderer.capture(rig.stage()), view};
+  int worst = 0;
+  for (size_t i = 0; i < fitted.all().size(); ++i) {
+    const Pixel one = fitted.all()[i];
+    const Pixel other = filtered.all()[i];
+    worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+  }
+  // Filtered in 256ths rather than as the renderer does.
+  EXPECT_LE(worst, 2);
+  EXPECT_EQ(large.renderer.textureBytes(), size_t{1600 * 960 * 4 + 1200 * 720 * 4});
 }
 
 TEST_F(RendererTest, ScreensThatGoBeforeTheyAreDrawnStayWithinTheBudget) {
