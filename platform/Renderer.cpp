@@ -182,9 +182,9 @@ std::vector<Job> Renderer::jobsFor(std::vector<Order>& orders, std::vector<std::
   drawn.assign(orders.size(), {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
-  for (size_t index = 0; index < orders.size(); ++index) {
-    Order& order = orders[index];
-    jobs.push_back({[make = std::move(order.job.make), &parts = drawn[index], opaque = order.opaque](unsigned worker) {
+  for (Order& order : orders) {
+    std::vector<stage::Rect>& parts = drawn[jobs.size()];
+    jobs.push_back({[make = std::move(order.job.make), &parts, opaque = order.opaque](unsigned worker) {
                       Pixels pixels = make(worker);
                       if (!opaque) parts = drawnParts(pixels);
                       return pixels;
