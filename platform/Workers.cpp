@@ -1,5 +1,7 @@
 #include "platform/Workers.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -54,7 +56,13 @@ void makeInParallel(std::vector<Job> jobs, const std::function<void(size_t, Pixe
   };
   std::vector<std::jthread> workers;
   for (unsigned worker = 0; worker < std::min<size_t>(workerCount(), jobs.size()); ++worker) {
-    workers.emplace_back(work, worker);
+    workers.emplace_back(
+        [&work](unsigned number) {
+          work(number);
+          // SDL keeps an error message for each thread that had one, which only its own threads let go of.
+          SDL_TLSCleanup();
+        },
+        worker);
   }
 
   const auto stop = [&] {
