@@ -44,6 +44,15 @@ void giveLargeBlocksBackAtOnce() {
 #endif
 }
 
+/// Each thread that decodes pictures would otherwise take a heap of its own, and the threads of each new screen take
+/// them in turn. What the pictures leave free in them fits later blocks ill, and over 100 visits of the games the app
+/// came to hold 3.5 MB more; with one heap for all, 0.4 MB. Set before the first of those threads starts.
+void shareOneHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 /// A picture as it is decoded, which is the memory that it is kept in until it is a texture.
 size_t decodingBytes(float width, float height) { return static_cast<size_t>(sizeof(Pixel) * width * height); }
 
@@ -77,6 +86,7 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
     : folder_(folder), window_(window), keeping_(keeping), typesetter_(folder) {
   // Here, so that the threads that decode pictures find it done and never race to do it.
   IMG_Init(IMG_INIT_PNG);
+  shareOneHeap();
 }
 
 bool Renderer::show(const stage::Stage& stage) {
