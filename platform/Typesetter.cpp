@@ -1,6 +1,8 @@
 #include "platform/Typesetter.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "stage/TextLines.h"
 
@@ -40,10 +42,15 @@ Typesetter::Library::Library() {
 }
 
 Typesetter::Typesetter(const AppFolder& folder)
-    : label_(open(folder.font("Quicksand-Bold.ttf"))), title_(open(folder.font("LeckerliOne-Regular.ttf"))) {}
+    : label_(open(folder.font("Quicksand-Bold.ttf"), labelBytes_)),
+      title_(open(folder.font("LeckerliOne-Regular.ttf"), titleBytes_)) {}
 
-Typesetter::Font Typesetter::open(const std::filesystem::path& file) {
-  Font font(TTF_OpenFont(file.c_str(), openingSize));
+Typesetter::Font Typesetter::open(const std::filesystem::path& file, std::string& bytes) {
+  // From memory, since read from the file each glyph cost a seek and a read: a third of the time of setting a label.
+  std::ifstream stream(file, std::ios::binary);
+  if (stream.is_open()) bytes.assign(std::istreambuf_iterator<char>(stream), {});
+  SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Font font(source ? TTF_OpenFontRW(source, 1, openingSize) : nullptr);
   if (!font) throw stage::MissingAsset("Cannot read the font " + file.string());
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;

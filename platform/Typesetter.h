@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "platform/AppFolder.h"
 #include "platform/Pixels.h"
 #include "stage/Text.h"
@@ -26,9 +28,12 @@ class Typesetter {
   };
   using Font = Handle<TTF_Font, TTF_CloseFont>;
 
-  static Font open(const std::filesystem::path& file);
+  /// Reads the whole file into `bytes`, from which the font is read as it is used.
+  static Font open(const std::filesystem::path& file, std::string& bytes);
 
   Library library_;
+  std::string labelBytes_;
+  std::string titleBytes_;
   Font label_;
   Font title_;
 };
