@@ -46,6 +46,25 @@ Pixels::Pixels(SDL_Surface& surface, stage::Rect box) : Pixels(surface.w, surfac
   premultiply();
 }
 
+Pixels Pixels::alphaOf(SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.BytesPerPixel != sizeof(Uint32) || format.Amask == 0 || SDL_MUSTLOCK(&surface)) {
+    return {surface, {}};
+  }
+  // Rather than converted and premultiplied whole, since only the alpha is read.
+  Pixels pixels(surface.w, surface.h, {}, Unset{});
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    Pixel* out = &pixels.at(0, y);
+    for (int x = 0; x < surface.w; ++x) {
+      const auto alpha = static_cast<std::uint8_t>((row[x] & format.Amask) >> format.Ashift);
+      out[x] = {alpha, alpha, alpha, alpha};
+    }
+  }
+  return pixels;
+}
+
 void Pixels::premultiply() {
   for (Pixel& p : all()) {
     if (p.a != SDL_ALPHA_OPAQUE) p = {times(p.r, p.a), times(p.g, p.a), times(p.b, p.a), p.a};

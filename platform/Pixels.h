@@ -24,6 +24,9 @@ class Pixels {
   /// The same, in the image's own memory where its pixels are laid out as these are, which saves a copy.
   Pixels(Surface surface, stage::Rect box);
 
+  /// The alpha of an image, as white: all that a stencil takes of it.
+  static Pixels alphaOf(SDL_Surface& surface);
+
   int width() const { return width_; }
   int height() const { return height_; }
   const stage::Rect& box() const { return box_; }

@@ -23,7 +23,7 @@ std::vector<Pixels> stencils(TTF_Font* font, const std::vector<std::string>& lin
   std::vector<Pixels> result;
   for (const std::string& line : lines) {
     const Surface letters(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
-    result.push_back(letters ? Pixels(*letters, {}) : Pixels(0, 0, {}));
+    result.push_back(letters ? Pixels::alphaOf(*letters) : Pixels(0, 0, {}));
   }
   TTF_SetFontOutline(font, 0);
   return result;
