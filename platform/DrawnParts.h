@@ -11,4 +11,19 @@ namespace platform {
 /// as quick to draw.
 std::vector<stage::Rect> drawnParts(const Pixels& pixels);
 
+/// A few rectangles of the picture, in its 0 to 1 space, within which every pixel is opaque, and stays so as it is
+/// filtered: what lies beneath them need not be drawn.
+std::vector<stage::Rect> solidParts(const Pixels& pixels);
+
+}  // namespace platform
+
+namespace platform {
+
+/// What of a picture is drawn, and what of it is solid, as the two above find them.
+struct PictureParts {
+  std::vector<stage::Rect> drawn;
+  std::vector<stage::Rect> solid;
+};
+PictureParts partsOf(const Pixels& pixels);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/KeptPicture.h"
 #include "stage/Changes.h"
+#include "stage/Hidden.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,7 @@ bool hidesAllOf(const stage::Batch& batch, const stage::Rect& area) {
 bool pixelForPixel(std::span<const SDL_Vertex> vertices, SDL_Texture& texture) {
   int width = 0;
   int height = 0;
-  if (vertices.size() != 6 || SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0) return false;
+  if (vertices.empty() || SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0) return false;
   constexpr float near = 0.01F;
   const SDL_Vertex& origin = vertices.front();
   if (std::abs(origin.position.x - std::round(origin.position.x)) > near ||
@@ -46,6 +47,11 @@ bool pixelForPixel(std::span<const SDL_Vertex> vertices, SDL_Texture& texture) {
     return std::abs(vertex.position.x - origin.position.x - across) <= near &&
            std::abs(vertex.position.y - origin.position.y - down) <= near;
   });
+}
+
+/// The list less what its solid parts hide, which costs as much to draw as what shows.
+stage::DrawList withoutHidden(const stage::DrawList& list, const TextureCache& textures) {
+  return stage::withoutHidden(list, [&](const stage::Batch& batch) { return textures.solid(batch.texture); });
 }
 
 SDL_BlendMode premultipliedBlending() {
@@ -90,7 +96,8 @@ GpuTexture Gpu::upload(Pixels pixels, GpuTexture reused) {
 void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   // What lies beneath a backdrop over the whole view is never seen, so it is not cleared either.
-  drawBatches(list, textures, stage::view, outputSize(), list.empty() || !hidesAllOf(list.front(), stage::view));
+  drawBatches(withoutHidden(list, textures), textures, stage::view, outputSize(),
+              list.empty() || !hidesAllOf(list.front(), stage::view));
 }
 
 void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
@@ -154,9 +161,13 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
     const int bottom = std::min(size.y, static_cast<int>(std::ceil(area.bottom() * scale.y)) + 1);
     return SDL_Rect{left, top, right - left, bottom - top};
   };
+  const stage::DrawList shown = withoutHidden(list, textures);
   std::vector<stage::Rect> boxes;
+  std::vector<stage::Rect> shownBoxes;
   boxes.reserve(list.size());
+  shownBoxes.reserve(list.size());
   for (const stage::Batch& batch : list) boxes.push_back(stage::boxAround(batch));
+  for (const stage::Batch& batch : shown) shownBoxes.push_back(stage::boxAround(batch));
   // The clip reaches up to two pixels beyond an area.
   const float clipMargin = 3 / std::min(scale.x, scale.y);
   for (const stage::Rect& area : areas) {
@@ -171,8 +182,8 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
       SDL_RenderFillRect(renderer, &clip);
     }
     for (size_t batch = first; batch < list.size(); ++batch) {
-      if (boxes[batch].overlaps(reach)) {
-        drawBatches(std::span(list).subspan(batch, 1), textures, stage::view, size, false);
+      if (shownBoxes[batch].overlaps(reach)) {
+        drawBatches(std::span(shown).subspan(batch, 1), textures, stage::view, size, false);
       }
     }
   }
@@ -197,7 +208,7 @@ Surface Gpu::capture(const stage::DrawList& list, const TextureCache& textures) 
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) throw sdlError("Cannot draw into a texture");
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  drawBatches(list, textures, stage::view, size);
+  drawBatches(withoutHidden(list, textures), textures, stage::view, size);
   Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
   const bool read =
       picture && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
@@ -212,13 +223,16 @@ void Gpu::drawBatches(std::span<const stage::Batch> list, const TextureCache& te
   const stage::Point scale{static_cast<float>(size.x) / box.width, static_cast<float>(size.y) / box.height};
   if (clear) SDL_RenderClear(renderer);
   for (const stage::Batch& batch : list) {
+    if (batch.triangles.empty()) continue;
     vertices_.clear();
     for (const auto& [position, uv, colour] : batch.triangles) {
       const SDL_FPoint onOutput{(position.x - box.x) * scale.x, (position.y - box.y) * scale.y};
       vertices_.push_back({onOutput, vertexColour(colour), {uv.x, uv.y}});
     }
-    const SDL_BlendMode mode = batch.opaque ? SDL_BLENDMODE_NONE : blendMode_;
     SDL_Texture* texture = textures.texture(batch.texture);
+    // Plain colours are all blended, so that the renderer draws those that follow one another in one call: an opaque
+    // colour blends to itself.
+    const SDL_BlendMode mode = batch.opaque && texture ? SDL_BLENDMODE_NONE : blendMode_;
     if (texture) {
       SDL_SetTextureBlendMode(texture, mode);
       const SDL_ScaleMode filtering = pixelForPixel(vertices_, *texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;

@@ -188,15 +188,15 @@ bool Renderer::holdBackBeyond(size_t bytes) {
   return true;
 }
 
-std::vector<Job> Renderer::jobsFor(std::vector<Order>& orders, std::vector<std::vector<stage::Rect>>& drawn) {
-  drawn.assign(orders.size(), {});
+std::vector<Job> Renderer::jobsFor(std::vector<Order>& orders, std::vector<PictureParts>& parts) {
+  parts.assign(orders.size(), {});
   std::vector<Job> jobs;
   jobs.reserve(orders.size());
   for (Order& order : orders) {
-    std::vector<stage::Rect>& parts = drawn[jobs.size()];
-    jobs.push_back({[make = std::move(order.job.make), &parts, opaque = order.opaque](unsigned worker) {
+    PictureParts& found = parts[jobs.size()];
+    jobs.push_back({[make = std::move(order.job.make), &found, opaque = order.opaque](unsigned worker) {
                       Pixels pixels = make(worker);
-                      if (!opaque) parts = drawnParts(pixels);
+                      if (!opaque) found = partsOf(pixels);
                       return pixels;
                     },
                     order.job.bytes});
@@ -206,14 +206,14 @@ std::vector<Job> Renderer::jobsFor(std::vector<Order>& orders, std::vector<std::
 
 size_t Renderer::makeOrders() {
   std::vector<Order> orders = std::exchange(orders_, {});
-  std::vector<std::vector<stage::Rect>> drawn;
-  std::vector<Job> jobs = jobsFor(orders, drawn);
+  std::vector<PictureParts> parts;
+  std::vector<Job> jobs = jobsFor(orders, parts);
   size_t bytes = 0;
   for (const Order& order : orders) bytes += order.job.bytes;
   makeInParallel(
       std::move(jobs),
       [&](size_t job, Pixels pixels) {
-        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life, std::move(drawn[job]));
+        keep(orders[job].key, std::move(pixels), orders[job].opaque, orders[job].life, std::move(parts[job]));
       },
       // The renderer takes long to start, so the first pictures are decoded while it does.
       [this] { gpu(); });
@@ -224,7 +224,7 @@ size_t Renderer::makeOrders() {
 void Renderer::makeInTheBackground() {
   holdBackBeyond(picturesInAFrame);
   ordersInTheBackground_ = std::exchange(orders_, {});
-  background_.emplace(jobsFor(ordersInTheBackground_, drawnInTheBackground_));
+  background_.emplace(jobsFor(ordersInTheBackground_, partsInTheBackground_));
 }
 
 void Renderer::takeFromTheBackground() {
@@ -238,10 +238,10 @@ void Renderer::takeFromTheBackground() {
   }
   background_.reset();
   const std::vector<Order> orders = std::exchange(ordersInTheBackground_, {});
-  std::vector<std::vector<stage::Rect>> drawn = std::exchange(drawnInTheBackground_, {});
+  std::vector<PictureParts> parts = std::exchange(partsInTheBackground_, {});
   for (auto& [job, pixels] : made) {
     const Order& order = orders[job];
-    keep(order.key, std::move(pixels), order.opaque, order.life, std::move(drawn[job]));
+    keep(order.key, std::move(pixels), order.opaque, order.life, std::move(parts[job]));
     madeBytes_ += order.job.bytes;
     ++madeOrders_;
   }
@@ -346,17 +346,18 @@ Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
 }
 
 Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life,
-                       std::optional<std::vector<stage::Rect>> drawn) {
+                       std::optional<PictureParts> parts) {
   const stage::Rect box = pixels.box();
   // What was made before the renderer started may be larger than it takes.
   if (std::max(pixels.width(), pixels.height()) > gpu().largestTexture() - 2) {
     pixels = shrunk(std::move(pixels), 0, gpu().largestTexture());
-    drawn.reset();
+    parts.reset();
   }
-  if (!drawn && !opaque) drawn = drawnParts(pixels);
+  if (!parts && !opaque) parts = partsOf(pixels);
+  if (!parts) parts.emplace();
   GpuTexture reused = textures_.makeRoomFor(pixels.width(), pixels.height());
   return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life,
-                       std::move(drawn).value_or(std::vector<stage::Rect>{}));
+                       std::move(parts->drawn), std::move(parts->solid));
 }
 
 }  // namespace platform

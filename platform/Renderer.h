@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DrawnParts.h"
 #include "platform/Gpu.h"
 #include "platform/Typesetter.h"
 #include "platform/Workers.h"
@@ -57,16 +58,16 @@ class Renderer final : private stage::Canvas {
   /// Returns about how much memory the pictures took while they were made.
   size_t makeOrders();
   /// The jobs that make the orders, each of which finds what of its pixels is drawn too, into `drawn`.
-  static std::vector<Job> jobsFor(std::vector<Order>& orders, std::vector<std::vector<stage::Rect>>& drawn);
+  static std::vector<Job> jobsFor(std::vector<Order>& orders, std::vector<PictureParts>& parts);
   /// Makes the first orders, up to about a frame's worth, while the frames go on.
   void makeInTheBackground();
   /// Keeps what was made in the background, waiting for it if need be.
   void takeFromTheBackground();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
-  /// Finds what of the pixels is drawn where that is not given.
+  /// Finds what of the pixels is drawn and solid where that is not given.
   stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life,
-                      std::optional<std::vector<stage::Rect>> drawn = std::nullopt);
+                      std::optional<PictureParts> parts = std::nullopt);
 
   const AppFolder& folder_;
   SDL_Window& window_;
@@ -94,7 +95,7 @@ class Renderer final : private stage::Canvas {
   bool waiting_ = false;
   /// What is being made in the background, and what each one found of its pixels to be drawn.
   std::vector<Order> ordersInTheBackground_;
-  std::vector<std::vector<stage::Rect>> drawnInTheBackground_;
+  std::vector<PictureParts> partsInTheBackground_;
   /// Last, so that it stops before what its jobs use is let go of.
   std::optional<Background> background_;
 };

@@ -22,21 +22,30 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
 }
 
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
-                                        Life life, std::vector<stage::Rect> drawn) {
+                                        Life life, std::vector<stage::Rect> drawn, std::vector<stage::Rect> solid) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
   const size_t bytes = size_t{4} * width * height;
   // Before it comes rather than after, so that a new screen never holds the last one's textures as well.
   makeRoom(bytes);
+  if (const auto known = entries_.find(key); known != entries_.end()) erase(known);
   bytes_ += bytes;
-  byId_[++lastId_] = texture.get();
-  Entry& entry = entries_[key] = {{lastId_, box, opaque}, std::move(drawn), std::move(texture), bytes, life, picture_};
+  Entry& entry = entries_[key] = {
+      {++lastId_, box, opaque}, std::move(drawn), std::move(solid), std::move(texture), bytes, life, picture_};
   entry.description.drawn = entry.drawn;
+  byId_[lastId_] = &entry;
   return entry.description;
 }
 
-SDL_Texture* TextureCache::texture(stage::TextureId id) const { return id == 0 ? nullptr : byId_.at(id); }
+SDL_Texture* TextureCache::texture(stage::TextureId id) const {
+  return id == 0 ? nullptr : byId_.at(id)->texture.get();
+}
+
+std::span<const stage::Rect> TextureCache::solid(stage::TextureId id) const {
+  if (id == 0) return {};
+  return byId_.at(id)->solid;
+}
 
 void TextureCache::trim() {
   for (auto entry = entries_.begin(); entry != entries_.end();) {

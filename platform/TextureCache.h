@@ -22,10 +22,13 @@ class TextureCache {
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// of those that has this very size, if there was one, to be drawn over rather than made anew.
   GpuTexture makeRoomFor(int width, int height);
+  /// `drawn` and `solid` are parts of the texture as `drawnParts` and `solidParts` find them.
   const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life,
-                            std::vector<stage::Rect> drawn = {});
+                            std::vector<stage::Rect> drawn = {}, std::vector<stage::Rect> solid = {});
   /// Null for plain white.
   SDL_Texture* texture(stage::TextureId id) const;
+  /// None for plain white.
+  std::span<const stage::Rect> solid(stage::TextureId id) const;
 
   /// Ends the present picture, and lets go of what has been unused for longest.
   void trim();
@@ -36,6 +39,7 @@ class TextureCache {
   struct Entry {
     stage::Texture description;
     std::vector<stage::Rect> drawn;
+    std::vector<stage::Rect> solid;
     GpuTexture texture;
     size_t bytes = 0;
     Life life{};
@@ -49,7 +53,8 @@ class TextureCache {
   GpuTexture makeRoom(size_t bytes, SDL_Point reusable = {});
 
   Entries entries_;
-  std::unordered_map<stage::TextureId, SDL_Texture*> byId_;
+  /// The entries do not move as others come and go.
+  std::unordered_map<stage::TextureId, const Entry*> byId_;
   stage::TextureId lastId_ = 0;
   std::uint64_t picture_ = 0;
   size_t bytes_ = 0;

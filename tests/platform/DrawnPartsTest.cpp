@@ -89,5 +89,37 @@ TEST(DrawnParts, JoinCellsIntoFewerPartsWhereThereWouldBeTooMany) {
   expectPartsHoldAllThatShows(parts, chequer);
 }
 
+TEST(SolidParts, HoldOnlyPixelsThatAreOpaqueWithAllTheirNeighboursAndMostOfThoseThatAre) {
+  // An opaque disc with a soft edge, and a faint hole in it.
+  Pixels disc = picture(240, 200, [](int x, int y) { return (x - 120) * (x - 120) + (y - 100) * (y - 100) < 90 * 90; });
+  for (int y = 0; y < disc.height(); ++y) {
+    for (int x = 0; x < disc.width(); ++x) {
+      const int distance = (x - 120) * (x - 120) + (y - 100) * (y - 100);
+      if (distance >= 86 * 86 && distance < 90 * 90) disc.at(x, y) = {100, 50, 25, 128};
+    }
+  }
+  disc.at(150, 90) = {199, 99, 49, 254};
+  const std::vector<stage::Rect> parts = solidParts(disc);
+
+  ASSERT_FALSE(parts.empty());
+  EXPECT_LE(parts.size(), 6U);
+  int opaqueWithNeighbours = 0;
+  int inParts = 0;
+  for (int y = 1; y + 1 < disc.height(); ++y) {
+    for (int x = 1; x + 1 < disc.width(); ++x) {
+      bool opaque = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) opaque = opaque && disc.at(x + dx, y + dy).a == 255;
+      }
+      const bool inAPartHere = inAPart(parts, disc, x, y);
+      ASSERT_TRUE(opaque || !inAPartHere) << x << ", " << y;
+      opaqueWithNeighbours += opaque ? 1 : 0;
+      inParts += inAPartHere ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inParts, opaqueWithNeighbours / 2);
+  EXPECT_TRUE(solidParts(picture(240, 200, [](int x, int) { return x % 2 == 0; })).empty()) << "no opaque cell";
+}
+
 }  // namespace
 }  // namespace platform

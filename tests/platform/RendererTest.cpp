@@ -179,6 +179,31 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
   }
 }
 
+TEST_F(RendererTest, WhatShowsBesideAnOpaqueCoverIsDrawnJustAsWithoutIt) {
+  // Stripes a pixel wide show any texel drawn out of place; the backdrop and a picture are cut about the cover.
+  rig.root().add<Fill>(view, palette::cream);
+  rig.root()
+      .add<Bitmap>(stripes(64, {{250, 40, 40, 255}, {40, 40, 250, 255}, {40, 250, 40, 255}}))
+      .setScale(2.6F)
+      .moveTo({120.3F, 90.6F});
+  rig.root().add<Picture>("shell/icon", Point{330.4F, 250.2F});
+  const Pixels alone = look();
+  const Rect cover{150.35F, 130.2F, 231.3F, 97.7F};
+  rig.root().add<Fill>(cover, rgb(0x3060c0));
+  const Pixels covered = look();
+
+  int differ = 0;
+  for (int y = 0; y < alone.height(); ++y) {
+    for (int x = 0; x < alone.width(); ++x) {
+      const bool under = cover.contains(Point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F});
+      const Pixel expected = under ? Pixel{0x30, 0x60, 0xc0, 255} : alone.at(x, y);
+      const Pixel& pixel = covered.at(x, y);
+      differ += pixel.r == expected.r && pixel.g == expected.g && pixel.b == expected.b ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   // Past the budget, the textures let go of are drawn over for new pictures of their size. Each is as large as a
   // new screen, so it is made while the last stays up, and shown after.
