@@ -42,10 +42,13 @@ class Gpu {
   /// left as it is.
   Surface capture(const stage::DrawList& list, const TextureCache& textures);
   void present() { SDL_RenderPresent(renderer_.get()); }
+  /// Hands on to be drawn what the driver has queued.
+  using Flush = void (*)();
 
  private:
   void drawBatches(std::span<const stage::Batch> list, const TextureCache& textures, stage::Rect box, SDL_Point size,
                    bool clear = true);
+  void startFrame(size_t batches);
   bool canvasFits(SDL_Point size) const;
   void redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
                          const TextureCache& textures, SDL_Point size);
@@ -59,6 +62,10 @@ class Gpu {
   SDL_BlendMode blendMode_;
   int largestTexture_ = largestAtMost;
   std::vector<SDL_Vertex> vertices_;
+  Flush driverFlush_ = nullptr;
+  /// Of the frame being drawn.
+  size_t batchesInTheFrame_ = 0;
+  int texturedInTheFrame_ = 0;
   /// A texture of the output's size, which holds a picture from one frame to the next.
   GpuTexture canvas_;
   bool canvasHoldsTheLast_ = false;

@@ -139,6 +139,10 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
   Node& far = rig.root().add<Picture>("shell/icon", Point{700, 420});
   // Keeps the two icons above from being drawn as one batch, so that changes to them are far apart.
   rig.root().add<Fill>(Rect{600, 20, 100, 40}, palette::butter);
+  // Enough textures that the renderer hands the first part of a whole frame over before it queues the rest.
+  for (int label = 0; label < 40; ++label) {
+    rig.root().add<Text>(std::to_string(label), TextStyle{}, Point{20.0F * static_cast<float>(label) + 10, 455});
+  }
   Node& moving = rig.root().add<Picture>("shell/icon", Point{0, 240});
   Node& veil = rig.root().add<Fill>(view, palette::cocoa);
   veil.alpha = 0;
