@@ -163,6 +163,6 @@ std::vector<stage::Rect> solidParts(const Pixels& pixels) {
   return grid.inPictureSpace(spans, width, height);
 }
 
-PictureParts partsOf(const Pixels& pixels) { return {drawnParts(pixels), solidParts(pixels)}; }
+PictureParts partsOf(const Pixels& pixels) { return {drawnParts(pixels), solidParts(pixels), Cover(pixels)}; }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Pixels.h"
+#include "platform/Silhouette.h"
 
 namespace platform {
 
@@ -19,10 +20,11 @@ std::vector<stage::Rect> solidParts(const Pixels& pixels);
 
 namespace platform {
 
-/// What of a picture is drawn, and what of it is solid, as the two above find them.
+/// What of a picture is drawn, what of it is solid, as the two above find them, and how much of it shows.
 struct PictureParts {
   std::vector<stage::Rect> drawn;
   std::vector<stage::Rect> solid;
+  Cover cover;
 };
 PictureParts partsOf(const Pixels& pixels);
 

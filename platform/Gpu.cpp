@@ -208,17 +208,6 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Gpu::drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures) {
-  SDL_Renderer* renderer = renderer_.get();
-  const GpuTexture target(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.width(), pixels.height()));
-  if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) throw sdlError("Cannot draw into a texture");
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-  drawBatches(list, textures, pixels.box(), {pixels.width(), pixels.height()});
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.all().data(), pixels.width() * pixelBytes);
-  SDL_SetRenderTarget(renderer, nullptr);
-}
-
 Surface Gpu::capture(const stage::DrawList& list, const TextureCache& textures) {
   SDL_Renderer* renderer = renderer_.get();
   const SDL_Point size = outputSize();

@@ -36,8 +36,6 @@ class Gpu {
     canvas_.reset();
     outputHoldsTheLast_ = false;
   }
-  /// Draws the part of the list that lies in the box of `pixels` into them.
-  void drawInto(Pixels& pixels, const stage::DrawList& list, const TextureCache& textures);
   /// The list drawn whole, as the output would show it, into a picture of the output's size. What the output shows is
   /// left as it is.
   Surface capture(const stage::DrawList& list, const TextureCache& textures);

@@ -11,6 +11,7 @@
 #include "platform/DrawnParts.h"
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
+#include "platform/Silhouette.h"
 #include "stage/Changes.h"
 
 namespace platform {
@@ -327,7 +328,7 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
   const float pixelsPerUnit = std::min(haloPixelsPerUnit, largestHalo / std::max(box.width, box.height));
   const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
   Pixels halo(pixels(box.width), pixels(box.height), box);
-  gpu().drawInto(halo, silhouette, textures_);
+  drawSilhouette(halo, silhouette, [this](stage::TextureId id) { return textures_.cover(id); });
   blurIntoHalo(halo, glow);
   return keep(key, std::move(halo), false, Life::brief);
 }
@@ -356,8 +357,7 @@ Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life 
   if (!parts && !opaque) parts = partsOf(pixels);
   if (!parts) parts.emplace();
   GpuTexture reused = textures_.makeRoomFor(pixels.width(), pixels.height());
-  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life,
-                       std::move(parts->drawn), std::move(parts->solid));
+  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life, std::move(*parts));
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
 }
 
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
-                                        Life life, std::vector<stage::Rect> drawn, std::vector<stage::Rect> solid) {
+                                        Life life, PictureParts parts) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
@@ -31,8 +31,14 @@ const stage::Texture& TextureCache::add(const std::string& key, GpuTexture textu
   makeRoom(bytes);
   if (const auto known = entries_.find(key); known != entries_.end()) erase(known);
   bytes_ += bytes;
-  Entry& entry = entries_[key] = {
-      {++lastId_, box, opaque}, std::move(drawn), std::move(solid), std::move(texture), bytes, life, picture_};
+  Entry& entry = entries_[key] = {{++lastId_, box, opaque},
+                                  std::move(parts.drawn),
+                                  std::move(parts.solid),
+                                  std::move(parts.cover),
+                                  std::move(texture),
+                                  bytes,
+                                  life,
+                                  picture_};
   entry.description.drawn = entry.drawn;
   byId_[lastId_] = &entry;
   return entry.description;
@@ -46,6 +52,8 @@ std::span<const stage::Rect> TextureCache::solid(stage::TextureId id) const {
   if (id == 0) return {};
   return byId_.at(id)->solid;
 }
+
+const Cover* TextureCache::cover(stage::TextureId id) const { return id == 0 ? nullptr : &byId_.at(id)->cover; }
 
 void TextureCache::trim() {
   for (auto entry = entries_.begin(); entry != entries_.end();) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/DrawnParts.h"
 #include "platform/Sdl.h"
 #include "stage/services/Canvas.h"
 
@@ -22,13 +23,14 @@ class TextureCache {
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// of those that has this very size, if there was one, to be drawn over rather than made anew.
   GpuTexture makeRoomFor(int width, int height);
-  /// `drawn` and `solid` are parts of the texture as `drawnParts` and `solidParts` find them.
   const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life,
-                            std::vector<stage::Rect> drawn = {}, std::vector<stage::Rect> solid = {});
+                            PictureParts parts = {});
   /// Null for plain white.
   SDL_Texture* texture(stage::TextureId id) const;
   /// None for plain white.
   std::span<const stage::Rect> solid(stage::TextureId id) const;
+  /// Null for plain white.
+  const Cover* cover(stage::TextureId id) const;
 
   /// Ends the present picture, and lets go of what has been unused for longest.
   void trim();
@@ -40,6 +42,7 @@ class TextureCache {
     stage::Texture description;
     std::vector<stage::Rect> drawn;
     std::vector<stage::Rect> solid;
+    Cover cover;
     GpuTexture texture;
     size_t bytes = 0;
     Life life{};

@@ -1,0 +1,152 @@
+#include "platform/Silhouette.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int samplesApart = 2;
+
+/// Twice the area of the triangle, positive where `point` lies to one side of the line from `from` to `to`.
+float sideOf(stage::Point from, stage::Point to, stage::Point point) {
+  return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
+/// Of the two triangles that share an edge, only one takes the pixels whose centres lie on it, so that an edge
+/// within a shape is not covered twice; as on a renderer, a shape takes those on its top and left edges.
+bool ownsItsEdge(stage::Point from, stage::Point to) {
+  const stage::Point along = to - from;
+  return along.y < 0 || (along.y == 0 && along.x > 0);
+}
+
+struct Corner {
+  stage::Point at;
+  stage::Point uv;
+  float alpha;
+};
+
+void fillTriangle(std::vector<float>& covered, int width, int height, std::array<Corner, 3> corners,
+                  const Cover* cover) {
+  float area = sideOf(corners[0].at, corners[1].at, corners[2].at);
+  // Nothing to fill, or corners that are not numbers.
+  if (!(std::abs(area) > 0)) return;
+  if (area < 0) {
+    std::swap(corners[1], corners[2]);
+    area = -area;
+  }
+  // The rows and columns whose centres the triangle may cover, within the pixels.
+  const auto within = [](float edge, int pixels) {
+    return static_cast<int>(std::clamp(edge - 0.5F, 0.0F, static_cast<float>(pixels - 1)));
+  };
+  const auto [low, high] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y});
+  const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x});
+  const int firstRow = within(std::floor(low), height);
+  const int lastRow = within(std::ceil(high), height);
+  const int firstColumn = within(std::floor(left), width);
+  const int lastColumn = within(std::ceil(right), width);
+  std::array<bool, 3> owns{};
+  for (size_t edge = 0; edge < 3; ++edge) {
+    owns[edge] = ownsItsEdge(corners[(edge + 1) % 3].at, corners[(edge + 2) % 3].at);
+  }
+  for (int y = firstRow; y <= lastRow; ++y) {
+    for (int x = firstColumn; x <= lastColumn; ++x) {
+      const stage::Point centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+      std::array<float, 3> weights{};
+      bool inside = true;
+      for (size_t edge = 0; edge < 3 && inside; ++edge) {
+        // The weight of each corner is the area of the triangle opposite it.
+        weights[edge] = sideOf(corners[(edge + 1) % 3].at, corners[(edge + 2) % 3].at, centre);
+        inside = weights[edge] > 0 || (weights[edge] == 0 && owns[edge]);
+      }
+      if (!inside) continue;
+      stage::Point uv{};
+      float alpha = 0;
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const float weight = weights[corner] / area;
+        uv = uv + corners[corner].uv * weight;
+        alpha += corners[corner].alpha * weight;
+      }
+      const float shown = alpha * (cover ? cover->at(uv) : 1.0F);
+      float& pixel = covered[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      pixel = shown + pixel * (1 - shown);
+    }
+  }
+}
+
+}  // namespace
+
+Cover::Cover(const Pixels& pixels)
+    : pixelsAcross_(pixels.width()),
+      pixelsDown_(pixels.height()),
+      width_((pixels.width() + samplesApart - 1) / samplesApart),
+      height_((pixels.height() + samplesApart - 1) / samplesApart),
+      shown_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+  std::vector<int> sums(shown_.size());
+  std::vector<int> counts(shown_.size());
+  for (int y = 0; y < pixels.height(); ++y) {
+    const size_t row = static_cast<size_t>(y / samplesApart) * static_cast<size_t>(width_);
+    for (int x = 0; x < pixels.width(); ++x) {
+      sums[row + static_cast<size_t>(x / samplesApart)] += pixels.at(x, y).a;
+      ++counts[row + static_cast<size_t>(x / samplesApart)];
+    }
+  }
+  for (size_t sample = 0; sample < shown_.size(); ++sample) {
+    shown_[sample] = static_cast<std::uint8_t>((sums[sample] + counts[sample] / 2) / counts[sample]);
+  }
+}
+
+float Cover::at(stage::Point uv) const {
+  if (shown_.empty()) return 1;
+  // Each sample stands for the middle of its block of pixels, as a texel does for its pixel.
+  const auto onSamples = [](float along, int pixels, int samples) {
+    const float middle = static_cast<float>(samplesApart) / 2;
+    return std::clamp((along * static_cast<float>(pixels) - middle) / samplesApart, 0.0F,
+                      static_cast<float>(samples - 1));
+  };
+  const float x = onSamples(uv.x, pixelsAcross_, width_);
+  const float y = onSamples(uv.y, pixelsDown_, height_);
+  const int left = static_cast<int>(x);
+  const int top = static_cast<int>(y);
+  const int right = std::min(left + 1, width_ - 1);
+  const int bottom = std::min(top + 1, height_ - 1);
+  const auto sample = [this](int column, int row) {
+    return static_cast<float>(
+               shown_[static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)]) /
+           255;
+  };
+  const float across = x - static_cast<float>(left);
+  const float down = y - static_cast<float>(top);
+  const float upper = sample(left, top) + (sample(right, top) - sample(left, top)) * across;
+  const float lower = sample(left, bottom) + (sample(right, bottom) - sample(left, bottom)) * across;
+  return upper + (lower - upper) * down;
+}
+
+void drawSilhouette(Pixels& into, const stage::DrawList& list,
+                    const std::function<const Cover*(stage::TextureId)>& coverOf) {
+  const stage::Rect& box = into.box();
+  const stage::Point scale{static_cast<float>(into.width()) / box.width,
+                           static_cast<float>(into.height()) / box.height};
+  std::vector<float> covered(into.all().size());
+  std::ranges::transform(into.all(), covered.begin(),
+                         [](const Pixel& pixel) { return static_cast<float>(pixel.a) / 255; });
+  for (const stage::Batch& batch : list) {
+    const Cover* cover = batch.texture == 0 ? nullptr : coverOf(batch.texture);
+    for (size_t first = 0; first + 2 < batch.triangles.size(); first += 3) {
+      std::array<Corner, 3> corners{};
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const stage::Vertex& vertex = batch.triangles[first + corner];
+        corners[corner] = {
+            {(vertex.position.x - box.x) * scale.x, (vertex.position.y - box.y) * scale.y}, vertex.uv, vertex.colour.a};
+      }
+      fillTriangle(covered, into.width(), into.height(), corners, cover);
+    }
+  }
+  std::ranges::transform(covered, into.all().begin(), [](float shown) {
+    const auto white = static_cast<std::uint8_t>(std::lround(std::clamp(shown, 0.0F, 1.0F) * 255));
+    return Pixel{white, white, white, white};
+  });
+}
+
+}  // namespace platform
