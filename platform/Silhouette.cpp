@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -14,18 +15,48 @@ float sideOf(stage::Point from, stage::Point to, stage::Point point) {
   return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
 
-/// Of the two triangles that share an edge, only one takes the pixels whose centres lie on it, so that an edge
-/// within a shape is not covered twice; as on a renderer, a shape takes those on its top and left edges.
-bool ownsItsEdge(stage::Point from, stage::Point to) {
-  const stage::Point along = to - from;
-  return along.y < 0 || (along.y == 0 && along.x > 0);
-}
-
 struct Corner {
   stage::Point at;
   stage::Point uv;
   float alpha;
 };
+
+/// `sideOf` an edge, as a sum of a part for each of x and y.
+struct Edge {
+  Edge(stage::Point from, stage::Point to)
+      : across(from.y - to.y),
+        down(to.x - from.x),
+        at((to.y - from.y) * from.x - (to.x - from.x) * from.y),
+        // Of the two triangles that share an edge, only one takes the pixels whose centres lie on it, so that an edge
+        // within a shape is not covered twice; as on a renderer, a shape takes those on its top and left edges.
+        ownsItsPixels(to.y < from.y || (to.y == from.y && to.x > from.x)) {}
+
+  bool inside(float side) const { return side > 0 || (side == 0 && ownsItsPixels); }
+
+  float across;
+  float down;
+  float at;
+  bool ownsItsPixels;
+};
+
+/// The columns between `first` and `last` whose centres on the row through `y` may lie within the triangle: a
+/// pixel more each way than its edges cross the row at, which the test of each pixel then settles.
+std::pair<int, int> columnsAlong(const std::array<Edge, 3>& edges, float y, int first, int last) {
+  auto from = static_cast<float>(first);
+  auto to = static_cast<float>(last);
+  for (const Edge& edge : edges) {
+    if (edge.across == 0) continue;
+    // Where the edge crosses the row, less half a pixel; the inside lies towards where the side grows.
+    const float crossing = -(edge.down * y + edge.at) / edge.across - 0.5F;
+    if (edge.across < 0) {
+      to = std::min(to, std::ceil(crossing) + 1);
+    } else {
+      from = std::max(from, std::floor(crossing) - 1);
+    }
+  }
+  if (!(from <= to)) return {0, -1};
+  return {static_cast<int>(from), static_cast<int>(to)};
+}
 
 void fillTriangle(std::vector<float>& covered, int width, int height, std::array<Corner, 3> corners,
                   const Cover* cover) {
@@ -46,30 +77,36 @@ void fillTriangle(std::vector<float>& covered, int width, int height, std::array
   const int lastRow = within(std::ceil(high), height);
   const int firstColumn = within(std::floor(left), width);
   const int lastColumn = within(std::ceil(right), width);
-  std::array<bool, 3> owns{};
-  for (size_t edge = 0; edge < 3; ++edge) {
-    owns[edge] = ownsItsEdge(corners[(edge + 1) % 3].at, corners[(edge + 2) % 3].at);
-  }
+  // The edge opposite each corner, whose side of a point is that corner's weight there.
+  const std::array<Edge, 3> edges{Edge(corners[1].at, corners[2].at), Edge(corners[2].at, corners[0].at),
+                                  Edge(corners[0].at, corners[1].at)};
+  const float perArea = 1 / area;
   for (int y = firstRow; y <= lastRow; ++y) {
-    for (int x = firstColumn; x <= lastColumn; ++x) {
-      const stage::Point centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+    const float middle = static_cast<float>(y) + 0.5F;
+    const auto [from, to] = columnsAlong(edges, middle, firstColumn, lastColumn);
+    const std::array<float, 3> alongTheRow{edges[0].down * middle + edges[0].at, edges[1].down * middle + edges[1].at,
+                                           edges[2].down * middle + edges[2].at};
+    float* row = covered.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = from; x <= to; ++x) {
+      float& pixel = row[x];
+      // Nothing shows through what is covered already.
+      if (pixel >= 1) continue;
+      const float centre = static_cast<float>(x) + 0.5F;
       std::array<float, 3> weights{};
       bool inside = true;
       for (size_t edge = 0; edge < 3 && inside; ++edge) {
-        // The weight of each corner is the area of the triangle opposite it.
-        weights[edge] = sideOf(corners[(edge + 1) % 3].at, corners[(edge + 2) % 3].at, centre);
-        inside = weights[edge] > 0 || (weights[edge] == 0 && owns[edge]);
+        weights[edge] = edges[edge].across * centre + alongTheRow[edge];
+        inside = edges[edge].inside(weights[edge]);
       }
       if (!inside) continue;
       stage::Point uv{};
       float alpha = 0;
       for (size_t corner = 0; corner < 3; ++corner) {
-        const float weight = weights[corner] / area;
+        const float weight = weights[corner] * perArea;
         uv = uv + corners[corner].uv * weight;
         alpha += corners[corner].alpha * weight;
       }
       const float shown = alpha * (cover ? cover->at(uv) : 1.0F);
-      float& pixel = covered[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
       pixel = shown + pixel * (1 - shown);
     }
   }

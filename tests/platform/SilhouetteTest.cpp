@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace platform {
 namespace {
 
@@ -26,6 +29,34 @@ TEST(SilhouetteTest, CoversEachPixelWhoseCentreIsInsideOnceAndOnlyOnce) {
     for (int x = 0; x < 10; ++x) {
       const bool inside = x >= 1 && x < 8 && y >= 1 && y < 7;
       EXPECT_EQ(pixels.at(x, y).a, inside ? 128 : 0) << x << ", " << y;
+    }
+  }
+}
+
+TEST(SilhouetteTest, CoversThePixelsWhoseCentresLieInsideTrianglesOfAnyShape) {
+  const std::vector<std::array<stage::Point, 3>> triangles{
+      {{{0.3F, 0.2F}, {39.7F, 1.9F}, {0.6F, 3.1F}}},      // long and thin
+      {{{20.1F, 0.4F}, {21.3F, 29.6F}, {19.2F, 29.9F}}},  // steep
+      {{{3.3F, 27.7F}, {36.9F, 4.2F}, {37.4F, 5.8F}}},    // a thin diagonal
+      {{{-9.6F, -7.3F}, {55.1F, 12.4F}, {4.9F, 41.3F}}},  // beyond the pixels
+  };
+  for (const auto& corners : triangles) {
+    Pixels pixels(40, 30, {0, 0, 40, 30});
+    const stage::Colour opaque{};
+    drawSilhouette(pixels, {{0, false, {{corners[0], {}, opaque}, {corners[1], {}, opaque}, {corners[2], {}, opaque}}}},
+                   noTextures);
+    const auto side = [](stage::Point from, stage::Point to, stage::Point point) {
+      return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const stage::Point centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+        const std::array sides{side(corners[0], corners[1], centre), side(corners[1], corners[2], centre),
+                               side(corners[2], corners[0], centre)};
+        const bool inside = std::ranges::all_of(sides, [](float one) { return one > 0; }) ||
+                            std::ranges::all_of(sides, [](float one) { return one < 0; });
+        EXPECT_EQ(pixels.at(x, y).a, inside ? 255 : 0) << x << ", " << y << " of " << corners[0].x;
+      }
     }
   }
 }
