@@ -1,6 +1,8 @@
 #include "platform/Gpu.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <string_view>
 
@@ -88,6 +90,41 @@ Gpu::Gpu(SDL_Window& window, Keeping keeping)
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   if (limit > 0) largestTexture_ = std::min(largestTexture_, limit);
   keepsItsPicture_ = keeping == Keeping::asTheWindowAllows && keepPictureBetweenFrames();
+  prepareShading();
+}
+
+void Gpu::prepareShading() {
+  SDL_Renderer* renderer = renderer_.get();
+  constexpr int side = 3;
+  const GpuTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+  const GpuTexture canvasLike(
+      keepsItsPicture_ ? nullptr
+                       : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
+  if (!texture) return;
+  const std::vector<Pixel> clear(size_t{side} * side);
+  SDL_UpdateTexture(texture.get(), nullptr, clear.data(), side * pixelBytes);
+  const SDL_Color none{0, 0, 0, 0};
+  const std::array<SDL_Vertex, 3> triangle{
+      {{{0, 0}, none, {0, 0}}, {{side, 0}, none, {1, 0}}, {{0, side}, none, {0, 1}}}};
+  const auto drawEach = [&] {
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, blendMode_}) {
+      for (const SDL_ScaleMode filtering : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+        SDL_SetTextureBlendMode(texture.get(), mode);
+        SDL_SetTextureScaleMode(texture.get(), filtering);
+        SDL_RenderGeometry(renderer, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
+        // Each setting is drawn at once, before the texture changes under it.
+        SDL_RenderFlush(renderer);
+      }
+    }
+    SDL_SetRenderDrawBlendMode(renderer, blendMode_);
+    SDL_RenderGeometry(renderer, nullptr, triangle.data(), triangle.size(), nullptr, 0);
+    SDL_RenderFlush(renderer);
+  };
+  drawEach();
+  if (canvasLike && SDL_SetRenderTarget(renderer, canvasLike.get()) == 0) {
+    drawEach();
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
 }
 
 SDL_Point Gpu::outputSize() const {
@@ -96,16 +133,42 @@ SDL_Point Gpu::outputSize() const {
   return size;
 }
 
+SDL_Point Gpu::textureSizeFor(SDL_Point picture) {
+  const auto side = [](int length) {
+    if (!std::has_single_bit(static_cast<unsigned>(length))) return length;
+    return length == 1 ? 3 : length + 1;
+  };
+  return {side(picture.x), side(picture.y)};
+}
+
 GpuTexture Gpu::upload(Pixels pixels, GpuTexture reused) {
   if (!premultiplied()) pixels.straighten();
+  const SDL_Point picture{pixels.width(), pixels.height()};
+  const SDL_Point size = textureSizeFor(picture);
   // Drawing over a texture is several times quicker than making one, whose memory is all new.
-  GpuTexture texture = reused
-                           ? std::move(reused)
-                           : GpuTexture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                          SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()));
+  GpuTexture texture = reused ? std::move(reused)
+                              : GpuTexture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y));
   if (!texture) throw sdlError("Cannot make a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.all().data(), pixels.width() * pixelBytes);
+  const int pitch = picture.x * pixelBytes;
+  const Pixel* const first = pixels.all().data();
+  const SDL_Rect whole{0, 0, picture.x, picture.y};
+  SDL_UpdateTexture(texture.get(), &whole, first, pitch);
+  // The texels beyond the picture repeat its edge, as filtering at the edge of a texture of its own size would.
+  for (int column = picture.x; column < size.x; ++column) {
+    const SDL_Rect edge{column, 0, 1, picture.y};
+    SDL_UpdateTexture(texture.get(), &edge, first + picture.x - 1, pitch);
+  }
+  const Pixel* const lastRow = first + static_cast<ptrdiff_t>(picture.y - 1) * picture.x;
+  for (int row = picture.y; row < size.y; ++row) {
+    const SDL_Rect edge{0, row, picture.x, 1};
+    SDL_UpdateTexture(texture.get(), &edge, lastRow, pitch);
+    for (int column = picture.x; column < size.x; ++column) {
+      const SDL_Rect corner{column, row, 1, 1};
+      SDL_UpdateTexture(texture.get(), &corner, lastRow + picture.x - 1, pitch);
+    }
+  }
   return texture;
 }
 
@@ -232,11 +295,12 @@ void Gpu::drawBatches(std::span<const stage::Batch> list, const TextureCache& te
   for (const stage::Batch& batch : list) {
     if (batch.triangles.empty()) continue;
     vertices_.clear();
+    SDL_Texture* texture = textures.texture(batch.texture);
+    const SDL_FPoint uvScale = textures.uvScale(batch.texture);
     for (const auto& [position, uv, colour] : batch.triangles) {
       const SDL_FPoint onOutput{(position.x - box.x) * scale.x, (position.y - box.y) * scale.y};
-      vertices_.push_back({onOutput, vertexColour(colour), {uv.x, uv.y}});
+      vertices_.push_back({onOutput, vertexColour(colour), {uv.x * uvScale.x, uv.y * uvScale.y}});
     }
-    SDL_Texture* texture = textures.texture(batch.texture);
     // Plain colours are all blended, so that the renderer draws those that follow one another in one call: an opaque
     // colour blends to itself.
     const SDL_BlendMode mode = batch.opaque && texture ? SDL_BLENDMODE_NONE : blendMode_;

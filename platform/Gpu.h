@@ -22,7 +22,11 @@ class Gpu {
   SDL_Point outputSize() const;
   int largestTexture() const { return largestTexture_; }
 
-  /// Into `reused` if there is one, which has the size of the pixels.
+  /// The size of the texture that holds a picture of this size: no side is a power of two. The software renderer
+  /// makes its shading anew, in some 50 ms, for each texture whose sides are powers of two or not in a way that it has
+  /// not drawn yet. So a side that is one is a texel longer, which repeats the picture's edge.
+  static SDL_Point textureSizeFor(SDL_Point picture);
+  /// Into `reused` if there is one, which has the size that `textureSizeFor` gives. The picture is in its top left.
   GpuTexture upload(Pixels pixels, GpuTexture reused = {});
   /// Draws the list over the whole output. `drawChanges` does not know what it drew.
   void draw(const stage::DrawList& list, const TextureCache& textures);
@@ -53,6 +57,10 @@ class Gpu {
   /// Clears the areas and draws into them, on the present target, all of the list that reaches them.
   void redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
                    SDL_Point size);
+  /// Draws a little with each blending and filtering that frames use, onto the output and onto what stands for the
+  /// canvas, so that the software renderer makes its shading for them now rather than in a frame of a game, some
+  /// 50 ms each the first time on a machine. The output is drawn over whole before it is first shown.
+  void prepareShading();
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 

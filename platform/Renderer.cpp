@@ -356,8 +356,11 @@ Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life 
   }
   if (!parts && !opaque) parts = partsOf(pixels);
   if (!parts) parts.emplace();
-  GpuTexture reused = textures_.makeRoomFor(pixels.width(), pixels.height());
-  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), box, opaque, life, std::move(*parts));
+  const SDL_Point picture{pixels.width(), pixels.height()};
+  const SDL_Point size = Gpu::textureSizeFor(picture);
+  GpuTexture reused = textures_.makeRoomFor(size.x, size.y);
+  return textures_.add(key, gpu().upload(std::move(pixels), std::move(reused)), picture, box, opaque, life,
+                       std::move(*parts));
 }
 
 }  // namespace platform

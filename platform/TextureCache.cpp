@@ -21,8 +21,8 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
   return makeRoom(size_t{4} * width * height, {width, height});
 }
 
-const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque,
-                                        Life life, PictureParts parts) {
+const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box,
+                                        bool opaque, Life life, PictureParts parts) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
@@ -36,6 +36,8 @@ const stage::Texture& TextureCache::add(const std::string& key, GpuTexture textu
                                   std::move(parts.solid),
                                   std::move(parts.cover),
                                   std::move(texture),
+                                  {static_cast<float>(picture.x) / static_cast<float>(std::max(width, 1)),
+                                   static_cast<float>(picture.y) / static_cast<float>(std::max(height, 1))},
                                   bytes,
                                   life,
                                   picture_};
@@ -46,6 +48,10 @@ const stage::Texture& TextureCache::add(const std::string& key, GpuTexture textu
 
 SDL_Texture* TextureCache::texture(stage::TextureId id) const {
   return id == 0 ? nullptr : byId_.at(id)->texture.get();
+}
+
+SDL_FPoint TextureCache::uvScale(stage::TextureId id) const {
+  return id == 0 ? SDL_FPoint{1, 1} : byId_.at(id)->uvScale;
 }
 
 std::span<const stage::Rect> TextureCache::solid(stage::TextureId id) const {

@@ -23,10 +23,13 @@ class TextureCache {
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// of those that has this very size, if there was one, to be drawn over rather than made anew.
   GpuTexture makeRoomFor(int width, int height);
-  const stage::Texture& add(const std::string& key, GpuTexture texture, stage::Rect box, bool opaque, Life life,
-                            PictureParts parts = {});
+  /// The picture is the top left of the texture, of this size.
+  const stage::Texture& add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box, bool opaque,
+                            Life life, PictureParts parts = {});
   /// Null for plain white.
   SDL_Texture* texture(stage::TextureId id) const;
+  /// What takes a picture's texture coordinates to the texture's.
+  SDL_FPoint uvScale(stage::TextureId id) const;
   /// None for plain white.
   std::span<const stage::Rect> solid(stage::TextureId id) const;
   /// Null for plain white.
@@ -44,6 +47,7 @@ class TextureCache {
     std::vector<stage::Rect> solid;
     Cover cover;
     GpuTexture texture;
+    SDL_FPoint uvScale{1, 1};
     size_t bytes = 0;
     Life life{};
     std::uint64_t lastUsed = 0;
