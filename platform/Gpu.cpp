@@ -1,7 +1,6 @@
 #include "platform/Gpu.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -90,41 +89,6 @@ Gpu::Gpu(SDL_Window& window, Keeping keeping)
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   if (limit > 0) largestTexture_ = std::min(largestTexture_, limit);
   keepsItsPicture_ = keeping == Keeping::asTheWindowAllows && keepPictureBetweenFrames();
-  prepareShading();
-}
-
-void Gpu::prepareShading() {
-  SDL_Renderer* renderer = renderer_.get();
-  constexpr int side = 3;
-  const GpuTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
-  const GpuTexture canvasLike(
-      keepsItsPicture_ ? nullptr
-                       : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
-  if (!texture) return;
-  const std::vector<Pixel> clear(size_t{side} * side);
-  SDL_UpdateTexture(texture.get(), nullptr, clear.data(), side * pixelBytes);
-  const SDL_Color none{0, 0, 0, 0};
-  const std::array<SDL_Vertex, 3> triangle{
-      {{{0, 0}, none, {0, 0}}, {{side, 0}, none, {1, 0}}, {{0, side}, none, {0, 1}}}};
-  const auto drawEach = [&] {
-    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, blendMode_}) {
-      for (const SDL_ScaleMode filtering : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
-        SDL_SetTextureBlendMode(texture.get(), mode);
-        SDL_SetTextureScaleMode(texture.get(), filtering);
-        SDL_RenderGeometry(renderer, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
-        // Each setting is drawn at once, before the texture changes under it.
-        SDL_RenderFlush(renderer);
-      }
-    }
-    SDL_SetRenderDrawBlendMode(renderer, blendMode_);
-    SDL_RenderGeometry(renderer, nullptr, triangle.data(), triangle.size(), nullptr, 0);
-    SDL_RenderFlush(renderer);
-  };
-  drawEach();
-  if (canvasLike && SDL_SetRenderTarget(renderer, canvasLike.get()) == 0) {
-    drawEach();
-    SDL_SetRenderTarget(renderer, nullptr);
-  }
 }
 
 SDL_Point Gpu::outputSize() const {

@@ -57,10 +57,6 @@ class Gpu {
   /// Clears the areas and draws into them, on the present target, all of the list that reaches them.
   void redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
                    SDL_Point size);
-  /// Draws a little with each blending and filtering that frames use, onto the output and onto what stands for the
-  /// canvas, so that the software renderer makes its shading for them now rather than in a frame of a game, some
-  /// 50 ms each the first time on a machine. The output is drawn over whole before it is first shown.
-  void prepareShading();
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 
