@@ -171,29 +171,6 @@ void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::Dr
   SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
 }
 
-bool Gpu::changesMostOf(const stage::DrawList& list, const stage::DrawList& before) {
-  float changed = 0;
-  for (const stage::Rect& area : stage::changedAreas(before, list)) changed += area.width * area.height;
-  return changed >= mostlyChanged * stage::view.width * stage::view.height;
-}
-
-void Gpu::drawBeneath(const stage::DrawList& lowest, const TextureCache& textures) {
-  // Drawn straight onto the output, as a list that changes most of the view is, whose buffer shows nothing new
-  // until it is presented.
-  draw(lowest, textures);
-  SDL_RenderFlush(renderer_.get());
-  if (driverFlush_) driverFlush_();
-  outputHoldsTheLast_ = false;
-  canvasHoldsTheLast_ = false;
-}
-
-void Gpu::drawAbove(const stage::DrawList& list, size_t drawnBeneath, const TextureCache& textures) {
-  const stage::DrawList shown = withoutHidden(list, textures);
-  startFrame(shown.size() - drawnBeneath);
-  drawBatches(std::span(shown).subspan(drawnBeneath), textures, stage::view, outputSize(), false);
-  outputHoldsTheLast_ = keepsItsPicture_;
-}
-
 bool Gpu::canvasFits(SDL_Point size) const {
   int width = 0;
   int height = 0;

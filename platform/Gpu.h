@@ -35,13 +35,6 @@ class Gpu {
   /// on which those parts are drawn again, and the canvas is copied to the output.
   void drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
                    const TextureCache& textures);
-  /// Whether `drawChanges` would draw all of the list again, where so much of it differs from the one drawn before.
-  static bool changesMostOf(const stage::DrawList& list, const stage::DrawList& before);
-  /// Draws the lowest batches of a list that is to be drawn whole, beneath where `drawAbove` finishes it in another
-  /// frame, and hands them on to be drawn meanwhile. Until then the output shows what it showed before.
-  void drawBeneath(const stage::DrawList& lowest, const TextureCache& textures);
-  /// Draws the rest of a list over the batches that `drawBeneath` drew, which are its first ones.
-  void drawAbove(const stage::DrawList& list, size_t drawnBeneath, const TextureCache& textures);
   /// Lets go of the canvas and of what the output holds, whose pixels may have been lost.
   void forgetTheCanvas() {
     canvas_.reset();

@@ -64,9 +64,6 @@ constexpr size_t screenfulOfOrders = 16;
 /// While the last picture stays up, a new screen's pictures are made a few at a time, up to about this much of them
 /// at once: a backdrop takes some 10 ms to decode, so with its neighbours in the same frame that frame was long.
 constexpr size_t picturesInAFrame = screenfulOfPictures;
-/// A new screen of this many batches and more is drawn over two frames. The Easter shop's first frame drew 95 batches
-/// in 20 ms.
-constexpr size_t batchesOfAHeavyScreen = 80;
 /// Pictures of about this much and more take milliseconds to decode, so they are made while the frames go on.
 constexpr size_t slowToMake = size_t{1} << 20;
 
@@ -96,31 +93,14 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage, false);
   waiting_ = shown_ && unfinished_;
-  if (waiting_ || (list == shown_ && !drawnBeneath_)) return false;
+  if (waiting_ || list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
-  // last picture stays up for one frame more and neither frame is long. A screen of many batches has its lower half
-  // drawn in that frame already.
+  // last picture stays up for one frame more and neither frame is long.
   if (shown_ && (tookFromTheBackground_ || madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
     waiting_ = true;
-    if (list.size() >= batchesOfAHeavyScreen && Gpu::changesMostOf(list, *shown_)) {
-      const auto half = list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2);
-      drawnBeneath_.emplace(list.begin(), half);
-      gpu().drawBeneath(*drawnBeneath_, textures_);
-    }
     return false;
   }
-  if (drawnBeneath_) {
-    const stage::DrawList& beneath = *drawnBeneath_;
-    // Unless the screen has changed beneath, meanwhile.
-    if (list.size() > beneath.size() && std::equal(beneath.begin(), beneath.end(), list.begin())) {
-      gpu().drawAbove(list, beneath.size(), textures_);
-    } else {
-      gpu().drawChanges(list, std::nullopt, textures_);
-    }
-    drawnBeneath_.reset();
-  } else {
-    gpu().drawChanges(list, shown_, textures_);
-  }
+  gpu().drawChanges(list, shown_, textures_);
   gpu().present();
   drawnOnce_ = true;
   shown_ = std::move(list);
@@ -136,7 +116,6 @@ void Renderer::forgetTextures() {
 
 void Renderer::invalidate() {
   shown_.reset();
-  drawnBeneath_.reset();
   if (gpu_) gpu_->forgetTheCanvas();
 }
 

@@ -93,8 +93,6 @@ class Renderer final : private stage::Canvas {
   /// The last painting took in what was made in the background, which is uploaded then, so it is drawn next time.
   bool tookFromTheBackground_ = false;
   bool waiting_ = false;
-  /// The lowest batches of a new screen, drawn in the frame before the rest.
-  std::optional<stage::DrawList> drawnBeneath_;
   /// What is being made in the background, and what each one found of its pixels to be drawn.
   std::vector<Order> ordersInTheBackground_;
   std::vector<PictureParts> partsInTheBackground_;

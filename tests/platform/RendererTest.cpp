@@ -277,39 +277,6 @@ TEST_F(RendererTest, ANewScreenOfManyLabelsIsDrawnInTheFrameAfterTheyAreSet) {
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
 }
 
-TEST_F(RendererTest, ANewScreenOfManyBatchesIsDrawnOverTwoFramesJustAsItWouldBeWhole) {
-  // Its lower half is drawn, unshown, in the frame in which the last picture stays up. The screen may change beneath
-  // meanwhile.
-  const auto screen = [&](Colour backdrop, const std::string& word, float shift) {
-    rig.root().dropChildren();
-    rig.root().add<Fill>(view, backdrop);
-    for (int label = 0; label < 90; ++label) {
-      const auto [row, column] = std::div(label, 10);
-      const Point at{shift + 80.0F * static_cast<float>(column), 40.0F * static_cast<float>(row) + 30};
-      rig.root().add<Text>(word + std::to_string(label), TextStyle{}, at);
-    }
-  };
-  const auto sameAsWhole = [&](harness::Camera& camera) {
-    const Pixels shown = shownOn(camera, {800, 480});
-    const Pixels whole{*camera.renderer.capture(rig.stage()), view};
-    return std::ranges::equal(shown.all(), whole.all(),
-                              [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
-  };
-  for (const bool changedBeneath : {false, true}) {
-    for (const auto keeping : {platform::Gpu::Keeping::asTheWindowAllows, platform::Gpu::Keeping::onACanvas}) {
-      harness::Camera drawn(rig.files, {800, 480}, keeping);
-      screen(palette::cream, "Plum ", 10);
-      ASSERT_TRUE(drawn.renderer.show(rig.stage()));
-      screen(palette::butter, "Pear ", 30);
-      EXPECT_FALSE(drawn.renderer.show(rig.stage()));
-      EXPECT_TRUE(drawn.renderer.waiting());
-      if (changedBeneath) dynamic_cast<Fill&>(*rig.root().children().front()).alpha = 0.5F;
-      EXPECT_TRUE(drawn.renderer.show(rig.stage()));
-      EXPECT_TRUE(sameAsWhole(drawn)) << changedBeneath;
-    }
-  }
-}
-
 TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStaysUp) {
   rig.root().add<Fill>(view, palette::white);
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
