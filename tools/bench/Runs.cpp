@@ -111,6 +111,7 @@ void visit(harness::App& app, Screen& screen, const std::string& game) {
   for (int tick = 0; tick < 10 * second && !app.facts()["game"].empty(); ++tick) app.tick();
   if (!app.facts()["game"].empty()) throw player::Failure("Back does not leave " + game);
   app.tick(2 * second);
-  screen.wait(1);
+  // Else the memory is read while the book's pictures are still being decoded.
+  screen.settle();
 }
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "tools/bench/Screen.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace bench {
@@ -27,6 +28,15 @@ double Screen::frame(const std::function<void()>& work) {
 
 void Screen::wait(int ticks) {
   for (int tick = 0; tick < ticks; ++tick) frame([this] { app_.tick(); });
+}
+
+void Screen::settle() {
+  // Ten seconds' worth, which is far more than any screen takes.
+  constexpr int mostFrames = 600;
+  for (int frames = 0; frames == 0 || camera_.renderer.waiting(); ++frames) {
+    if (frames == mostFrames) throw std::runtime_error("The screen's pictures are never all made");
+    wait(1);
+  }
 }
 
 }  // namespace bench

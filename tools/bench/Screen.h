@@ -18,6 +18,9 @@ class Screen {
   double frame(const std::function<void()>& work);
   /// Frames that only let the clock tick.
   void wait(int ticks);
+  /// Frames that only let the clock tick, until the picture is the app's whole screen and no picture is still being
+  /// made on other threads.
+  void settle();
   bool lastFrameDrawn() const { return drawn_; }
   double textureMb() const { return static_cast<double>(camera_.renderer.textureBytes()) / (1 << 20); }
 
