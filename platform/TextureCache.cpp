@@ -72,6 +72,10 @@ void TextureCache::trim() {
 
 GpuTexture TextureCache::makeRoom(size_t bytes, SDL_Point reusable) {
   GpuTexture reused;
+  // What is let go of goes back to the system, and a new texture's memory is slow to touch the first time: a backdrop
+  // took 7 to 10 ms to upload so, and 1.5 into one that it drew over. So where room is to be made, an unused texture
+  // of this very size goes first, even if others have been unused for longer.
+  if (reusable.x > 0 && bytes_ + bytes > budget) reused = takeUnused(reusable);
   while (!entries_.empty() && bytes_ + bytes > budget) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == picture_) break;
@@ -81,6 +85,20 @@ GpuTexture TextureCache::makeRoom(size_t bytes, SDL_Point reusable) {
     erase(oldest);
   }
   return reused;
+}
+
+GpuTexture TextureCache::takeUnused(SDL_Point size) {
+  auto oldest = entries_.end();
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    SDL_Point side{};
+    SDL_QueryTexture(entry->second.texture.get(), nullptr, nullptr, &side.x, &side.y);
+    const bool alike = side.x == size.x && side.y == size.y && entry->second.lastUsed != picture_;
+    if (alike && (oldest == entries_.end() || entry->second.lastUsed < oldest->second.lastUsed)) oldest = entry;
+  }
+  if (oldest == entries_.end()) return {};
+  GpuTexture texture = std::move(oldest->second.texture);
+  erase(oldest);
+  return texture;
 }
 
 void TextureCache::clear() {

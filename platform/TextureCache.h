@@ -21,7 +21,7 @@ class TextureCache {
   /// Null if there is none. It counts as used in the present picture.
   const stage::Texture* find(const std::string& key);
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
-  /// of those that has this very size, if there was one, to be drawn over rather than made anew.
+  /// that has this very size, if there was one unused, to be drawn over rather than made anew. That one goes first.
   GpuTexture makeRoomFor(int width, int height);
   /// The picture is the top left of the texture, of this size.
   const stage::Texture& add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box, bool opaque,
@@ -58,6 +58,8 @@ class TextureCache {
   /// Lets go of what has been unused for longest until these bytes fit in the budget, if they can. Of those, one of
   /// this size is handed back rather than destroyed.
   GpuTexture makeRoom(size_t bytes, SDL_Point reusable = {});
+  /// Lets go of the unused texture of this size that has been unused for longest, and hands it back, if there is one.
+  GpuTexture takeUnused(SDL_Point size);
 
   Entries entries_;
   /// The entries do not move as others come and go.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "platform/ImageFile.h"
@@ -221,6 +222,24 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
       EXPECT_GT(framesBeforeItShows([&] { EXPECT_EQ(shown().at(10, 10).r, shade - 20) << "picture " << i; }), 0);
     }
     EXPECT_EQ(shown().at(10, 10).r, shade) << "picture " << i;
+  }
+  EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
+}
+
+TEST_F(RendererTest, APictureWhoseTextureWentToAnotherOfItsSizeIsMadeAgainWhenItComesBack) {
+  // Two pictures of one size in turn, with others between them that fill the budget: the one let go of hands its
+  // texture to the next of its size, and shows its own pixels again when it comes back.
+  std::map<std::uint8_t, std::shared_ptr<const Image>> images;
+  for (std::uint8_t shade : {10, 60, 110, 160, 210, 250}) images[shade] = stripes(1024, {{shade, 0, 255, 255}});
+  rig.root().add<Fill>(view, palette::white);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  for (int round = 0; round < 3; ++round) {
+    for (std::uint8_t shade : {10, 60, 110, 160, 210, 250, 10, 250, 60, 110}) {
+      rig.root().dropChildren();
+      rig.root().add<Bitmap>(images[shade]);
+      framesBeforeItShows([] {});
+      EXPECT_EQ(shown().at(10, 10).r, shade) << "round " << round;
+    }
   }
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
