@@ -92,7 +92,9 @@ GpuTexture TextureCache::takeUnused(SDL_Point size) {
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
     SDL_Point side{};
     SDL_QueryTexture(entry->second.texture.get(), nullptr, nullptr, &side.x, &side.y);
-    const bool alike = side.x == size.x && side.y == size.y && entry->second.lastUsed != picture_;
+    // Nor one of the last picture: what was made on other threads is taken in before the stage is painted, so what
+    // stays on the screen has not been counted as used yet, and two pictures would take each other's turn about.
+    const bool alike = side.x == size.x && side.y == size.y && picture_ - entry->second.lastUsed > 1;
     if (alike && (oldest == entries_.end() || entry->second.lastUsed < oldest->second.lastUsed)) oldest = entry;
   }
   if (oldest == entries_.end()) return {};

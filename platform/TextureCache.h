@@ -58,7 +58,8 @@ class TextureCache {
   /// Lets go of what has been unused for longest until these bytes fit in the budget, if they can. Of those, one of
   /// this size is handed back rather than destroyed.
   GpuTexture makeRoom(size_t bytes, SDL_Point reusable = {});
-  /// Lets go of the unused texture of this size that has been unused for longest, and hands it back, if there is one.
+  /// Lets go of the texture of this size that has been unused for longest, and hands it back, if there is one that
+  /// neither this picture nor the last has used.
   GpuTexture takeUnused(SDL_Point size);
 
   Entries entries_;

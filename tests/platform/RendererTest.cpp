@@ -3,8 +3,9 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/ImageFile.h"
 #include "stage/Picture.h"
@@ -226,21 +227,45 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
-TEST_F(RendererTest, APictureWhoseTextureWentToAnotherOfItsSizeIsMadeAgainWhenItComesBack) {
-  // Two pictures of one size in turn, with others between them that fill the budget: the one let go of hands its
-  // texture to the next of its size, and shows its own pixels again when it comes back.
-  std::map<std::uint8_t, std::shared_ptr<const Image>> images;
-  for (std::uint8_t shade : {10, 60, 110, 160, 210, 250}) images[shade] = stripes(1024, {{shade, 0, 255, 255}});
-  rig.root().add<Fill>(view, palette::white);
-  EXPECT_TRUE(camera.renderer.show(rig.stage()));
-  for (int round = 0; round < 3; ++round) {
-    for (std::uint8_t shade : {10, 60, 110, 160, 210, 250, 10, 250, 60, 110}) {
-      rig.root().dropChildren();
-      rig.root().add<Bitmap>(images[shade]);
-      framesBeforeItShows([] {});
-      EXPECT_EQ(shown().at(10, 10).r, shade) << "round " << round;
-    }
+struct ATextureCacheNearlyFull : RendererTest {
+  /// Seven pictures of 4.2 MB shown in turn, each unused since, which leave room for one of 2.1 MB and not two.
+  std::vector<std::shared_ptr<const Image>> large;
+  ATextureCacheNearlyFull() {
+    for (std::uint8_t shade = 10; shade <= 70; shade += 10) large.push_back(stripes(1024, {{shade, 0, 255, 255}}));
+    for (const auto& picture : large) show({picture});
   }
+  void show(const std::vector<std::shared_ptr<const Image>>& pictures) {
+    rig.root().dropChildren();
+    float left = 0;
+    for (const auto& picture : pictures) rig.root().add<Bitmap>(picture).moveTo({std::exchange(left, 400), 0});
+    framesBeforeItShows([] {});
+  }
+};
+
+TEST_F(ATextureCacheNearlyFull, AnUnusedTextureOfTheNewPicturesSizeIsLetGoOfBeforeOlderOnes) {
+  const auto first = stripes(724, {{100, 0, 255, 255}});
+  const auto second = stripes(724, {{150, 0, 255, 255}});
+  show({first});
+  // There is no room for it: the first goes, being of its size, rather than the oldest large picture.
+  show({second});
+  // That is still kept, so it shows at once, as a picture made on other threads could not.
+  rig.root().dropChildren();
+  rig.root().add<Bitmap>(large.front());
+  EXPECT_EQ(framesBeforeItShows([] {}), 0);
+  EXPECT_EQ(shown().at(10, 10).r, 10);
+  show({first});
+  EXPECT_EQ(shown().at(10, 10).r, 100);
+}
+
+TEST_F(ATextureCacheNearlyFull, APictureThatStaysIsNotDrawnOverForANewOneOfItsSize) {
+  // Made on other threads, the new one is taken in before the stage is painted, so that the one that stays has not
+  // been counted as used by this picture yet.
+  const auto staying = stripes(724, {{100, 0, 255, 255}});
+  const auto coming = stripes(724, {{150, 0, 255, 255}});
+  show({staying});
+  show({staying, coming});
+  EXPECT_EQ(shown().at(10, 10).r, 100);
+  EXPECT_EQ(shown().at(790, 10).r, 150);
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
