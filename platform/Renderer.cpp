@@ -93,6 +93,7 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage, false);
   waiting_ = shown_ && unfinished_;
+  if (!waiting_ && !background_) makeAhead(stage);
   if (waiting_ || list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
@@ -128,6 +129,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   madeOrders_ = 0;
   tookFromTheBackground_ = background_ && (allAtOnce || background_->done());
   if (tookFromTheBackground_) takeFromTheBackground();
+  if (ahead_ && ahead_->done()) takeAhead();
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
@@ -170,6 +172,11 @@ SDL_Point Renderer::outputSize() const {
 int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
 
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
+  // What is being made ahead is soon made, and then needs no making.
+  if (ahead_ && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
+    takeAhead();
+    if (const Texture* made = textures_.find(key)) return *made;
+  }
   if (std::ranges::find(orders_, key, &Order::key) == orders_.end() &&
       std::ranges::find(ordersInTheBackground_, key, &Order::key) == ordersInTheBackground_.end()) {
     orders_.push_back({key, std::move(job), opaque, life});
@@ -249,6 +256,38 @@ void Renderer::takeFromTheBackground() {
   if (madeBytes_ >= screenfulOfPictures) giveBackFreedMemory();
 }
 
+void Renderer::makeAhead(const stage::Stage& stage) {
+  if (ahead_) return;
+  orders_.clear();
+  ordering_ = true;
+  stage.paintAhead(*this);
+  ordering_ = false;
+  if (orders_.empty()) return;
+  ordersAhead_ = std::exchange(orders_, {});
+  std::vector<Job> jobs = jobsFor(ordersAhead_, partsAhead_);
+  for (Job& job : jobs) {
+    job.make = [make = std::move(job.make)](unsigned worker) { return make(worker + workerCount()); };
+  }
+  ahead_.emplace(std::move(jobs));
+}
+
+void Renderer::takeAhead() {
+  std::vector<std::pair<size_t, Pixels>> made;
+  try {
+    made = ahead_->take();
+  } catch (const std::exception&) {
+    // It was only a guess at what comes; a picture that cannot be made fails as it is shown, if it ever is.
+    made.clear();
+  }
+  ahead_.reset();
+  const std::vector<Order> orders = std::exchange(ordersAhead_, {});
+  std::vector<PictureParts> parts = std::exchange(partsAhead_, {});
+  for (auto& [job, pixels] : made) {
+    const Order& order = orders[job];
+    if (!textures_.has(order.key)) keep(order.key, std::move(pixels), order.opaque, order.life, std::move(parts[job]));
+  }
+}
+
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   const int halvings = halvingsFor(magnification / stage::SpriteInfo::bakeScale);
   // A backdrop is made at the size of the output, so that it is drawn pixel for pixel without filtering, in two
@@ -306,7 +345,7 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const int largest = largestTexture();
   if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
   // A screen full of labels takes as long to set as its pictures take to decode.
-  while (typesetters_.size() < workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
+  while (typesetters_.size() < size_t{2} * workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
   return order(key, {}, false, Life::brief, {[this, text, style, pixelsPerUnit, largest](unsigned worker) {
                  return shrunk(typesetters_.at(worker)->set(text, style, pixelsPerUnit), 0, largest);
                }});

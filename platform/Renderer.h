@@ -63,6 +63,11 @@ class Renderer final : private stage::Canvas {
   void makeInTheBackground();
   /// Keeps what was made in the background, waiting for it if need be.
   void takeFromTheBackground();
+  /// Orders what is marked to come soon and lacks its pictures, which are made on other threads while nothing else
+  /// is, and kept without holding up a frame.
+  void makeAhead(const stage::Stage& stage);
+  /// Keeps what was made ahead, waiting for it if need be.
+  void takeAhead();
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   /// Finds what of the pixels is drawn and solid where that is not given.
@@ -73,7 +78,8 @@ class Renderer final : private stage::Canvas {
   SDL_Window& window_;
   Gpu::Keeping keeping_;
   Typesetter typesetter_;
-  /// One for each thread that sets text, since a font is not to be used by two at once.
+  /// One for each thread that sets text, since a font is not to be used by two at once: those of what is made ahead
+  /// come after the others, since both may run at once.
   std::vector<std::unique_ptr<Typesetter>> typesetters_;
   /// Made on first use, so that the first pictures are decoded while it starts.
   std::optional<Gpu> gpu_;
@@ -96,8 +102,11 @@ class Renderer final : private stage::Canvas {
   /// What is being made in the background, and what each one found of its pixels to be drawn.
   std::vector<Order> ordersInTheBackground_;
   std::vector<PictureParts> partsInTheBackground_;
-  /// Last, so that it stops before what its jobs use is let go of.
+  std::vector<Order> ordersAhead_;
+  std::vector<PictureParts> partsAhead_;
+  /// Last, so that they stop before what their jobs use is let go of.
   std::optional<Background> background_;
+  std::optional<Background> ahead_;
 };
 
 }  // namespace platform

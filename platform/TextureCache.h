@@ -20,6 +20,8 @@ class TextureCache {
 
   /// Null if there is none. It counts as used in the present picture.
   const stage::Texture* find(const std::string& key);
+  /// Whether there is one, which does not count as a use.
+  bool has(const std::string& key) const { return entries_.contains(key); }
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// that has this very size, if there was one unused, to be drawn over rather than made anew. That one goes first.
   GpuTexture makeRoomFor(int width, int height);

@@ -142,7 +142,7 @@ Transform Node::toStage() const { return parent_ ? parent_->toStage() * toParent
 Rect Node::boxUnder(const Transform& transform, bool visibleOnly) const {
   Rect box = transform(ownBox());
   for (const auto& child : children_) {
-    if (child->decoration || (visibleOnly && (!child->visible || child->alpha <= 0))) continue;
+    if (child->decoration || child->ahead || (visibleOnly && (!child->visible || child->alpha <= 0))) continue;
     box = box.united(child->boxUnder(transform * child->toParent(), visibleOnly));
   }
   if (scrollRect) box = box.intersected(transform(*scrollRect));
@@ -155,7 +155,7 @@ bool Node::hitTestShape(Point onStage) const {
   return !transform.flat() && shapeHolds(transform.inverse()(onStage));
 }
 
-bool Node::shows() const { return visible && !decoration && !toParent().flat(); }
+bool Node::shows() const { return visible && !decoration && !ahead && !toParent().flat(); }
 
 bool Node::masksOut(Point local) const {
   return (scrollRect && !scrollRect->contains(local)) || (mask && !contains(*mask, local));

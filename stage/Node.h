@@ -54,6 +54,9 @@ class Node : public Owner {
   std::optional<Glow> glow;
   /// A shadow or a sparkle: drawn, but left out of its parent's box and glow, and never under the pointer.
   bool decoration = false;
+  /// What is likely to show soon, such as the card of the next instruction: never drawn nor touched, but while it
+  /// is visible its pictures may be made when there is nothing else to make, so that they are ready when it comes.
+  bool ahead = false;
 
   /// Shows only this rectangle of its own space.
   std::optional<Rect> scrollRect;
@@ -118,7 +121,8 @@ class Node : public Owner {
 
   Transform toParent() const;
   Transform toStage() const;
-  /// The box of all it holds in its own space: hidden and clear children count, glows and decorations do not.
+  /// The box of all it holds in its own space: hidden and clear children count, glows, decorations and what is ahead
+  /// do not.
   Rect localBox() const { return boxUnder({}); }
   /// The same in stage space.
   Rect box() const { return boxUnder(toStage()); }

@@ -35,20 +35,41 @@ bool fillsView(const std::vector<Vertex>& outline) {
 }  // namespace
 
 DrawList Painter::paint(const Node& root, Canvas& canvas) {
-  Painter painter(canvas, false);
+  Painter painter(canvas);
   painter.pushMask(corners(view), 0);
   painter.visit(root);
   return std::move(painter.list_);
 }
 
+DrawList Painter::paintAhead(const Node& root, Canvas& canvas) {
+  Painter painter(canvas, Mode::ahead);
+  painter.pushMask(corners(view), 0);
+  painter.seekAhead(root);
+  return std::move(painter.list_);
+}
+
 void Painter::visit(const Node& node) {
-  if (!node.visible || node.alpha <= 0 || (silhouette_ && node.decoration)) return;
+  if (!node.visible || node.alpha <= 0 || (silhouette_ && node.decoration) || (node.ahead && !ahead_)) return;
+  enter(node);
+}
+
+void Painter::enter(const Node& node) {
   const State outer = state_;
   state_ = {outer.transform * node.toParent(), outer.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
   if (!state_.transform.flat()) {
-    if (node.glow && !silhouette_) paintGlow(node);
+    // A halo is made for where its node stands, which is not known ahead.
+    if (node.glow && !silhouette_ && !ahead_) paintGlow(node);
     paintContent(node);
   }
+  state_ = outer;
+}
+
+void Painter::seekAhead(const Node& node) {
+  if (!node.visible || node.alpha <= 0) return;
+  if (node.ahead) return enter(node);
+  const State outer = state_;
+  state_ = {outer.transform * node.toParent(), outer.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
+  for (const auto& child : node.children()) seekAhead(*child);
   state_ = outer;
 }
 
@@ -66,7 +87,7 @@ void Painter::paintContent(const Node& node) {
 
 void Painter::paintGlow(const Node& node) {
   // In the node's own space, so that the canvas can keep one halo for a node that moves.
-  Painter silhouette(canvas_, true);
+  Painter silhouette(canvas_, Mode::silhouette);
   silhouette.paintContent(node);
   if (silhouette.list_.empty()) return;
   const Colour colour = state_.colour;

@@ -13,6 +13,8 @@ class Node;
 class Painter {
  public:
   static DrawList paint(const Node& root, Canvas& canvas);
+  /// What the nodes marked `ahead` would draw if they were shown, halos left out.
+  static DrawList paintAhead(const Node& root, Canvas& canvas);
 
   Canvas& canvas() const { return canvas_; }
   /// How much the node being drawn is magnified, for choosing a texture of the right size.
@@ -40,9 +42,15 @@ class Painter {
     Colour colour;
   };
 
-  Painter(Canvas& canvas, bool silhouette) : canvas_(canvas), silhouette_(silhouette) {}
+  enum class Mode { shown, silhouette, ahead };
+
+  explicit Painter(Canvas& canvas, Mode mode = Mode::shown)
+      : canvas_(canvas), silhouette_(mode == Mode::silhouette), ahead_(mode == Mode::ahead) {}
 
   void visit(const Node& node);
+  void enter(const Node& node);
+  /// Goes down to the nodes marked `ahead`, through those that are shown.
+  void seekAhead(const Node& node);
   void paintContent(const Node& node);
   void paintGlow(const Node& node);
   void pushMask(const Polygon& outline, float feather);
@@ -51,6 +59,7 @@ class Painter {
 
   Canvas& canvas_;
   bool silhouette_;
+  bool ahead_;
   State state_;
   std::vector<Edge> edges_;
   DrawList list_;

@@ -108,4 +108,6 @@ Census Stage::census() const {
 
 DrawList Stage::paint(Canvas& canvas) const { return Painter::paint(*root_, canvas); }
 
+DrawList Stage::paintAhead(Canvas& canvas) const { return Painter::paintAhead(*root_, canvas); }
+
 }  // namespace stage

@@ -63,6 +63,8 @@ class Stage {
 
   /// The present picture. An equal list means an equal picture, which need not be drawn again.
   DrawList paint(Canvas& canvas) const;
+  /// What the nodes marked to come soon would draw, so that their pictures can be made before they show.
+  DrawList paintAhead(Canvas& canvas) const;
 
   Census census() const;
 

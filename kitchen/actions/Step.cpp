@@ -139,6 +139,13 @@ void Step::showHint() {
   card.draw(opening_->hintPicture());
 }
 
+void Step::foreseeOn(HintCard& card) const {
+  card.visible = hint_.has_value();
+  if (!hint_) return;
+  card.say(card.number() + 1, hint_->sentence);
+  card.draw(opening_->hintPicture());
+}
+
 void Step::addTooltip(const std::string& label, const std::string& text, Point at, const std::string& area) {
   level_.labelAlone(frame_, label);
   for (const Target& target : choice_.targets()) {

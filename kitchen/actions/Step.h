@@ -37,6 +37,10 @@ class Step {
   virtual HintPicture hintPicture() const = 0;
   /// Shows its hint before it is armed, for a level that rests before it plays.
   void foretell() { showHint(); }
+  /// Whether it says a sentence of its own; one that does not keeps the last.
+  bool hasSentence() const { return hint_.has_value(); }
+  /// Shows on a card that is not seen the hint that it would show if it were armed now.
+  void foreseeOn(HintCard& card) const;
   /// Throws if the row names a thing or a label that the level does not have.
   virtual void check() const;
 

@@ -42,7 +42,8 @@ HintCard::HintCard()
 }
 
 void HintCard::say(int number, std::string sentence) {
-  if (number != number_) {
+  // A card that is readied ahead is not seen, and is made at the size that it shows at.
+  if (number != number_ && !ahead) {
     stage::current().tweens().start(*this, {.property = stage::Property::scale,
                                             .from = visible ? 0.92F : 0,
                                             .to = 1,

@@ -18,12 +18,15 @@ Level::Level(std::string name, LevelRules rules)
       worktop_(add<Worktop>()),
       hitAreas_(add<Node>()),
       hint(add<HintCard>()),
+      nextHint_(add<HintCard>()),
       clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond, rules_.dial)),
       bakingTimerTxt(add<Bubble>("bakingTimerTxt", 24.0F)),
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
       hand_(*this, worktop_) {
   noteBuilding(1);
+  nextHint_.name = "nextHint";
+  nextHint_.ahead = true;
   add<stage::Picture>(rules_.room).lower();
   if (rules_.showsScore) scoreText_ = &add<RunningScore>();
   if (rules_.opensAfter > 0) stopAt(1);
@@ -84,6 +87,7 @@ void Level::addStep(std::unique_ptr<Step> step) {
     disarm();
     armed_ = row;
     row->arm();
+    foreseeAfter(*row);
   });
   steps_.push_back(std::move(step));
 }
@@ -181,6 +185,16 @@ void Level::followWorktop() {
   armed_->followTargets();
   // A step that was armed while a motion was still playing was drawn with its things in mid-air.
   if (std::exchange(hintDrawnAfter_, motions().ended()) != motions().ended()) hint.draw(armed_->hintPicture());
+}
+
+void Level::foreseeAfter(const Step& step) {
+  // The next new sentence, which takes longest to set; a row without one shows the last.
+  const Step* next = nullptr;
+  for (const auto& row : steps_) {
+    if (row->hasSentence() && row->frame() > step.frame() && (!next || row->frame() < next->frame())) next = row.get();
+  }
+  if (next) return next->foreseeOn(nextHint_);
+  nextHint_.visible = false;
 }
 
 void Level::finishLevel() {

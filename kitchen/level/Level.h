@@ -144,6 +144,9 @@ class Level : public stage::Clip, public stage::Reporter {
   void noteBuilding(int frame) const;
   void onArrival() override;
   void followWorktop();
+  /// Readies, unseen, the card of the next row after this one that says something new, so that its pictures are made
+  /// before it shows.
+  void foreseeAfter(const Step& step);
   void finishLevel();
   void restOnFirstFrame();
   /// Whether the end delay has run. Called on every tick from the end frame on.
@@ -153,6 +156,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Worktop& worktop_;
   Node& hitAreas_;
   HintCard& hint;
+  HintCard& nextHint_;
   LevelClock& clock_;
   Bubble& bakingTimerTxt;
   RunningScore* scoreText_ = nullptr;

@@ -36,6 +36,34 @@ TEST_F(Levels, TheSecondsLeftAreReadWhenTheEndDelayHasRun) {
   }
 }
 
+/// What a hint card says.
+std::string sentenceOn(const Node& card) {
+  for (const auto& child : card.children()) {
+    if (const auto* text = dynamic_cast<const stage::Text*>(child.get())) return text->text;
+  }
+  return "";
+}
+
+TEST_F(Levels, AsARowIsArmedTheCardOfTheNextNewSentenceIsReadiedUnseenAtItsSize) {
+  start([](Level& l) {
+    l.take(3, "egg", "dEgg").to("bowl").hint(1, "Add the egg");
+    l.press(20, "pan").hint(2, "Heat the pan");
+    l.press(40, "spoon");
+  });
+  rig.tick(10);
+  const auto& next = level->get<HintCard>("nextHint");
+  EXPECT_TRUE(next.ahead);
+  EXPECT_EQ(sentenceOn(level->hintCard()), "Add the egg");
+  EXPECT_EQ(sentenceOn(next), "Heat the pan") << "the drop says nothing new";
+  EXPECT_EQ(next.toStage()(Point{}), level->hintCard().toStage()(Point{}));
+  EXPECT_EQ(next.scaleX, 1) << "it does not grow in";
+  rig.drag(egg, bowl);
+  rig.tick(30);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_EQ(sentenceOn(level->hintCard()), "Heat the pan");
+  EXPECT_FALSE(next.visible) << "nothing new is said after it";
+}
+
 TEST(LevelRules, AStarNeedsMoreSecondsThanItsStep) {
   for (const auto& [seconds, stars] : {std::pair{0, 1}, {10, 1}, {11, 2}, {30, 3}, {40, 4}, {41, 5}}) {
     EXPECT_EQ(LevelRules{}.starsFor(seconds), stars) << seconds;

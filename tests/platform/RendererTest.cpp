@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -340,6 +341,26 @@ TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStays
               (std::array{colours[index].r, colours[index].g, colours[index].b}))
         << "picture " << index;
   }
+}
+
+TEST_F(RendererTest, APictureThatIsAheadIsMadeUnseenAndShowsInTheFrameThatItComesIn) {
+  rig.root().add<Fill>(view, palette::white);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  const size_t before = camera.renderer.textureBytes();
+  // Large enough to be made on other threads while the last picture stays up, were it not made ahead.
+  Node& coming = rig.root().add<Bitmap>(stripes(1024, {{255, 0, 0, 255}}));
+  coming.setScale(0.25F).ahead = true;
+  for (int frame = 0; frame < 5000 && camera.renderer.textureBytes() == before; ++frame) {
+    EXPECT_FALSE(camera.renderer.show(rig.stage())) << "nothing new shows";
+    EXPECT_FALSE(camera.renderer.waiting());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(camera.renderer.textureBytes(), before);
+  EXPECT_EQ(shown().at(100, 100).g, 255);
+
+  coming.ahead = false;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ((std::array{shown().at(100, 100).r, shown().at(100, 100).g}), (std::array<std::uint8_t, 2>{255, 0}));
 }
 
 }  // namespace

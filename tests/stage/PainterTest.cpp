@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "stage/Changes.h"
 #include "stage/Picture.h"
 #include "tests/stage/StageFixture.h"
 
@@ -132,6 +133,23 @@ TEST_F(Painting, AGlowLiesBeneathItsNodeLeavesOutShadowsAndKeepsItsShapeOnTheMov
   holder.moveTo({760, 33});
   paint();
   EXPECT_EQ(canvas.silhouette, atRest);
+}
+
+TEST_F(Painting, WhatIsAheadIsPaintedOnlyAheadWhereItWouldShowWithoutItsHaloAndIsNeverTouched) {
+  root.add<Fill>(Rect{0, 0, 10, 10}, palette::white);
+  holder.moveTo({200, 100}).ahead = true;
+  holder.glow = Glow{palette::mint};
+  EXPECT_NEAR(coverage(paint()), 100, 0.1) << "what is ahead is not drawn";
+  const DrawList ahead = rig.stage().paintAhead(canvas);
+  ASSERT_EQ(ahead.size(), 1U);
+  EXPECT_NE(ahead.front().texture, haloTexture);
+  EXPECT_NEAR(coverage(ahead), 100 * 100, 0.1);
+  EXPECT_EQ(boxAround(ahead.front()), (Rect{200, 100, 100, 100}));
+  EXPECT_EQ(root.pick({250, 150}), nullptr);
+  EXPECT_TRUE(root.localBox().contains(Rect{0, 0, 10, 10}));
+  EXPECT_FALSE(root.localBox().contains(Point{250, 150})) << "nor does it count in its parent's box";
+  holder.visible = false;
+  EXPECT_TRUE(rig.stage().paintAhead(canvas).empty());
 }
 
 TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChanges) {
