@@ -5,20 +5,29 @@
 #include "stage/Picture.h"
 
 namespace kitchen {
+namespace {
+
+constexpr stage::TextStyle figures{.size = 25};
+constexpr Point figuresAt{20, 0};
+
+}  // namespace
 
 LevelClock::LevelClock(int seconds, int ticksPerSecond, bool dial)
     : Node(dial ? "clock1" : "clock"),
       seconds_(seconds),
       ticksPerSecond_(ticksPerSecond),
       levelTime(seconds),
-      txtTime(add<stage::Text>(getGameTime(seconds), stage::TextStyle{.size = 25}, Point{20, 0})) {
+      txtTime(add<stage::Text>(getGameTime(seconds), figures, figuresAt)),
+      nextTime_(add<stage::Text>(getGameTime(std::max(seconds - 1, 0)), figures, figuresAt)) {
   letPointerPass();
+  nextTime_.ahead = true;
   if (!dial) {
     add<stage::Picture>("hud/clock").lower();
     moveTo({660, 40});
     return;
   }
   txtTime.visible = false;
+  nextTime_.visible = false;
   auto& face = add<stage::Picture>("hud/dial");
   face.lower();
   clockHand_ = &face.layer("clockHand");
@@ -35,14 +44,20 @@ void LevelClock::tick() {
   }
   if (levelTime == 0 || ++tempTime < ticksPerSecond_) return;
   tempTime = 0;
-  txtTime.text = getGameTime(--levelTime);
+  --levelTime;
+  showTime();
 }
 
 void LevelClock::turnTheHand() {
   const int handFrame = std::clamp(currentTime, 1, seconds_);
   levelTime = seconds_ - handFrame;
-  txtTime.text = getGameTime(levelTime);
+  showTime();
   clockHand_->rotation = 360.0F * static_cast<float>(handFrame) / static_cast<float>(seconds_);
+}
+
+void LevelClock::showTime() {
+  txtTime.text = getGameTime(levelTime);
+  nextTime_.text = getGameTime(std::max(levelTime - 1, 0));
 }
 
 std::string getGameTime(int seconds) {

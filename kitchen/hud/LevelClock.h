@@ -19,6 +19,7 @@ class LevelClock final : public Node {
 
  private:
   void turnTheHand();
+  void showTime();
 
   int seconds_;
   int ticksPerSecond_;
@@ -27,6 +28,8 @@ class LevelClock final : public Node {
   /// The dial's steps so far, which go on past its last.
   int currentTime = 0;
   stage::Text& txtTime;
+  /// The next second's, set unseen so that its figures are ready when it comes.
+  stage::Text& nextTime_;
   Node* clockHand_ = nullptr;
 };
 

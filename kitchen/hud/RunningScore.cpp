@@ -4,12 +4,26 @@
 
 namespace kitchen {
 
-RunningScore::RunningScore()
-    : Node("scoreText"), scoreText(add<stage::Text>("0", stage::TextStyle{.size = 23}, Point{12, 0})) {
+namespace {
+
+constexpr stage::TextStyle figures{.size = 23};
+constexpr Point figuresAt{12, 0};
+
+}  // namespace
+
+RunningScore::RunningScore(int pointsAStep)
+    : Node("scoreText"),
+      pointsAStep_(pointsAStep),
+      scoreText(add<stage::Text>("0", figures, figuresAt)),
+      nextScore_(add<stage::Text>(std::to_string(pointsAStep), figures, figuresAt)) {
   add<stage::Picture>("hud/score").lower();
+  nextScore_.ahead = true;
   moveTo({586, 40}).letPointerPass();
 }
 
-void RunningScore::show(int points) { scoreText.text = std::to_string(points); }
+void RunningScore::show(int points) {
+  scoreText.text = std::to_string(points);
+  nextScore_.text = std::to_string(points + pointsAStep_);
+}
 
 }  // namespace kitchen

@@ -8,13 +8,17 @@ namespace kitchen {
 /// The points that a level has earned so far, on a badge beside the clock.
 class RunningScore final : public Node {
  public:
-  RunningScore();
+  /// Each step done earns `pointsAStep`.
+  explicit RunningScore(int pointsAStep);
 
   void show(int points);
   const std::string& text() const { return scoreText.text; }
 
  private:
+  int pointsAStep_;
   stage::Text& scoreText;
+  /// The score after the next step, set unseen so that its figures are ready when it comes.
+  stage::Text& nextScore_;
 };
 
 }  // namespace kitchen

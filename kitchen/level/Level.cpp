@@ -28,7 +28,7 @@ Level::Level(std::string name, LevelRules rules)
   nextHint_.name = "nextHint";
   nextHint_.ahead = true;
   add<stage::Picture>(rules_.room).lower();
-  if (rules_.showsScore) scoreText_ = &add<RunningScore>();
+  if (rules_.showsScore) scoreText_ = &add<RunningScore>(rules_.pointsPerAction);
   if (rules_.opensAfter > 0) stopAt(1);
 }
 

@@ -64,6 +64,26 @@ TEST_F(Levels, AsARowIsArmedTheCardOfTheNextNewSentenceIsReadiedUnseenAtItsSize)
   EXPECT_FALSE(next.visible) << "nothing new is said after it";
 }
 
+/// What the figures set unseen under a badge read.
+std::string figuresAheadOn(const Node& badge) {
+  for (const auto& child : badge.children()) {
+    if (const auto* text = dynamic_cast<const stage::Text*>(child.get()); text && text->ahead) return text->text;
+  }
+  return "";
+}
+
+TEST_F(Levels, TheNextSecondAndTheScoreAfterTheNextStepAreSetUnseen) {
+  rules.showsScore = true;
+  start([](Level& l) { l.press(1, "bowl"); });
+  rig.tick(31);
+  EXPECT_EQ(shown("clock"), "01:59");
+  EXPECT_EQ(figuresAheadOn(level->get<Node>("clock")), "01:58");
+  EXPECT_EQ(figuresAheadOn(level->get<Node>("scoreText")), "100");
+  rig.tap(bowl);
+  rig.tick();
+  EXPECT_EQ(figuresAheadOn(level->get<Node>("scoreText")), "200");
+}
+
 TEST(LevelRules, AStarNeedsMoreSecondsThanItsStep) {
   for (const auto& [seconds, stars] : {std::pair{0, 1}, {10, 1}, {11, 2}, {30, 3}, {40, 4}, {41, 5}}) {
     EXPECT_EQ(LevelRules{}.starsFor(seconds), stars) << seconds;
