@@ -1,6 +1,7 @@
 #include "stage/Painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "stage/Node.h"
 
@@ -53,9 +54,12 @@ void Painter::visit(const Node& node) {
   enter(node);
 }
 
+Painter::State Painter::within(const Node& node) const {
+  return {state_.transform * node.toParent(), state_.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
+}
+
 void Painter::enter(const Node& node) {
-  const State outer = state_;
-  state_ = {outer.transform * node.toParent(), outer.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
+  const State outer = std::exchange(state_, within(node));
   if (!state_.transform.flat()) {
     // A halo is made for where its node stands, which is not known ahead.
     if (node.glow && !silhouette_ && !ahead_) paintGlow(node);
@@ -67,8 +71,7 @@ void Painter::enter(const Node& node) {
 void Painter::seekAhead(const Node& node) {
   if (!node.visible || node.alpha <= 0) return;
   if (node.ahead) return enter(node);
-  const State outer = state_;
-  state_ = {outer.transform * node.toParent(), outer.colour * node.tint.faded(std::min(node.alpha, 1.0F))};
+  const State outer = std::exchange(state_, within(node));
   for (const auto& child : node.children()) seekAhead(*child);
   state_ = outer;
 }

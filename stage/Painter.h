@@ -47,6 +47,8 @@ class Painter {
   explicit Painter(Canvas& canvas, Mode mode = Mode::shown)
       : canvas_(canvas), silhouette_(mode == Mode::silhouette), ahead_(mode == Mode::ahead) {}
 
+  /// The transform and colour of what the node draws.
+  State within(const Node& node) const;
   void visit(const Node& node);
   void enter(const Node& node);
   /// Goes down to the nodes marked `ahead`, through those that are shown.
