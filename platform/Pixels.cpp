@@ -1,6 +1,7 @@
 #include "platform/Pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -46,23 +47,16 @@ Pixels::Pixels(SDL_Surface& surface, stage::Rect box) : Pixels(surface.w, surfac
   premultiply();
 }
 
-Pixels Pixels::alphaOf(SDL_Surface& surface) {
-  const SDL_PixelFormat& format = *surface.format;
-  if (format.BytesPerPixel != sizeof(Uint32) || format.Amask == 0 || SDL_MUSTLOCK(&surface)) {
-    return {surface, {}};
+Stencil::Stencil(Surface image) : image_(std::move(image)) {
+  if (!image_) return;
+  const SDL_PixelFormat& format = *image_->format;
+  // Read where it lies rather than converted, since only the alpha is wanted.
+  if (format.BytesPerPixel != sizeof(Uint32) || format.Amask == 0 || format.Ashift % 8 != 0 || SDL_MUSTLOCK(image_)) {
+    image_.reset(SDL_ConvertSurfaceFormat(image_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!image_) throw sdlError("Cannot convert an image");
   }
-  // Rather than converted and premultiplied whole, since only the alpha is read.
-  Pixels pixels(surface.w, surface.h, {}, Unset{});
-  for (int y = 0; y < surface.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
-    Pixel* out = &pixels.at(0, y);
-    for (int x = 0; x < surface.w; ++x) {
-      const auto alpha = static_cast<std::uint8_t>((row[x] & format.Amask) >> format.Ashift);
-      out[x] = {alpha, alpha, alpha, alpha};
-    }
-  }
-  return pixels;
+  const int byte = image_->format->Ashift / 8;
+  alpha_ = static_cast<const std::uint8_t*>(image_->pixels) + (SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte);
 }
 
 void Pixels::premultiply() {
@@ -158,17 +152,32 @@ Pixels Pixels::bordered() const {
   return framed;
 }
 
-void Pixels::paint(const Pixels& stencil, int left, int top, stage::Colour colour) {
-  for (int y = std::max(top, 0); y < std::min(top + stencil.height_, height_); ++y) {
-    for (int x = std::max(left, 0); x < std::min(left + stencil.width_, width_); ++x) {
-      const float cover = static_cast<float>(stencil.at(x - left, y - top).a) / 255 * colour.a;
+void Pixels::paint(const Stencil& stencil, int left, int top, stage::Colour colour) {
+  const auto over = [colour](const Pixel& below, float cover) -> Pixel {
+    const auto channel = [cover](std::uint8_t under, float above) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
+      return static_cast<std::uint8_t>(stage::blend(under, above * 255, cover) + 0.5F);
+    };
+    return {channel(below.r, colour.r), channel(below.g, colour.g), channel(below.b, colour.b), channel(below.a, 1)};
+  };
+  // Most of a label is clear, or painted onto clear pixels, so each of the stencil's 256 covers is worked out once.
+  std::array<float, 256> covers{};
+  std::array<Pixel, 256> ontoClear{};
+  for (size_t alpha = 0; alpha < covers.size(); ++alpha) {
+    covers[alpha] = static_cast<float>(alpha) / 255 * colour.a;
+    ontoClear[alpha] = over({}, covers[alpha]);
+  }
+  const int fromX = std::max(left, 0);
+  const int toX = std::min(left + stencil.width(), width_);
+  for (int y = std::max(top, 0); y < std::min(top + stencil.height(), height_); ++y) {
+    const std::uint8_t* alphas = stencil.row(y - top);
+    Pixel* row = &at(0, y);
+    for (int x = fromX; x < toX; ++x) {
+      const std::uint8_t alpha = alphas[static_cast<ptrdiff_t>(x - left) * 4];
+      const float cover = covers[alpha];
       if (cover <= 0) continue;
-      const auto over = [cover](std::uint8_t below, float above) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
-        return static_cast<std::uint8_t>(stage::blend(below, above * 255, cover) + 0.5F);
-      };
-      Pixel& p = at(x, y);
-      p = {over(p.r, colour.r), over(p.g, colour.g), over(p.b, colour.b), over(p.a, 1)};
+      Pixel& p = row[x];
+      p = p.r == 0 && p.g == 0 && p.b == 0 && p.a == 0 ? ontoClear[alpha] : over(p, cover);
     }
   }
 }

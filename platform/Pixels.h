@@ -14,6 +14,22 @@ struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+/// The alpha of an image, which is all that painting through it takes: letters as the font library sets them.
+class Stencil {
+ public:
+  /// Nothing, where no image was made.
+  explicit Stencil(Surface image);
+
+  int width() const { return image_ ? image_->w : 0; }
+  int height() const { return image_ ? image_->h : 0; }
+  /// The alpha of the row's pixel x is at `[x * 4]`.
+  const std::uint8_t* row(int y) const { return alpha_ + static_cast<std::ptrdiff_t>(y) * image_->pitch; }
+
+ private:
+  Surface image_;
+  const std::uint8_t* alpha_ = nullptr;
+};
+
 /// A picture on its way to becoming a texture, and the box that it covers.
 class Pixels {
  public:
@@ -23,9 +39,6 @@ class Pixels {
   Pixels(SDL_Surface& surface, stage::Rect box);
   /// The same, in the image's own memory where its pixels are laid out as these are, which saves a copy.
   Pixels(Surface surface, stage::Rect box);
-
-  /// The alpha of an image, as white: all that a stencil takes of it.
-  static Pixels alphaOf(SDL_Surface& surface);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -42,7 +55,7 @@ class Pixels {
   /// With a clear pixel all round, which is what gives a drawn edge its smoothness.
   Pixels bordered() const;
   /// Paints a colour through the alpha of `stencil`, whose top left corner goes to (left, top).
-  void paint(const Pixels& stencil, int left, int top, stage::Colour colour);
+  void paint(const Stencil& stencil, int left, int top, stage::Colour colour);
   /// Back to straight alpha, for a renderer that knows no other.
   void straighten();
 

@@ -18,12 +18,12 @@ constexpr int largestSize = 320;
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
-std::vector<Pixels> stencils(TTF_Font* font, const std::vector<std::string>& lines, int outline) {
+std::vector<Stencil> stencils(TTF_Font* font, const std::vector<std::string>& lines, int outline) {
   TTF_SetFontOutline(font, outline);
-  std::vector<Pixels> result;
+  std::vector<Stencil> result;
+  result.reserve(lines.size());
   for (const std::string& line : lines) {
-    const Surface letters(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
-    result.push_back(letters ? Pixels::alphaOf(*letters) : Pixels(0, 0, {}));
+    result.emplace_back(Surface(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})));
   }
   TTF_SetFontOutline(font, 0);
   return result;
@@ -65,11 +65,11 @@ Pixels Typesetter::set(const std::string& text, const TextStyle& style, float pi
   const float unit = style.size / static_cast<float>(size);
   const int outline = style.outline > 0 ? std::max(rounded(style.outline / unit), 1) : 0;
   TTF_SetFontSize(font, size);
-  const std::vector<Pixels> letters = stencils(font, lines, 0);
-  const std::vector<Pixels> outlines = outline > 0 ? stencils(font, lines, outline) : std::vector<Pixels>();
+  const std::vector<Stencil> letters = stencils(font, lines, 0);
+  const std::vector<Stencil> outlines = outline > 0 ? stencils(font, lines, outline) : std::vector<Stencil>();
 
   int widest = 0;
-  for (const Pixels& line : letters) widest = std::max(widest, line.width());
+  for (const Stencil& line : letters) widest = std::max(widest, line.width());
   const float lineHeight = stage::Text::lineHeight * static_cast<float>(size);
   const float share = leftShare(style.align);
   const int margin = outline + size / 6 + 2;
@@ -79,7 +79,7 @@ Pixels Typesetter::set(const std::string& text, const TextStyle& style, float pi
   Pixels block(width, height,
                {-units(widest) * share - units(margin), -units(height) / 2, units(width), units(height)});
 
-  const auto paint = [&](const std::vector<Pixels>& layer, int reach, stage::Colour colour) {
+  const auto paint = [&](const std::vector<Stencil>& layer, int reach, stage::Colour colour) {
     for (size_t i = 0; i < layer.size(); ++i) {
       const int left = rounded(static_cast<float>(widest - letters[i].width()) * share);
       const int top = rounded(lineHeight * (static_cast<float>(i) + 0.5F)) - TTF_FontHeight(font) / 2;

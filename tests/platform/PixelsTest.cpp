@@ -40,29 +40,36 @@ TEST(PixelsTest, ResizedIsFilteredAsATextureDrawnAtThatSize) {
   }
 }
 
-TEST(PixelsTest, TheAlphaOfWhiteLettersIsTheirPicturePremultiplied) {
+TEST(PixelsTest, PaintingThroughLettersTakesTheirAlphaAlone) {
   // As the font library sets them: white, with the letters' coverage in the alpha.
   const std::vector<std::uint8_t> alphas{0, 1, 128, 254, 255};
-  const platform::Surface letters(
+  platform::Surface letters(
       SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(alphas.size()), 1, 32, SDL_PIXELFORMAT_ARGB8888));
   for (size_t x = 0; x < alphas.size(); ++x) {
     static_cast<Uint32*>(letters->pixels)[x] = SDL_MapRGBA(letters->format, 255, 255, 255, alphas[x]);
   }
-  const Pixels stencil = Pixels::alphaOf(*letters);
-  const Pixels whole(*letters, {});
+  const platform::Stencil stencil(std::move(letters));
+  // Painted white onto clear pixels, and onto a red pixel beneath, shifted by one.
+  Pixels painted(static_cast<int>(alphas.size()) + 1, 2, {});
+  painted.at(3, 1) = {255, 0, 0, 255};
+  painted.paint(stencil, 0, 0, {1, 1, 1, 1});
+  painted.paint(stencil, 1, 1, {1, 1, 1, 0.5F});
   for (size_t x = 0; x < alphas.size(); ++x) {
-    const Pixel made = stencil.at(static_cast<int>(x), 0);
-    const Pixel converted = whole.at(static_cast<int>(x), 0);
+    const Pixel made = painted.at(static_cast<int>(x), 0);
     EXPECT_EQ((std::array<int, 4>{made.r, made.g, made.b, made.a}),
-              (std::array<int, 4>{converted.r, converted.g, converted.b, converted.a}))
+              (std::array<int, 4>{alphas[x], alphas[x], alphas[x], alphas[x]}))
         << int{alphas[x]};
-    EXPECT_EQ(made.a, alphas[x]);
   }
-  // A picture without alpha is converted whole.
-  const platform::Surface opaque(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24));
+  // Half of 128 over red: red loses a quarter of itself to white.
+  const Pixel over = painted.at(3, 1);
+  EXPECT_EQ((std::array<int, 4>{over.r, over.g, over.b, over.a}), (std::array<int, 4>{255, 64, 64, 255}));
+  EXPECT_EQ(painted.at(0, 1).a, 0);
+  // A picture without alpha stencils as wholly opaque.
+  platform::Surface opaque(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24));
   SDL_FillRect(opaque.get(), nullptr, SDL_MapRGB(opaque->format, 10, 20, 30));
-  const Pixel plain = Pixels::alphaOf(*opaque).at(1, 0);
-  EXPECT_EQ((std::array<int, 4>{plain.r, plain.g, plain.b, plain.a}), (std::array<int, 4>{10, 20, 30, 255}));
+  Pixels solid(2, 1, {});
+  solid.paint(platform::Stencil(std::move(opaque)), 0, 0, {0, 0, 0, 1});
+  EXPECT_EQ(solid.at(1, 0).a, 255);
 }
 
 }  // namespace
