@@ -45,6 +45,9 @@ void Wait::arm() {
 void Wait::disarm() {
   bakingTimer.cancel();
   level_.hideCountSoon();
+  if (count_ && !count_->shown.onDisplay.empty()) {
+    dynamic_cast<Oven&>(*level_.worktop().lookUp(count_->shown.onDisplay, frame_)).foresee("");
+  }
 }
 
 void Wait::check() const {
@@ -84,11 +87,17 @@ int Wait::ticks() const {
 
 void Wait::showCount() {
   const CountDisplay& shown = count_->shown;
-  if (shown.at) level_.showCount(shown.text(bakingTimeCounter), *shown.at);
+  // The next count is readied unseen, so that its figures are not set in the frame that shows them.
+  const bool goesOn = bakingTimeCounter > std::max(count_->to, 0);
+  if (shown.at) {
+    level_.showCount(shown.text(bakingTimeCounter), *shown.at);
+    if (goesOn) level_.foreseeCount(shown.text(bakingTimeCounter - 1), *shown.at);
+  }
   if (!shown.onDisplay.empty()) {
     auto& oven = dynamic_cast<Oven&>(*level_.worktop().lookUp(shown.onDisplay, frame_));
     oven.clear();
     for (const char digit : shown.figures(bakingTimeCounter)) oven.keyIn(digit);
+    oven.foresee(goesOn ? shown.figures(bakingTimeCounter - 1) : "");
   }
 }
 

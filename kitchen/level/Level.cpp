@@ -7,6 +7,8 @@
 namespace kitchen {
 namespace {
 
+constexpr float countLetters = 24;
+
 /// The level and frame being built. Kept outside the level, which is gone when its constructor's error is caught.
 std::string beingBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -20,13 +22,15 @@ Level::Level(std::string name, LevelRules rules)
       hint(add<HintCard>()),
       nextHint_(add<HintCard>()),
       clock_(add<LevelClock>(rules_.seconds, rules_.ticksPerSecond, rules_.dial)),
-      bakingTimerTxt(add<Bubble>("bakingTimerTxt", 24.0F)),
+      bakingTimerTxt(add<Bubble>("bakingTimerTxt", countLetters)),
+      nextCount_(add<Bubble>("nextCount", countLetters)),
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
       hand_(*this, worktop_) {
   noteBuilding(1);
   nextHint_.name = "nextHint";
   nextHint_.ahead = true;
+  nextCount_.ahead = true;
   add<stage::Picture>(rules_.room).lower();
   if (rules_.showsScore) scoreText_ = &add<RunningScore>(rules_.pointsPerAction);
   if (rules_.opensAfter > 0) stopAt(1);
@@ -219,7 +223,10 @@ void Level::showCount(std::string text, Point at) {
   bakingTimerTxt.show(std::move(text), at);
 }
 
+void Level::foreseeCount(std::string text, Point at) { nextCount_.show(std::move(text), at); }
+
 void Level::hideCountSoon() {
+  nextCount_.hide();
   // Long enough for the last number to be read.
   constexpr int milliseconds = 300;
   countHiding_ = stage::current().clock().after(*this, milliseconds, [this] { bakingTimerTxt.hide(); });

@@ -126,6 +126,8 @@ class Level : public stage::Clip, public stage::Reporter {
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const { return staging_.framesAfter(frame); }
   void showCount(std::string text, Point at);
+  /// Readies, unseen, the count that is likely to show next.
+  void foreseeCount(std::string text, Point at);
   int secondsLeft() const { return clock_.secondsLeft(); }
   void hideCountSoon();
 
@@ -159,6 +161,7 @@ class Level : public stage::Clip, public stage::Reporter {
   HintCard& nextHint_;
   LevelClock& clock_;
   Bubble& bakingTimerTxt;
+  Bubble& nextCount_;
   RunningScore* scoreText_ = nullptr;
   Tooltips tooltips_;
   Staging staging_;

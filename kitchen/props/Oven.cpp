@@ -9,8 +9,12 @@ constexpr const char* unset = "00";
 
 Oven::Oven(std::string_view picture, Colour body, Hinge hinge)
     : Appliance(picture, body, hinge, "outLine"),
-      ovenText(add<stage::Text>(unset, displayFigures(21), point("display"))) {
+      ovenText(add<stage::Text>(unset, displayFigures(21), point("display"))),
+      nextText_(add<stage::Text>(unset, displayFigures(21), point("display"))) {
   ovenText.name = "ovenText";
+  nextText_.name = "nextOvenText";
+  nextText_.ahead = true;
+  nextText_.visible = false;
   setHeat(0);
 }
 
@@ -20,6 +24,11 @@ void Oven::keyIn(char digit) {
 }
 
 void Oven::clear() { ovenText.text = unset; }
+
+void Oven::foresee(std::string figures) {
+  nextText_.text = std::move(figures);
+  nextText_.visible = !nextText_.text.empty();
+}
 
 void Oven::setHeat(float heat) {
   layer("heat").visible = heat > 0;

@@ -16,6 +16,8 @@ class Oven final : public Appliance {
   const std::string& display() const { return ovenText.text; }
   void keyIn(char digit);
   void clear();
+  /// Readies, unseen, what the display is likely to show next.
+  void foresee(std::string figures);
 
   /// From 0 (off) to 1 (on).
   float heat() const { return layer("heat").alpha; }
@@ -23,6 +25,7 @@ class Oven final : public Appliance {
 
  private:
   stage::Text& ovenText;
+  stage::Text& nextText_;
 };
 
 /// The glowing figures of a display.

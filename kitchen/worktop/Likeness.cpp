@@ -29,7 +29,7 @@ std::unique_ptr<Node> likenessOf(const Node& original) {
   copy->mask = original.mask;
   copy->scrollRect = original.scrollRect;
   for (const auto& child : original.children()) {
-    if (!child->visible || child->alpha <= 0 || child->decoration) continue;
+    if (!child->visible || child->alpha <= 0 || child->decoration || child->ahead) continue;
     Node& part = copy->add(likenessOf(*child)).moveTo(child->position());
     part.scaleX = child->scaleX;
     part.scaleY = child->scaleY;

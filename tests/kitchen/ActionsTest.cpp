@@ -1,3 +1,4 @@
+#include "kitchen/props/Oven.h"
 #include "tests/kitchen/LevelFixture.h"
 
 namespace kitchen {
@@ -160,6 +161,39 @@ TEST_F(Actions, ACountIsShownAndSendsTheRestingLevelOnWhenItEnds) {
   EXPECT_TRUE(level->playing());
   wait(1000);
   EXPECT_EQ(shown("count"), "");
+}
+
+TEST_F(Actions, TheNextCountIsReadiedUnseenInItsBubbleAndOnTheOvensDisplay) {
+  start([](Level& l) {
+    l.place("oven", props::oven(), {pan.x, pan.y});
+    l.wait(1, "oven")
+        .counting({.period = 4,
+                   .from = 2,
+                   .inTicks = true,
+                   .shown = {.at = nowhere, .unit = " hours", .digits = 2, .onDisplay = "oven"}})
+        .hint("Wait while it bakes");
+  });
+  // The card's picture of the oven shows its display, and nothing that is readied unseen.
+  const std::function<std::string(const Node&)> figuresOn = [&](const Node& node) {
+    std::string figures;
+    if (const auto* text = dynamic_cast<const stage::Text*>(&node); text && text->visible) figures += text->text;
+    for (const auto& child : node.children()) figures += figuresOn(*child);
+    return figures;
+  };
+  const auto& nextCount = level->get<Bubble>("nextCount");
+  const auto& nextFigures = level->worktop().thing("oven").get<stage::Text>("nextOvenText");
+  EXPECT_TRUE(nextCount.ahead);
+  EXPECT_TRUE(nextFigures.ahead);
+  const std::vector<std::tuple<std::string, std::string, std::string>> counts{
+      {"02 hours", "01 hours", "01"}, {"01 hours", "00 hours", "00"}, {"00 hours", "", ""}};
+  for (const auto& [count, next, figures] : counts) {
+    EXPECT_EQ(shown("count"), count);
+    EXPECT_EQ(nextCount.text(), next) << count;
+    EXPECT_EQ(nextFigures.visible ? nextFigures.text : "", figures) << count;
+    EXPECT_EQ(nextCount.position(), nowhere);
+    EXPECT_THAT(figuresOn(level->hintCard()), testing::MatchesRegex("[0-9][0-9]Wait while it bakes")) << count;
+    rig.tick(4);
+  }
 }
 
 TEST_F(Actions, WaitsAndHandBacksHoldTheLevelForTheirLengthAndThenMoveIt) {
