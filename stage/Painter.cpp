@@ -78,8 +78,10 @@ void Painter::seekAhead(const Node& node) {
 
 void Painter::paintContent(const Node& node) {
   const size_t outerEdges = edges_.size();
-  if (node.scrollRect) pushMask(corners(*node.scrollRect), 0);
-  if (node.mask) pushMask(*node.mask, maskFeather);
+  // What is ahead is painted for the pictures it needs, which no mask changes, and cutting along a mask's many edges
+  // is the slowest part of painting.
+  if (node.scrollRect && !ahead_) pushMask(corners(*node.scrollRect), 0);
+  if (node.mask && !ahead_) pushMask(*node.mask, maskFeather);
   // A silhouette leaves decorations out, and a faded node fades each of its children on its own.
   const size_t inOne = silhouette_ || state_.colour.a < 1 ? 0 : node.paintWhole(*this);
   if (inOne == 0) node.paint(*this);
