@@ -172,8 +172,9 @@ SDL_Point Renderer::outputSize() const {
 int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
 
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
-  // What is being made ahead is soon made, and then needs no making.
-  if (ahead_ && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
+  // What was being made ahead is taken once it is done. A frame never waits for it, since what is made ahead shares
+  // the threads with the pictures of a new screen, and would hold the frame up for longer than making it here.
+  if (ahead_ && ahead_->done() && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
     takeAhead();
     if (const Texture* made = textures_.find(key)) return *made;
   }
