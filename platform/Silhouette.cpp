@@ -120,17 +120,22 @@ Cover::Cover(const Pixels& pixels)
       width_((pixels.width() + samplesApart - 1) / samplesApart),
       height_((pixels.height() + samplesApart - 1) / samplesApart),
       shown_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
-  std::vector<int> sums(shown_.size());
-  std::vector<int> counts(shown_.size());
-  for (int y = 0; y < pixels.height(); ++y) {
-    const size_t row = static_cast<size_t>(y / samplesApart) * static_cast<size_t>(width_);
-    for (int x = 0; x < pixels.width(); ++x) {
-      sums[row + static_cast<size_t>(x / samplesApart)] += pixels.at(x, y).a;
-      ++counts[row + static_cast<size_t>(x / samplesApart)];
+  // A row of samples at a time, so that the sums stay small enough to be in the cache.
+  std::vector<int> sums(static_cast<size_t>(width_));
+  for (int sampleRow = 0; sampleRow < height_; ++sampleRow) {
+    std::ranges::fill(sums, 0);
+    const int top = sampleRow * samplesApart;
+    const int rows = std::min(samplesApart, pixels.height() - top);
+    for (int y = top; y < top + rows; ++y) {
+      const Pixel* row = &pixels.at(0, y);
+      for (int x = 0; x < pixels.width(); ++x) sums[static_cast<size_t>(x / samplesApart)] += row[x].a;
     }
-  }
-  for (size_t sample = 0; sample < shown_.size(); ++sample) {
-    shown_[sample] = static_cast<std::uint8_t>((sums[sample] + counts[sample] / 2) / counts[sample]);
+    std::uint8_t* samples = &shown_[static_cast<size_t>(sampleRow) * static_cast<size_t>(width_)];
+    for (int sample = 0; sample < width_; ++sample) {
+      // Every sample stands for one pixel at least.
+      const int count = std::max(1, std::min(samplesApart, pixels.width() - sample * samplesApart) * rows);
+      samples[sample] = static_cast<std::uint8_t>((sums[static_cast<size_t>(sample)] + count / 2) / count);
+    }
   }
 }
 

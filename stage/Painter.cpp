@@ -1,6 +1,9 @@
 #include "stage/Painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "stage/Node.h"
@@ -10,10 +13,10 @@ namespace {
 
 constexpr float maskFeather = 0.7F;
 
-/// The part of a convex outline on which `distance` is not negative.
+/// The part of a convex outline on which `distance` is not negative, into `kept`.
 template <class Distance>
-std::vector<Vertex> keepSide(const std::vector<Vertex>& outline, Distance distance) {
-  std::vector<Vertex> kept;
+void keepSide(const std::vector<Vertex>& outline, Distance distance, std::vector<Vertex>& kept) {
+  kept.clear();
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vertex& from = outline[i];
     const Vertex& to = outline[(i + 1) % outline.size()];
@@ -24,13 +27,16 @@ std::vector<Vertex> keepSide(const std::vector<Vertex>& outline, Distance distan
     const float t = here / (here - there);
     kept.push_back({blend(from.position, to.position, t), blend(from.uv, to.uv, t), blend(from.colour, to.colour, t)});
   }
-  return kept;
 }
 
 bool fillsView(const std::vector<Vertex>& outline) {
-  Polygon shape;
-  for (const Vertex& vertex : outline) shape.push_back(vertex.position);
-  return std::abs(signedArea(shape)) >= view.width * view.height - 1;
+  float twiceTheArea = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Point from = outline[i].position;
+    const Point to = outline[(i + 1) % outline.size()].position;
+    twiceTheArea += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twiceTheArea) / 2 >= view.width * view.height - 1;
 }
 
 }  // namespace
@@ -116,11 +122,27 @@ void Painter::pushMask(const Polygon& outline, float feather) {
 bool Painter::inView(const Rect& box) const { return silhouette_ || state_.transform(box).overlaps(view); }
 
 void Painter::draw(const Texture& texture) {
+  // An edge that the whole texture lies within cuts none of its parts, and most parts of most textures lie within
+  // every edge.
+  const std::array<Point, 4> box{state_.transform(texture.box.at(0, 0)), state_.transform(texture.box.at(1, 0)),
+                                 state_.transform(texture.box.at(1, 1)), state_.transform(texture.box.at(0, 1))};
+  std::vector<size_t>& crossing = buffersAt(0).edges;
+  crossing.clear();
+  for (size_t index = 0; index < edges_.size(); ++index) {
+    const Edge& edge = edges_[index];
+    if (std::ranges::all_of(box, [&](Point corner) { return edge.distance(corner) < 0; })) return;
+    if (!std::ranges::all_of(box, [&](Point corner) { return edge.distance(corner) >= edge.feather; })) {
+      crossing.push_back(index);
+    }
+  }
   const Rect whole{0, 0, 1, 1};
   for (const Rect& part : texture.drawn.empty() ? std::span(&whole, 1) : texture.drawn) {
-    std::vector<Vertex> quad;
-    for (const Point uv : corners(part)) quad.push_back({texture.box.at(uv.x, uv.y), uv, {}});
-    draw(texture, std::move(quad));
+    std::vector<Vertex>& quad = buffersAt(0).outline;
+    quad.clear();
+    for (const Point uv : {part.at(0, 0), part.at(1, 0), part.at(1, 1), part.at(0, 1)}) {
+      quad.push_back({state_.transform(texture.box.at(uv.x, uv.y)), uv, state_.colour});
+    }
+    clip(texture, quad, crossing, 0);
   }
 }
 
@@ -129,24 +151,36 @@ void Painter::draw(const Texture& texture, std::vector<Vertex> outline) {
     vertex.position = state_.transform(vertex.position);
     vertex.colour = vertex.colour * state_.colour;
   }
-  clip(texture, std::move(outline), 0);
+  std::vector<size_t>& all = buffersAt(0).edges;
+  all.resize(edges_.size());
+  for (size_t index = 0; index < all.size(); ++index) all[index] = index;
+  clip(texture, outline, all, 0);
 }
 
-void Painter::clip(const Texture& texture, std::vector<Vertex> outline, size_t firstEdge) {
-  for (size_t index = firstEdge; index < edges_.size() && outline.size() >= 3; ++index) {
-    const Edge edge = edges_[index];
+Painter::Buffers& Painter::buffersAt(size_t depth) {
+  while (buffers_.size() <= depth) buffers_.emplace_back();
+  return buffers_[depth];
+}
+
+void Painter::clip(const Texture& texture, std::vector<Vertex>& outline, std::span<const size_t> edges, size_t depth) {
+  for (size_t at = 0; at < edges.size() && outline.size() >= 3; ++at) {
+    const Edge edge = edges_[edges[at]];
     const auto solid = [edge](Point point) { return edge.distance(point) - edge.feather; };
     if (std::ranges::all_of(outline, [&](const Vertex& vertex) { return solid(vertex.position) >= 0; })) continue;
+    Buffers& buffers = buffersAt(depth + 1);
     if (edge.feather > 0) {
       // The renderer does not smooth edges, so a thin band along the cut fades out.
-      auto band = keepSide(keepSide(outline, [edge](Point point) { return edge.distance(point); }),
-                           [&](Point point) { return -solid(point); });
-      for (Vertex& vertex : band) {
+      keepSide(
+          outline, [edge](Point point) { return edge.distance(point); }, buffers.cut);
+      keepSide(
+          buffers.cut, [&](Point point) { return -solid(point); }, buffers.outline);
+      for (Vertex& vertex : buffers.outline) {
         vertex.colour.a *= std::clamp(edge.distance(vertex.position) / edge.feather, 0.0F, 1.0F);
       }
-      clip(texture, std::move(band), index + 1);
+      clip(texture, buffers.outline, edges.subspan(at + 1), depth + 1);
     }
-    outline = keepSide(outline, solid);
+    keepSide(outline, solid, buffers.cut);
+    outline.swap(buffers.cut);
   }
   if (outline.size() >= 3) emit(texture, outline);
 }
@@ -158,10 +192,14 @@ void Painter::emit(const Texture& texture, const std::vector<Vertex>& outline) {
   if (list_.empty() || list_.back().texture != texture.id || list_.back().opaque != opaque) {
     list_.push_back({texture.id, opaque, {}});
   }
+  std::vector<Vertex>& triangles = list_.back().triangles;
+  // Most batches are a quad or two, which take one allocation this way and four growing a vertex at a time.
+  const size_t needed = triangles.size() + 3 * (outline.size() - 2);
+  if (needed > triangles.capacity()) triangles.reserve(std::max(needed, 2 * triangles.capacity()));
   for (size_t i = 2; i < outline.size(); ++i) {
     for (Vertex vertex : {outline[0], outline[i - 1], outline[i]}) {
       vertex.uv = {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(vertex.uv.y, 0.0F, 1.0F)};
-      list_.back().triangles.push_back(vertex);
+      triangles.push_back(vertex);
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <span>
 #include <vector>
 
 #include "stage/DrawList.h"
@@ -56,7 +58,17 @@ class Painter {
   void paintContent(const Node& node);
   void paintGlow(const Node& node);
   void pushMask(const Polygon& outline, float feather);
-  void clip(const Texture& texture, std::vector<Vertex> outline, size_t firstEdge);
+  /// Lists of vertices kept from one cut to the next, one set for each band within a band being cut.
+  struct Buffers {
+    std::vector<Vertex> outline;
+    std::vector<Vertex> cut;
+    /// The masks' edges to cut along, by their place.
+    std::vector<size_t> edges;
+  };
+  Buffers& buffersAt(size_t depth);
+  /// Cuts `outline`, which it may change, along the masks' `edges`. A band along a feathered edge is cut along the
+  /// edges after it, in the buffers one `depth` further in.
+  void clip(const Texture& texture, std::vector<Vertex>& outline, std::span<const size_t> edges, size_t depth);
   void emit(const Texture& texture, const std::vector<Vertex>& outline);
 
   Canvas& canvas_;
@@ -64,6 +76,8 @@ class Painter {
   bool ahead_;
   State state_;
   std::vector<Edge> edges_;
+  /// A deque, since a buffer further in may be added while those before it are being cut.
+  std::deque<Buffers> buffers_;
   DrawList list_;
 };
 
