@@ -7,6 +7,8 @@ namespace {
 
 /// For how many pictures a brief texture may go unused.
 constexpr std::uint64_t briefLife = 45;
+/// Making a texture of the screen's size took 6 to 9 ms here, and drawing a picture into one 1 ms.
+constexpr size_t drawnOverAlways = size_t{1} << 20;
 
 }  // namespace
 
@@ -74,8 +76,10 @@ GpuTexture TextureCache::makeRoom(size_t bytes, SDL_Point reusable) {
   GpuTexture reused;
   // What is let go of goes back to the system, and a new texture's memory is slow to touch the first time: a backdrop
   // took 7 to 10 ms to upload so, and 1.5 into one that it drew over. So where room is to be made, an unused texture
-  // of this very size goes first, even if others have been unused for longer.
-  if (reusable.x > 0 && bytes_ + bytes > budget) reused = takeUnused(reusable);
+  // of this very size goes first, even if others have been unused for longer; and a large one is drawn over even
+  // where there is room, since making it takes longer than making again what it held, on other threads, if that is
+  // ever shown again.
+  if (reusable.x > 0 && (bytes_ + bytes > budget || bytes >= drawnOverAlways)) reused = takeUnused(reusable);
   while (!entries_.empty() && bytes_ + bytes > budget) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == picture_) break;

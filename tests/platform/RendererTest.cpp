@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -228,11 +229,28 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
+TEST_F(RendererTest, ALargePictureIsDrawnIntoAnUnusedTextureOfItsSizeEvenWhereThereIsRoom) {
+  // Making a texture of 2 MB takes milliseconds, and drawing into one a fraction of that.
+  std::optional<size_t> bytesOfOne;
+  for (const std::uint8_t shade : {100, 150, 200}) {
+    rig.root().dropChildren();
+    rig.root().add<Bitmap>(stripes(724, {{shade, 0, 255, 255}}));
+    framesBeforeItShows([] {});
+    EXPECT_EQ(shown().at(10, 10).r, shade);
+    if (!bytesOfOne) bytesOfOne = camera.renderer.textureBytes();
+    EXPECT_EQ(camera.renderer.textureBytes(), *bytesOfOne) << "shade " << int{shade};
+  }
+}
+
 struct ATextureCacheNearlyFull : RendererTest {
-  /// Seven pictures of 4.2 MB shown in turn, each unused since, which leave room for one of 2.1 MB and not two.
+  /// Seven pictures of about 4.2 MB, each of its own size, shown in turn and each unused since, which leave room for
+  /// one of 2.1 MB and not two.
   std::vector<std::shared_ptr<const Image>> large;
   ATextureCacheNearlyFull() {
-    for (std::uint8_t shade = 10; shade <= 70; shade += 10) large.push_back(stripes(1024, {{shade, 0, 255, 255}}));
+    int side = 1020;
+    for (std::uint8_t shade = 10; shade <= 70; shade += 10) {
+      large.push_back(stripes(std::exchange(side, side + (side == 1022 ? 4 : 2)), {{shade, 0, 255, 255}}));
+    }
     for (const auto& picture : large) show({picture});
   }
   void show(const std::vector<std::shared_ptr<const Image>>& pictures) {
@@ -247,7 +265,7 @@ TEST_F(ATextureCacheNearlyFull, AnUnusedTextureOfTheNewPicturesSizeIsLetGoOfBefo
   const auto first = stripes(724, {{100, 0, 255, 255}});
   const auto second = stripes(724, {{150, 0, 255, 255}});
   show({first});
-  // There is no room for it: the first goes, being of its size, rather than the oldest large picture.
+  // The first goes, being of its size, rather than the oldest large picture.
   show({second});
   // That is still kept, so it shows at once, as a picture made on other threads could not.
   rig.root().dropChildren();
