@@ -57,6 +57,10 @@ class Node : public Owner {
   /// What is likely to show soon, such as the card of the next instruction: never drawn nor touched, but while it
   /// is visible its pictures may be made when there is nothing else to make, so that they are ready when it comes.
   bool ahead = false;
+  /// What is about to change, such as the thing that the player is to take next: while it is shown, the pictures of
+  /// each of its parts, hidden ones too, may be made when there is nothing else to make, so that they are ready when
+  /// it no longer draws as one picture.
+  bool partsAhead = false;
 
   /// Shows only this rectangle of its own space.
   std::optional<Rect> scrollRect;

@@ -78,8 +78,22 @@ void Painter::seekAhead(const Node& node) {
   if (!node.visible || node.alpha <= 0) return;
   if (node.ahead) return enter(node);
   const State outer = std::exchange(state_, within(node));
-  for (const auto& child : node.children()) seekAhead(*child);
+  if (node.partsAhead) {
+    paintEachPart(node);
+  } else {
+    for (const auto& child : node.children()) seekAhead(*child);
+  }
   state_ = outer;
+}
+
+void Painter::paintEachPart(const Node& node) {
+  if (state_.transform.flat()) return;
+  node.paint(*this);
+  for (const auto& child : node.children()) {
+    const State outer = std::exchange(state_, within(*child));
+    paintEachPart(*child);
+    state_ = outer;
+  }
 }
 
 void Painter::paintContent(const Node& node) {

@@ -55,6 +55,8 @@ class Painter {
   void enter(const Node& node);
   /// Goes down to the nodes marked `ahead`, through those that are shown.
   void seekAhead(const Node& node);
+  /// Paints the node and all that it holds, hidden or not, each on its own rather than as one baked picture.
+  void paintEachPart(const Node& node);
   void paintContent(const Node& node);
   void paintGlow(const Node& node);
   void pushMask(const Polygon& outline, float feather);

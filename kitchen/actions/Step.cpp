@@ -29,6 +29,7 @@ void Step::arm() {
   }
   followTargets();
   showHint();
+  readyWhatChanges();
 }
 
 void Step::disarm() {
@@ -37,6 +38,25 @@ void Step::disarm() {
       if (glowing) glowing->glow.reset();
     }
     spot.area->drop();
+  }
+  for (const Ref<Node>& thing : std::exchange(changing_, {})) {
+    if (thing) thing->partsAhead = false;
+  }
+}
+
+void Step::readyWhatChanges() {
+  // A thing at rest is drawn as one picture, and its parts are made only once one of them moves, which is mostly
+  // just as the row is done: a bowl is tipped, a cake is lifted, a layer is revealed.
+  std::vector<Thing*> things{level_.hand().item()};
+  for (size_t target = 0; target < spots_.size(); ++target) {
+    Node* part = node(target);
+    things.push_back(part ? thingAt(*part) : nullptr);
+  }
+  for (Thing* thing : things) {
+    if (!thing) continue;
+    Thing& whole = outermost(*thing);
+    whole.partsAhead = true;
+    changing_.emplace_back(&whole);
   }
 }
 

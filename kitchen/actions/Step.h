@@ -101,7 +101,11 @@ class Step {
     std::vector<Ref<Node>> glowing = {};
   };
 
+  /// Has the parts of what the row is likely to change made before it changes.
+  void readyWhatChanges();
+
   std::vector<Spot> spots_;
+  std::vector<Ref<Node>> changing_;
 };
 
 /// The words that every kind of row understands.

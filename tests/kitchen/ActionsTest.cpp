@@ -30,6 +30,23 @@ TEST_F(Actions, ATakeEarnsNothingAndADropCountsWhenTheCopyOverlapsTheTarget) {
   EXPECT_EQ(thing("egg").holder(), &thing("bowl"));
 }
 
+TEST_F(Actions, WhatTheArmedRowIsToChangeHasItsPartsReadiedWhileItIsArmed) {
+  start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").hint(5, "Add the egg"); });
+  EXPECT_FALSE(thing("egg").partsAhead);
+  rig.tick(10);
+  EXPECT_TRUE(thing("egg").partsAhead) << "it is to be taken";
+  EXPECT_FALSE(thing("bowl").partsAhead);
+
+  rig.press(egg);
+  EXPECT_TRUE(thing("bowl").partsAhead) << "it is to take the egg in";
+  ASSERT_NE(level->hand().item(), nullptr);
+  EXPECT_TRUE(level->hand().item()->partsAhead) << "what the hand holds is to be let go";
+
+  rig.release(bowl - Point{55, 0});
+  EXPECT_FALSE(thing("bowl").partsAhead);
+  EXPECT_FALSE(thing("egg").partsAhead);
+}
+
 TEST_F(Actions, AMissPutsTheItemBackAndAReleaseOffTheViewKeepsItCarried) {
   start([](Level& l) { l.take(1, "egg", "dEgg").to("bowl").hint("Add the egg"); });
   rig.drag(egg, bowl - Point{65, 0});

@@ -192,6 +192,23 @@ TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChan
   }
 }
 
+TEST_F(Painting, AThingAboutToChangeHasEachOfItsLayersPaintedAheadHiddenOnesToo) {
+  root.dropChildren();
+  auto& clock = root.add<Picture>("hud/clock", Point{400, 240});
+  clock.layer("plate").visible = false;
+  clock.partsAhead = true;
+  RecordingCanvas shown;
+  rig.stage().paint(shown);
+  EXPECT_EQ(shown.files, std::vector<std::string>{"hud/clock.shadow.png"});
+  RecordingCanvas ahead;
+  rig.stage().paintAhead(ahead);
+  EXPECT_EQ(ahead.files, (std::vector<std::string>{"hud/clock.shadow.png", "hud/clock.plate.png"}));
+  clock.visible = false;
+  ahead.files.clear();
+  rig.stage().paintAhead(ahead);
+  EXPECT_TRUE(ahead.files.empty()) << "not while it is hidden itself";
+}
+
 TEST_F(Painting, ATextureThatIsClearButForSomePartsIsDrawnAsThoseParts) {
   root.dropChildren();
   root.add<Picture>("hud/clock", Point{400, 240});
