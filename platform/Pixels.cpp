@@ -66,7 +66,7 @@ void Pixels::premultiply() {
 }
 
 Pixels Pixels::halved() const {
-  Pixels half((width_ + 1) / 2, (height_ + 1) / 2, box_, Unset{});
+  Pixels half(halvedLength(width_), halvedLength(height_), box_, Unset{});
   for (int y = 0; y < half.height_; ++y) {
     const Pixel* upper = &at(0, 2 * y);
     const Pixel* lower = &at(0, std::min(2 * y + 1, height_ - 1));
@@ -143,11 +143,14 @@ Pixels Pixels::resized(int width, int height) const {
   return resized;
 }
 
+stage::Rect Pixels::borderedBox(stage::Rect box, int width, int height) {
+  const float across = box.width / static_cast<float>(width);
+  const float down = box.height / static_cast<float>(height);
+  return {box.x - across, box.y - down, box.width + 2 * across, box.height + 2 * down};
+}
+
 Pixels Pixels::bordered() const {
-  const float across = box_.width / static_cast<float>(width_);
-  const float down = box_.height / static_cast<float>(height_);
-  Pixels framed(width_ + 2, height_ + 2,
-                {box_.x - across, box_.y - down, box_.width + 2 * across, box_.height + 2 * down});
+  Pixels framed(width_ + 2, height_ + 2, borderedBox(box_, width_, height_));
   for (int y = 0; y < height_; ++y) std::copy_n(&at(0, y), width_, &framed.at(1, y + 1));
   return framed;
 }

@@ -54,6 +54,10 @@ class Pixels {
   Pixels resized(int width, int height) const;
   /// With a clear pixel all round, which is what gives a drawn edge its smoothness.
   Pixels bordered() const;
+  /// The box of a picture of this box and size once it is bordered.
+  static stage::Rect borderedBox(stage::Rect box, int width, int height);
+  /// The length of a side once it is halved.
+  static int halvedLength(int length) { return (length + 1) / 2; }
   /// Paints a colour through the alpha of `stencil`, whose top left corner goes to (left, top).
   void paint(const Stencil& stencil, int left, int top, stage::Colour colour);
   /// Back to straight alpha, for a renderer that knows no other.

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DrawnParts.h"
 #include "platform/Halo.h"
@@ -22,6 +23,11 @@ using stage::Texture;
 constexpr int mostHalvings = 5;
 /// Stands for a texture that is still to be made, in a picture that is painted again once it has been.
 constexpr stage::TextureId ordered = ~stage::TextureId{0};
+/// Stands for the order of this place in a painting, whose texture takes its place once it is made. No texture of the
+/// cache has an id so high.
+constexpr stage::TextureId firstOrdered = stage::TextureId{1} << 63;
+
+bool stillToBeMade(stage::TextureId id) { return id >= firstOrdered; }
 /// A halo is soft, so a large one loses nothing by having fewer pixels, and none needs more than one for two units.
 constexpr float largestHalo = 384;
 constexpr float haloPixelsPerUnit = 0.5F;
@@ -125,6 +131,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   density_ = std::max(static_cast<float>(size.x) / stage::view.width, static_cast<float>(size.y) / stage::view.height);
   // What a painting that failed had ordered is ordered again if it is still wanted.
   orders_.clear();
+  paintAgain_ = false;
   madeBytes_ = 0;
   madeOrders_ = 0;
   tookFromTheBackground_ = background_ && (allAtOnce || background_->done());
@@ -147,8 +154,12 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   unfinished_ = !allAtOnce && shown_ && holdBackBeyond(picturesInAFrame);
   if (!orders_.empty()) {
     madeOrders_ += orders_.size();
+    std::vector<std::pair<std::string, stage::Rect>> made;
+    for (const Order& order : orders_) made.emplace_back(order.key, order.box);
     madeBytes_ += makeOrders();
-    if (!unfinished_) list = stage.paint(*this);
+    // Painting the stage again takes as long as the first time, while the list only lacks the ids of what was made:
+    // a frame that made pictures draws each of them whole, and the next one the parts of it that show.
+    if (!unfinished_ && (paintAgain_ || !putInWhatWasMade(list, made))) list = stage.paint(*this);
   }
   textures_.trim();
   return list;
@@ -171,6 +182,25 @@ SDL_Point Renderer::outputSize() const {
 
 int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }
 
+bool Renderer::putInWhatWasMade(stage::DrawList& list, const std::vector<std::pair<std::string, stage::Rect>>& made) {
+  std::vector<stage::TextureId> ids;
+  for (const auto& [key, box] : made) {
+    const Texture* texture = textures_.find(key);
+    // A picture halved into a clear border of its own covers more than it was ordered with.
+    if (!texture || !(texture->box == box)) return false;
+    ids.push_back(texture->id);
+  }
+  for (const stage::Batch& batch : list) {
+    if (stillToBeMade(batch.texture) && (batch.texture == ordered || batch.texture - firstOrdered >= ids.size())) {
+      return false;
+    }
+  }
+  for (stage::Batch& batch : list) {
+    if (stillToBeMade(batch.texture)) batch.texture = ids[batch.texture - firstOrdered];
+  }
+  return true;
+}
+
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
   // What was being made ahead is taken once it is done. A frame never waits for it, since what is made ahead shares
   // the threads with the pictures of a new screen, and would hold the frame up for longer than making it here.
@@ -178,11 +208,13 @@ Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Li
     takeAhead();
     if (const Texture* made = textures_.find(key)) return *made;
   }
-  if (std::ranges::find(orders_, key, &Order::key) == orders_.end() &&
-      std::ranges::find(ordersInTheBackground_, key, &Order::key) == ordersInTheBackground_.end()) {
-    orders_.push_back({key, std::move(job), opaque, life});
+  if (std::ranges::find(ordersInTheBackground_, key, &Order::key) != ordersInTheBackground_.end()) {
+    paintAgain_ = true;
+    return {ordered, box, opaque};
   }
-  return {ordered, box, opaque};
+  auto known = std::ranges::find(orders_, key, &Order::key);
+  if (known == orders_.end()) known = orders_.insert(orders_.end(), {key, std::move(job), box, opaque, life});
+  return {firstOrdered + static_cast<stage::TextureId>(known - orders_.begin()), box, opaque};
 }
 
 bool Renderer::holdBackBeyond(size_t bytes) {
@@ -318,7 +350,18 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   constexpr float pixelsPerUnit = stage::SpriteInfo::bakeScale;
   const size_t bytes = decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit) +
                        decodingBytes(static_cast<float>(fitted.x), static_cast<float>(fitted.y));
-  return order(key, box, sprite.opaque, Life::lasting, {std::move(make), bytes});
+  // What it will cover, so that the painting can take it as it is once it is made.
+  stage::Rect made = box;
+  if (halvings > 0 && !sprite.opaque && fitted.x == 0) {
+    int width = static_cast<int>(std::lround(box.width * pixelsPerUnit));
+    int height = static_cast<int>(std::lround(box.height * pixelsPerUnit));
+    for (int halving = 0; halving < halvings; ++halving) {
+      width = Pixels::halvedLength(width);
+      height = Pixels::halvedLength(height);
+    }
+    made = Pixels::borderedBox(box, width, height);
+  }
+  return order(key, made, sprite.opaque, Life::lasting, {std::move(make), bytes});
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
@@ -347,15 +390,22 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
   // A screen full of labels takes as long to set as its pictures take to decode.
   while (typesetters_.size() < size_t{2} * workerCount()) typesetters_.push_back(std::make_unique<Typesetter>(folder_));
-  return order(key, {}, false, Life::brief, {[this, text, style, pixelsPerUnit, largest](unsigned worker) {
-                 return shrunk(typesetters_.at(worker)->set(text, style, pixelsPerUnit), 0, largest);
-               }});
+  const Texture label =
+      order(key, {}, false, Life::brief, {[this, text, style, pixelsPerUnit, largest](unsigned worker) {
+              return shrunk(typesetters_.at(worker)->set(text, style, pixelsPerUnit), 0, largest);
+            }});
+  // Its box is known once it is set.
+  if (stillToBeMade(label.id)) paintAgain_ = true;
+  return label;
 }
 
 Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {
   std::string key = keyOf("glow", glow.blurX, glow.blurY, glow.strength);
   // A halo of what is still to be made would be made again.
-  if (std::ranges::find(silhouette, ordered, &stage::Batch::texture) != silhouette.end()) return {ordered, {}, false};
+  if (std::ranges::any_of(silhouette, stillToBeMade, &stage::Batch::texture)) {
+    paintAgain_ = true;
+    return {ordered, {}, false};
+  }
   for (const stage::Batch& batch : silhouette) {
     key = keyOf(std::move(key), batch.texture);
     for (const stage::Vertex& vertex : batch.triangles) {

@@ -41,6 +41,8 @@ class Renderer final : private stage::Canvas {
   struct Order {
     std::string key;
     Job job;
+    /// As the painting was told.
+    stage::Rect box;
     bool opaque;
     Life life;
   };
@@ -53,6 +55,9 @@ class Renderer final : private stage::Canvas {
   stage::DrawList paint(const stage::Stage& stage, bool allAtOnce);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
   stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
+  /// Puts the textures made for a painting's orders, by key and the box it was told, in their places in its list.
+  /// False where the list cannot be so mended and the stage is to be painted again.
+  bool putInWhatWasMade(stage::DrawList& list, const std::vector<std::pair<std::string, stage::Rect>>& made);
   /// Leaves the first orders that come to these bytes, or the first alone, and tells whether it let go of any.
   bool holdBackBeyond(size_t bytes);
   /// Returns about how much memory the pictures took while they were made.
@@ -89,6 +94,9 @@ class Renderer final : private stage::Canvas {
   std::optional<stage::DrawList> shown_;
   bool ordering_ = false;
   std::vector<Order> orders_;
+  /// The painting asked for what cannot be put in its list once it is made: a label, whose box is known only once it
+  /// is set, or a halo of what was still to be made.
+  bool paintAgain_ = false;
   /// By the last painting.
   size_t madeBytes_ = 0;
   size_t madeOrders_ = 0;

@@ -212,6 +212,29 @@ TEST_F(RendererTest, WhatShowsBesideAnOpaqueCoverIsDrawnJustAsWithoutIt) {
   EXPECT_EQ(differ, 0);
 }
 
+/// Counts how often the stage is painted.
+struct PaintCounter final : stage::Node {
+  mutable int paintings = 0;
+  void paint(stage::Painter& /*painter*/) const override { ++paintings; }
+};
+
+TEST_F(RendererTest, AFrameThatMakesOnlyPicturesPaintsTheStageOnceAndAFrameThatSetsALabelTwice) {
+  const auto& counter = rig.root().add<PaintCounter>();
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  rig.root().add<Picture>("shell/icon", Point{100, 100});
+  counter.paintings = 0;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ(counter.paintings, 1);
+  EXPECT_GT(shown().at(100, 100).r, 200);
+
+  // A label's size is known only once it is set.
+  rig.root().add<Text>("Whisk", TextStyle{.colour = palette::white}, Point{400, 100});
+  counter.paintings = 0;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ(counter.paintings, 2);
+  EXPECT_GT(shown().at(100, 100).r, 200);
+}
+
 TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   // Past the budget, the textures let go of are drawn over for new pictures of their size. Each is as large as a
   // new screen, so it is made while the last stays up, and shown after.
