@@ -71,6 +71,8 @@ Manifest Manifest::parse(const std::string& text) {
       picture->layers.push_back(readLayer(in));
     } else if (picture && kind == "rest") {
       picture->atRest = readLayer(in);
+    } else if (picture && kind == "restWith") {
+      picture->atRestWith.push_back(readLayer(in));
     } else if (picture && kind == "point" && in >> name) {
       in >> picture->points[name].x >> picture->points[name].y;
     } else if (picture && kind == "area" && in >> name) {

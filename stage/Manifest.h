@@ -50,6 +50,9 @@ struct PictureInfo {
   /// All the layers of a picture that has several in one, as it first shows: none moved, tinted or shown that was
   /// hidden.
   std::optional<SpriteInfo> atRest;
+  /// All the layers in one as `atRest` has them, but with one hidden layer shown, which the sprite's `layer` names:
+  /// the oven's heat, for a prop that spends long so.
+  std::vector<SpriteInfo> atRestWith;
   std::map<std::string, Point, std::less<>> points;
   std::map<std::string, Rect, std::less<>> areas;
 

@@ -18,9 +18,10 @@ void Sprite::paint(Painter& painter) const {
   if (painter.inView(info_.box)) painter.draw(painter.canvas().sprite(info_, painter.magnification()));
 }
 
-bool Sprite::asBaked() const {
-  return x == 0 && y == 0 && scaleX == 1 && scaleY == 1 && rotation == 0 && alpha == 1 && visible == !info_.hidden &&
-         tint == info_.colour && !glow && !mask && !scrollRect && children().empty();
+bool Sprite::asBaked(bool shown) const {
+  return x == 0 && y == 0 && scaleX == 1 && scaleY == 1 && rotation == 0 && alpha == 1 &&
+         visible == (!info_.hidden || shown) && tint == info_.colour && !glow && !mask && !scrollRect &&
+         children().empty();
 }
 
 Picture::Picture(std::string_view picture, Point at) : info_(current().manifest().picture(picture)) {
@@ -47,37 +48,49 @@ bool placedAsItsParent(const Node& node) {
          node.tint == Colour{} && !node.glow && !node.mask && !node.scrollRect;
 }
 
-void skipHidden(Layers& next, Layers end) {
-  while (next != end && next->hidden) ++next;
-}
+/// The layers that the nodes are to show, in order.
+struct Expected {
+  Layers next;
+  Layers end;
+  /// A hidden layer that is to show as well.
+  std::string_view alsoShown;
+
+  void skipHidden() {
+    while (next != end && next->hidden && next->layer != alsoShown) ++next;
+  }
+};
 
 /// Whether the node shows nothing but the next layers, as they were baked. Moves past those.
-bool showsNextLayers(const Node& node, Layers& next, Layers end) {
+bool showsNextLayers(const Node& node, Expected& expected) {
   if (!node.visible) return true;
   // A plain node draws nothing of its own, and may group layers.
   if (typeid(node) == typeid(Node)) {
     if (node.children().empty()) return true;
     return placedAsItsParent(node) &&
-           std::ranges::all_of(node.children(), [&](const auto& child) { return showsNextLayers(*child, next, end); });
+           std::ranges::all_of(node.children(), [&](const auto& child) { return showsNextLayers(*child, expected); });
   }
-  skipHidden(next, end);
+  expected.skipHidden();
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  if (!sprite || next == end || &sprite->info() != &*next || !sprite->asBaked()) return false;
-  ++next;
+  if (!sprite || expected.next == expected.end || &sprite->info() != &*expected.next ||
+      !sprite->asBaked(expected.next->hidden)) {
+    return false;
+  }
+  ++expected.next;
   return true;
 }
 
 }  // namespace
 
-std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
-  auto next = info.layers.begin();
+std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info,
+                                   std::string_view alsoShown) {
+  Expected expected{info.layers.begin(), info.layers.end(), alsoShown};
   const auto allShown = [&] {
-    skipHidden(next, info.layers.end());
-    return next == info.layers.end();
+    expected.skipHidden();
+    return expected.next == expected.end;
   };
   for (size_t shown = 0; shown < nodes.size(); ++shown) {
     if (allShown()) return shown;
-    if (!showsNextLayers(*nodes[shown], next, info.layers.end())) return std::nullopt;
+    if (!showsNextLayers(*nodes[shown], expected)) return std::nullopt;
   }
   if (allShown()) return nodes.size();
   return std::nullopt;
@@ -85,11 +98,19 @@ std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nod
 
 size_t paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info) {
   if (!info.atRest) return 0;
-  const std::optional<size_t> shown = nodesAsBaked(nodes, info);
-  if (!shown || *shown == 0) return 0;
-  const SpriteInfo& whole = *info.atRest;
-  if (painter.inView(whole.box)) painter.draw(painter.canvas().sprite(whole, painter.magnification()));
-  return *shown;
+  const SpriteInfo* whole = &*info.atRest;
+  size_t shown = nodesAsBaked(nodes, info).value_or(0);
+  // A hidden layer that shows above the others is drawn over the picture at rest too, but one more sprite.
+  for (const SpriteInfo& with : info.atRestWith) {
+    const size_t withIt = nodesAsBaked(nodes, info, with.layer).value_or(0);
+    if (withIt > shown) {
+      whole = &with;
+      shown = withIt;
+    }
+  }
+  if (shown == 0) return 0;
+  if (painter.inView(whole->box)) painter.draw(painter.canvas().sprite(*whole, painter.magnification()));
+  return shown;
 }
 
 }  // namespace stage

@@ -12,8 +12,9 @@ class Sprite final : public Node {
 
   const SpriteInfo& info() const { return info_; }
   void paint(Painter& painter) const override;
-  /// Shown, placed and tinted as it was baked, with nothing of its own added.
-  bool asBaked() const;
+  /// Shown, placed and tinted as it was baked, with nothing of its own added. `shown`: shown although it was baked
+  /// hidden.
+  bool asBaked(bool shown = false) const;
 
  private:
   Rect ownBox() const override { return info_.box; }
@@ -25,10 +26,12 @@ class Sprite final : public Node {
 
 /// How many of the first nodes show the picture's layers, each in its order and as it was baked, and besides them
 /// only nodes that draw nothing and plain groups of layers that are placed as their parent is. The picture's layers
-/// in one look just the same as those nodes. Empty where the nodes do not begin so.
-std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
-/// Draws the picture's layers in one where the first nodes show them as baked, and tells how many nodes that was: 0
-/// where it did not.
+/// in one look just the same as those nodes. Empty where the nodes do not begin so. `alsoShown` names a hidden layer
+/// that they show as well.
+std::optional<size_t> nodesAsBaked(const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info,
+                                   std::string_view alsoShown = {});
+/// Draws the picture's layers in one where the first nodes show them as baked, or as baked with one hidden layer shown
+/// that was baked so too, and tells how many nodes that was: 0 where they did not.
 size_t paintAsBaked(Painter& painter, const std::vector<std::unique_ptr<Node>>& nodes, const PictureInfo& info);
 
 /// A baked SVG such as "props/egg": one child sprite per layer, named after it.

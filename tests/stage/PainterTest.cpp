@@ -73,6 +73,14 @@ Node& groupLayers(Picture& clock) {
 class Painting : public StageFixture {
  protected:
   DrawList paint() { return rig.stage().paint(canvas); }
+  /// The files that a new picture draws, once changed so.
+  std::vector<std::string> filesDrawn(std::string_view picture, const std::function<void(Picture&)>& change) {
+    root.dropChildren();
+    change(root.add<Picture>(picture, Point{400, 240}));
+    RecordingCanvas recorder;
+    rig.stage().paint(recorder);
+    return recorder.files;
+  }
 
   BlankCanvas canvas;
   Node& holder = root.add<Node>();
@@ -183,13 +191,34 @@ TEST_F(Painting, APictureShownAsBakedIsDrawnInOneAndAsItsLayersOnceOneOfThemChan
       {"its layers in a plain group", [](Picture& clock) { groupLayers(clock); }, inOne},
       {"that group moved", [](Picture& clock) { groupLayers(clock).x = 2; }, layers},
   };
-  for (const auto& [change, make, drawn] : cases) {
-    root.dropChildren();
-    make(root.add<Picture>("hud/clock", Point{400, 240}));
-    RecordingCanvas recorder;
-    rig.stage().paint(recorder);
-    EXPECT_EQ(recorder.files, drawn) << change;
-  }
+  for (const auto& [change, make, drawn] : cases) EXPECT_EQ(filesDrawn("hud/clock", make), drawn) << change;
+}
+
+TEST_F(Painting, APictureWithAHiddenLayerShownIsDrawnInOneWhereItWasBakedSoToo) {
+  const std::vector<std::string> layers{"props/onSwitch.dark.png", "props/onSwitch.lit.png"};
+  const std::vector<std::tuple<std::string, std::function<void(Picture&)>, std::vector<std::string>>> cases{
+      {"as baked", [](Picture&) {}, {"props/onSwitch.rest.png"}},
+      {"lit", [](Picture& onSwitch) { onSwitch.layer("lit").visible = true; }, {"props/onSwitch.rest.lit.png"}},
+      {"lit half way",
+       [](Picture& onSwitch) {
+         onSwitch.layer("lit").visible = true;
+         onSwitch.layer("lit").alpha = 0.5F;
+       },
+       {"props/onSwitch.rest.png", "props/onSwitch.lit.png"}},
+      {"lit and the dark layer moved",
+       [](Picture& onSwitch) {
+         onSwitch.layer("lit").visible = true;
+         onSwitch.layer("dark").x = 2;
+       },
+       layers},
+      {"lit with the dark layer hidden",
+       [](Picture& onSwitch) {
+         onSwitch.layer("lit").visible = true;
+         onSwitch.layer("dark").visible = false;
+       },
+       {"props/onSwitch.lit.png"}},
+  };
+  for (const auto& [change, make, drawn] : cases) EXPECT_EQ(filesDrawn("props/onSwitch", make), drawn) << change;
 }
 
 TEST_F(Painting, AThingAboutToChangeHasEachOfItsLayersPaintedAheadHiddenOnesToo) {

@@ -27,12 +27,15 @@ std::string tintMatrix(const std::string& hex) {
   return matrix.str();
 }
 
-/// Does to the layers what the app would: hides the hidden ones, and gives the tinted ones their default colours.
-void flatten(pugi::xml_node svg) {
+/// Does to the layers what the app would: hides the hidden ones but `alsoShown`, and gives the tinted ones their
+/// default colours.
+void flatten(pugi::xml_node svg, const std::string& alsoShown = {}) {
   int filters = 0;
   for (const pugi::xpath_node& found : svg.select_nodes("*[@data-layer]")) {
     pugi::xml_node layer = found.node();
-    if (layer.attribute("data-hidden").as_bool()) layer.append_attribute("display") = "none";
+    if (layer.attribute("data-hidden").as_bool() && layer.attribute("data-layer").value() != alsoShown) {
+      layer.append_attribute("display") = "none";
+    }
     if (layer.attribute("data-colour").empty()) continue;
     const std::string id = "layerTint" + std::to_string(++filters);
     pugi::xml_node filter = svg.prepend_child("filter");
@@ -97,10 +100,10 @@ void Drawing::saveLayer(pugi::xml_node layer, const fs::path& file) const {
   save(copy, file);
 }
 
-void Drawing::saveWhole(const fs::path& file) const {
+void Drawing::saveWhole(const fs::path& file, const std::string& alsoShown) const {
   pugi::xml_document copy;
   copy.reset(document_);
-  flatten(copy.document_element());
+  flatten(copy.document_element(), alsoShown);
   save(copy, file);
 }
 

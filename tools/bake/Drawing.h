@@ -23,8 +23,8 @@ class Drawing {
 
   /// Writes an SVG of that layer alone, untinted.
   void saveLayer(pugi::xml_node layer, const fs::path& file) const;
-  /// Writes an SVG of the whole as the app first shows it.
-  void saveWhole(const fs::path& file) const;
+  /// Writes an SVG of the whole as the app first shows it, or with one of its hidden layers shown.
+  void saveWhole(const fs::path& file, const std::string& alsoShown = {}) const;
 
  private:
   void inlineUses(const fs::path& folder);

@@ -19,11 +19,11 @@ void renderAndTidy(const fs::path& svg, const fs::path& png) {
   fs::remove(svg);
 }
 
-/// Renders the SVG that `save` writes into a PNG named after the sprite, and writes its manifest line.
-void bakeSprite(const Drawing& drawing, const std::string& kind, const std::string& name, pugi::xml_node layer,
-                const std::function<void(const fs::path&)>& save, const std::string& picture, const fs::path& folder,
-                std::ostream& manifest) {
-  const std::string file = picture + "." + name + ".png";
+/// Renders the SVG that `save` writes into the PNG `<picture>.<stem>.png`, and writes its manifest line.
+void bakeSprite(const Drawing& drawing, const std::string& kind, const std::string& name, const std::string& stem,
+                pugi::xml_node layer, const std::function<void(const fs::path&)>& save, const std::string& picture,
+                const fs::path& folder, std::ostream& manifest) {
+  const std::string file = picture + "." + stem + ".png";
   const fs::path png = folder / file;
   const fs::path svg = png.string() + ".svg";
   fs::create_directories(png.parent_path());
@@ -44,15 +44,26 @@ void bakeSprite(const Drawing& drawing, const std::string& kind, const std::stri
 
 void bakeLayer(const Drawing& drawing, pugi::xml_node layer, const std::string& picture, const fs::path& folder,
                std::ostream& manifest) {
+  const std::string name = layer.attribute("data-layer").as_string("whole");
   bakeSprite(
-      drawing, "layer", layer.attribute("data-layer").as_string("whole"), layer,
-      [&](const fs::path& svg) { drawing.saveLayer(layer, svg); }, picture, folder, manifest);
+      drawing, "layer", name, name, layer, [&](const fs::path& svg) { drawing.saveLayer(layer, svg); }, picture, folder,
+      manifest);
 }
 
-/// All the layers in one, as the picture first shows, which the app draws in their place while they are so.
-void bakeAtRest(const Drawing& drawing, const std::string& picture, const fs::path& folder, std::ostream& manifest) {
+/// All the layers in one, as the picture first shows, which the app draws in their place while they are so. Again
+/// with each hidden layer marked `data-rest-shown` shown, for a prop that spends long so.
+void bakeAtRest(const Drawing& drawing, const std::vector<pugi::xml_node>& layers, const std::string& picture,
+                const fs::path& folder, std::ostream& manifest) {
   bakeSprite(
-      drawing, "rest", "rest", {}, [&](const fs::path& svg) { drawing.saveWhole(svg); }, picture, folder, manifest);
+      drawing, "rest", "rest", "rest", {}, [&](const fs::path& svg) { drawing.saveWhole(svg); }, picture, folder,
+      manifest);
+  for (const pugi::xml_node layer : layers) {
+    if (!layer.attribute("data-hidden").as_bool() || !layer.attribute("data-rest-shown").as_bool()) continue;
+    const std::string name = layer.attribute("data-layer").value();
+    bakeSprite(
+        drawing, "restWith", name, "rest." + name, {}, [&](const fs::path& svg) { drawing.saveWhole(svg, name); },
+        picture, folder, manifest);
+  }
 }
 
 void listMarks(const Drawing& drawing, const std::string& kind, std::initializer_list<const char*> attributes,
@@ -72,7 +83,7 @@ void bakePicture(const Drawing& drawing, const std::string& picture, const fs::p
   std::vector<pugi::xml_node> layers = drawing.layers();
   if (layers.empty()) layers.push_back(drawing.root());
   for (const pugi::xml_node layer : layers) bakeLayer(drawing, layer, picture, folder, manifest);
-  if (layers.size() > 1) bakeAtRest(drawing, picture, folder, manifest);
+  if (layers.size() > 1) bakeAtRest(drawing, layers, picture, folder, manifest);
   listMarks(drawing, "point", {"cx", "cy"}, manifest);
   listMarks(drawing, "area", {"x", "y", "width", "height"}, manifest);
   std::ofstream(lines) << manifest.str();
