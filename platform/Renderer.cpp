@@ -72,6 +72,9 @@ constexpr size_t screenfulOfOrders = 16;
 constexpr size_t picturesInAFrame = screenfulOfPictures;
 /// Pictures of about this much and more take milliseconds to decode, so they are made while the frames go on.
 constexpr size_t slowToMake = size_t{1} << 20;
+/// What was made ahead is kept about this much at a time: all of an oven's parts, 7 MB of them, had taken 5 ms of
+/// one frame.
+constexpr size_t aheadInAFrame = size_t{1} << 20;
 
 /// A new screen's pictures leave the small blocks of the last one's free within the heap, where the allocator keeps
 /// them; given back, they no longer raise the peak screen by screen. It takes about a millisecond.
@@ -137,6 +140,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   tookFromTheBackground_ = background_ && (allAtOnce || background_->done());
   if (tookFromTheBackground_) takeFromTheBackground();
   if (ahead_ && ahead_->done()) takeAhead();
+  keepSomeMadeAhead();
   ordering_ = true;
   stage::DrawList list = stage.paint(*this);
   ordering_ = false;
@@ -202,12 +206,6 @@ bool Renderer::putInWhatWasMade(stage::DrawList& list, const std::vector<std::pa
 }
 
 Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
-  // What was being made ahead is taken once it is done. A frame never waits for it, since what is made ahead shares
-  // the threads with the pictures of a new screen, and would hold the frame up for longer than making it here.
-  if (ahead_ && ahead_->done() && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
-    takeAhead();
-    if (const Texture* made = textures_.find(key)) return *made;
-  }
   if (std::ranges::find(ordersInTheBackground_, key, &Order::key) != ordersInTheBackground_.end()) {
     paintAgain_ = true;
     return {ordered, box, opaque};
@@ -290,7 +288,8 @@ void Renderer::takeFromTheBackground() {
 }
 
 void Renderer::makeAhead(const stage::Stage& stage) {
-  if (ahead_) return;
+  // What is still to be kept would be ordered again.
+  if (ahead_ || !madeAhead_.empty()) return;
   orders_.clear();
   ordering_ = true;
   stage.paintAhead(*this);
@@ -313,12 +312,46 @@ void Renderer::takeAhead() {
     made.clear();
   }
   ahead_.reset();
-  const std::vector<Order> orders = std::exchange(ordersAhead_, {});
+  std::vector<Order> orders = std::exchange(ordersAhead_, {});
   std::vector<PictureParts> parts = std::exchange(partsAhead_, {});
   for (auto& [job, pixels] : made) {
-    const Order& order = orders[job];
-    if (!textures_.has(order.key)) keep(order.key, std::move(pixels), order.opaque, order.life, std::move(parts[job]));
+    madeAhead_.push_back({std::move(orders[job]), std::move(pixels), std::move(parts[job])});
   }
+}
+
+void Renderer::keepSomeMadeAhead() {
+  // Until all are kept, those kept count as used, as they did when all were kept in one frame: else a picture of the
+  // same size would be drawn over one of them.
+  for (const std::string& key : keptAhead_) textures_.find(key);
+  size_t kept = 0;
+  while (!madeAhead_.empty() && (kept == 0 || kept + madeAhead_.front().order.job.bytes <= aheadInAFrame)) {
+    kept += madeAhead_.front().order.job.bytes;
+    keptAhead_.push_back(madeAhead_.front().order.key);
+    keepMadeAhead(std::move(madeAhead_.front()));
+    madeAhead_.pop_front();
+  }
+  if (madeAhead_.empty()) keptAhead_.clear();
+}
+
+void Renderer::keepMadeAhead(MadeAhead made) {
+  const Order& order = made.order;
+  if (!textures_.has(order.key)) {
+    keep(order.key, std::move(made.pixels), order.opaque, order.life, std::move(made.parts));
+  }
+}
+
+const Texture* Renderer::found(const std::string& key) {
+  if (const Texture* known = textures_.find(key)) return known;
+  // What was being made ahead is taken once it is done. A frame never waits for it, since what is made ahead shares
+  // the threads with the pictures of a new screen, and would hold the frame up for longer than making it here.
+  if (ahead_ && ahead_->done() && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
+    takeAhead();
+  }
+  const auto made = std::ranges::find(madeAhead_, key, [](const MadeAhead& ahead) { return ahead.order.key; });
+  if (made == madeAhead_.end()) return nullptr;
+  keepMadeAhead(std::move(*made));
+  madeAhead_.erase(made);
+  return textures_.find(key);
 }
 
 Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
@@ -330,7 +363,7 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
                         halvings == 0 && std::max(output.x, output.y) <= largestTexture() - 2;
   const SDL_Point fitted = backdrop ? output : SDL_Point{};
   const std::string key = keyOf("sprite " + sprite.file, halvings, fitted.x, fitted.y);
-  if (const Texture* known = textures_.find(key)) return *known;
+  if (const Texture* known = found(key)) return *known;
 
   // Decoding is the slow part of a new screen, and the same on any thread.
   const stage::Rect box = sprite.fileBox();
@@ -368,7 +401,7 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   const auto& file = dynamic_cast<const ImageFile&>(*image);
   const int halvings = halvingsFor(magnification);
   const std::string key = keyOf("image", file.serial(), halvings);
-  if (const Texture* known = textures_.find(key)) return *known;
+  if (const Texture* known = found(key)) return *known;
 
   const stage::Rect box{0, 0, static_cast<float>(file.width()), static_cast<float>(file.height())};
   auto make = [image, box, halvings, largest = largestTexture()](unsigned /*worker*/) {
@@ -385,7 +418,7 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   const float steps = std::floor(2 * std::log2(std::max(magnification * density_, 0.25F)) + 0.01F);
   const float pixelsPerUnit = 2 * std::exp2(steps / 2);
   const std::string key = keyOf("text " + text, style, pixelsPerUnit);
-  if (const Texture* known = textures_.find(key)) return *known;
+  if (const Texture* known = found(key)) return *known;
   const int largest = largestTexture();
   if (!ordering_) return keep(key, shrunk(typesetter_.set(text, style, pixelsPerUnit), 0, largest), false, Life::brief);
   // A screen full of labels takes as long to set as its pictures take to decode.
@@ -412,7 +445,7 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
       key = keyOf(std::move(key), vertex.position, vertex.uv, vertex.colour.a);
     }
   }
-  if (const Texture* known = textures_.find(key)) return *known;
+  if (const Texture* known = found(key)) return *known;
 
   const stage::Rect box = boxAround(silhouette).grown(std::max({glow.blurX, glow.blurY, 0.0F}) + 2);
   const float pixelsPerUnit = std::min(haloPixelsPerUnit, largestHalo / std::max(box.width, box.height));

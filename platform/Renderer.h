@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/DrawnParts.h"
 #include "platform/Gpu.h"
 #include "platform/Typesetter.h"
@@ -46,6 +48,11 @@ class Renderer final : private stage::Canvas {
     bool opaque;
     Life life;
   };
+  struct MadeAhead {
+    Order order;
+    Pixels pixels;
+    PictureParts parts;
+  };
 
   Gpu& gpu();
   SDL_Point outputSize() const;
@@ -71,8 +78,14 @@ class Renderer final : private stage::Canvas {
   /// Orders what is marked to come soon and lacks its pictures, which are made on other threads while nothing else
   /// is, and kept without holding up a frame.
   void makeAhead(const stage::Stage& stage);
-  /// Keeps what was made ahead, waiting for it if need be.
+  /// Takes what was made ahead, waiting for it if need be, to be kept a little at a time.
   void takeAhead();
+  /// Keeps what was made ahead, about `aheadInAFrame` of it and at least one picture, so that no frame takes in all of
+  /// a prop's layers at once.
+  void keepSomeMadeAhead();
+  /// Null if there is no texture of this key, nor a picture made ahead for it, which is then kept.
+  const stage::Texture* found(const std::string& key);
+  void keepMadeAhead(MadeAhead made);
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   /// Finds what of the pixels is drawn and solid where that is not given.
@@ -112,6 +125,9 @@ class Renderer final : private stage::Canvas {
   std::vector<PictureParts> partsInTheBackground_;
   std::vector<Order> ordersAhead_;
   std::vector<PictureParts> partsAhead_;
+  /// Made ahead and not kept yet, and the keys of those of the same making that have been.
+  std::deque<MadeAhead> madeAhead_;
+  std::vector<std::string> keptAhead_;
   /// Last, so that they stop before what their jobs use is let go of.
   std::optional<Background> background_;
   std::optional<Background> ahead_;

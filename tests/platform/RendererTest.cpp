@@ -404,4 +404,32 @@ TEST_F(RendererTest, APictureThatIsAheadIsMadeUnseenAndShowsInTheFrameThatItCome
   EXPECT_EQ((std::array{shown().at(100, 100).r, shown().at(100, 100).g}), (std::array<std::uint8_t, 2>{255, 0}));
 }
 
+TEST_F(RendererTest, WhatIsMadeAheadIsKeptAboutAPictureAFrameAndAtOnceWhereItShows) {
+  rig.root().add<Fill>(view, palette::white);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  const size_t before = camera.renderer.textureBytes();
+  // Each some 1.4 MB, of which a frame keeps one. Those of a size would be drawn over each other if they were not
+  // counted as used until all are kept.
+  std::vector<Node*> coming;
+  for (const std::uint8_t shade : {40, 120, 200}) {
+    Node& picture = rig.root().add<Bitmap>(stripes(600, {{shade, 0, 255, 255}}));
+    picture.setScale(0.5F).ahead = true;
+    coming.push_back(&picture);
+  }
+  // With the clear border of an image.
+  constexpr size_t onePicture = size_t{602} * 602 * 4;
+  for (int frame = 0; frame < 5000 && camera.renderer.textureBytes() == before; ++frame) {
+    EXPECT_FALSE(camera.renderer.show(rig.stage())) << "nothing new shows";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(camera.renderer.textureBytes() - before, onePicture);
+  EXPECT_FALSE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ(camera.renderer.textureBytes() - before, 2 * onePicture);
+
+  coming.back()->ahead = false;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ(camera.renderer.textureBytes() - before, 3 * onePicture);
+  EXPECT_EQ((std::array{shown().at(30, 30).r, shown().at(30, 30).g}), (std::array<std::uint8_t, 2>{200, 0}));
+}
+
 }  // namespace
