@@ -325,10 +325,11 @@ void Renderer::keepSomeMadeAhead() {
   for (const std::string& key : keptAhead_) textures_.find(key);
   size_t kept = 0;
   while (!madeAhead_.empty() && (kept == 0 || kept + madeAhead_.front().order.job.bytes <= aheadInAFrame)) {
-    kept += madeAhead_.front().order.job.bytes;
-    keptAhead_.push_back(madeAhead_.front().order.key);
-    keepMadeAhead(std::move(madeAhead_.front()));
+    MadeAhead made = std::move(madeAhead_.front());
     madeAhead_.pop_front();
+    kept += made.order.job.bytes;
+    keptAhead_.push_back(made.order.key);
+    keepMadeAhead(std::move(made));
   }
   if (madeAhead_.empty()) keptAhead_.clear();
 }
@@ -347,10 +348,11 @@ const Texture* Renderer::found(const std::string& key) {
   if (ahead_ && ahead_->done() && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
     takeAhead();
   }
-  const auto made = std::ranges::find(madeAhead_, key, [](const MadeAhead& ahead) { return ahead.order.key; });
-  if (made == madeAhead_.end()) return nullptr;
-  keepMadeAhead(std::move(*made));
-  madeAhead_.erase(made);
+  const auto waiting = std::ranges::find(madeAhead_, key, [](const MadeAhead& ahead) { return ahead.order.key; });
+  if (waiting == madeAhead_.end()) return nullptr;
+  MadeAhead made = std::move(*waiting);
+  madeAhead_.erase(waiting);
+  keepMadeAhead(std::move(made));
   return textures_.find(key);
 }
 
