@@ -35,6 +35,11 @@ Pixels::Pixels(Surface surface, stage::Rect box) : width_(surface->w), height_(s
   premultiply();
 }
 
+Pixels::Pixels(std::unique_ptr<Pixel[]> straight, int width, int height, stage::Rect box)
+    : width_(width), height_(height), box_(box), owned_(std::move(straight)), pixels_(owned_.get()) {
+  premultiply();
+}
+
 Pixels::Pixels(SDL_Surface& surface, stage::Rect box) : Pixels(surface.w, surface.h, box, Unset{}) {
   // Only a whole conversion of the surface knows about palettes and colour keys.
   const bool plain = !surface.format->palette && !SDL_HasColorKey(&surface);

@@ -39,6 +39,8 @@ class Pixels {
   Pixels(SDL_Surface& surface, stage::Rect box);
   /// The same, in the image's own memory where its pixels are laid out as these are, which saves a copy.
   Pixels(Surface surface, stage::Rect box);
+  /// The same, in memory of their own that holds at least width times height of them, row after row.
+  Pixels(std::unique_ptr<Pixel[]> straight, int width, int height, stage::Rect box);
 
   int width() const { return width_; }
   int height() const { return height_; }

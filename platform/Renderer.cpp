@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AppFolder.h"
+#include "platform/BakedPng.h"
 #include "platform/DrawnParts.h"
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
@@ -82,6 +84,16 @@ void giveBackFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+/// One of the app's pictures, read as quickly as its kind allows.
+Pixels readPicture(const std::filesystem::path& path, stage::Rect box) {
+  if (const std::optional<std::string> file = readFile(path)) {
+    if (std::optional<Pixels> baked = decodeBakedPng(*file, box)) return std::move(*baked);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
+    if (decoded) return {std::move(decoded), box};
+  }
+  throw stage::MissingAsset("Cannot read the picture " + path.string());
 }
 
 stage::Rect boxAround(const stage::DrawList& list) {
@@ -371,9 +383,7 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   const stage::Rect box = sprite.fileBox();
   auto make = [path = folder_.picture(sprite.file), box, opaque = sprite.opaque, halvings, fitted,
                largest = largestTexture()](unsigned /*worker*/) {
-    Surface file(IMG_Load(path.c_str()));
-    if (!file) throw stage::MissingAsset("Cannot read the picture " + path.string());
-    Pixels pixels = shrunk({std::move(file), box}, halvings, largest);
+    Pixels pixels = shrunk(readPicture(path, box), halvings, largest);
     if (fitted.x > 0 && (pixels.width() != fitted.x || pixels.height() != fitted.y)) {
       return pixels.resized(fitted.x, fitted.y);
     }
