@@ -29,6 +29,8 @@ void keepSide(const std::vector<Vertex>& outline, Distance distance, std::vector
   }
 }
 
+float cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+
 bool fillsView(const std::vector<Vertex>& outline) {
   float twiceTheArea = 0;
   for (size_t i = 0; i < outline.size(); ++i) {
@@ -98,6 +100,7 @@ void Painter::paintEachPart(const Node& node) {
 
 void Painter::paintContent(const Node& node) {
   const size_t outerEdges = edges_.size();
+  const size_t outerRims = rims_.size();
   // What is ahead is painted for the pictures it needs, which no mask changes, and cutting along a mask's many edges
   // is the slowest part of painting.
   if (node.scrollRect && !ahead_) pushMask(corners(*node.scrollRect), 0);
@@ -108,6 +111,7 @@ void Painter::paintContent(const Node& node) {
   const auto& children = node.children();
   for (size_t child = inOne; child < children.size(); ++child) visit(*children[child]);
   edges_.resize(outerEdges);
+  rims_.resize(outerRims);
 }
 
 void Painter::paintGlow(const Node& node) {
@@ -125,12 +129,25 @@ void Painter::pushMask(const Polygon& outline, float feather) {
   const Polygon onStage = state_.transform(outline);
   const float area = signedArea(onStage);
   if (area == 0) return edges_.push_back({{}, -1, 0});
+  const size_t first = edges_.size();
+  Polygon corners;
+  std::vector<Point> normals;
   for (size_t i = 0; i < onStage.size(); ++i) {
     const Point along = onStage[(i + 1) % onStage.size()] - onStage[i];
     if (along.length() == 0) continue;
     const Point normal = Point{-along.y, along.x} * ((area > 0 ? 1.0F : -1.0F) / along.length());
     edges_.push_back({normal, feather / 2 - normal.x * onStage[i].x - normal.y * onStage[i].y, feather});
+    corners.push_back(onStage[i]);
+    normals.push_back(normal);
   }
+  if (feather == 0) return;
+  std::optional<MaskRim> rim = MaskRim::around(corners, normals, feather);
+  if (!rim) return;
+  for (size_t side = 0; side < corners.size(); ++side) {
+    edges_[first + side].rim = rims_.size();
+    edges_[first + side].side = side;
+  }
+  rims_.push_back(std::move(*rim));
 }
 
 bool Painter::inView(const Rect& box) const { return silhouette_ || state_.transform(box).overlaps(view); }
@@ -149,6 +166,7 @@ void Painter::draw(const Texture& texture) {
       crossing.push_back(index);
     }
   }
+  const std::optional<size_t> rim = rimCrossedAlone(crossing);
   const Rect whole{0, 0, 1, 1};
   for (const Rect& part : texture.drawn.empty() ? std::span(&whole, 1) : texture.drawn) {
     std::vector<Vertex>& quad = buffersAt(0).outline;
@@ -156,8 +174,79 @@ void Painter::draw(const Texture& texture) {
     for (const Point uv : {part.at(0, 0), part.at(1, 0), part.at(1, 1), part.at(0, 1)}) {
       quad.push_back({state_.transform(texture.box.at(uv.x, uv.y)), uv, state_.colour});
     }
-    clip(texture, quad, crossing, 0);
+    if (rim) {
+      clipThroughRim(texture, quad, crossing, *rim);
+    } else {
+      clip(texture, quad, crossing, 0);
+    }
   }
+}
+
+std::optional<size_t> Painter::rimCrossedAlone(std::span<const size_t> edges) const {
+  std::optional<size_t> rim;
+  for (const size_t index : edges) {
+    const Edge& edge = edges_[index];
+    if (edge.feather == 0) continue;
+    if (edge.rim == noRim || (rim && *rim != edge.rim)) return std::nullopt;
+    rim = edge.rim;
+  }
+  return rim;
+}
+
+void Painter::clipThroughRim(const Texture& texture, const std::vector<Vertex>& quad, std::span<const size_t> edges,
+                             size_t rim) {
+  // Where a point lies across and down the quad, whose texture coordinates follow from that.
+  const Point origin = quad[0].position;
+  const Point across = quad[1].position - origin;
+  const Point down = quad[3].position - origin;
+  const float area = cross(across, down);
+  if (area == 0) return;
+  const auto within = [&](Point point) {
+    const Point from = point - origin;
+    return Point{cross(from, down) / area, cross(across, from) / area};
+  };
+  const Point uvAcross = quad[1].uv - quad[0].uv;
+  const Point uvDown = quad[3].uv - quad[0].uv;
+  const auto textureAt = [&](Point point) {
+    const Point place = within(point);
+    return quad[0].uv + uvAcross * place.x + uvDown * place.y;
+  };
+  const Rect box = boxAround({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
+
+  hardEdges_.clear();
+  for (const size_t index : edges) {
+    if (edges_[index].feather == 0) hardEdges_.push_back(index);
+  }
+  Buffers& buffers = buffersAt(1);
+  for (const size_t index : edges) {
+    const Edge& edge = edges_[index];
+    if (edge.rim != rim) continue;
+    const MaskRim::Piece& piece = rims_[rim].pieces[edge.side];
+    if (!piece.box.overlaps(box)) continue;
+    buffers.outline.clear();
+    for (size_t corner = 0; corner < piece.corners.size(); ++corner) {
+      const Point point = piece.corners[corner];
+      buffers.outline.push_back({point, textureAt(point), quad[0].colour.faded(corner < 2 ? 0.0F : 1.0F)});
+    }
+    keepSide(
+        buffers.outline, [&](Point point) { return within(point).x; }, buffers.cut);
+    keepSide(
+        buffers.cut, [&](Point point) { return 1 - within(point).x; }, buffers.outline);
+    keepSide(
+        buffers.outline, [&](Point point) { return within(point).y; }, buffers.cut);
+    keepSide(
+        buffers.cut, [&](Point point) { return 1 - within(point).y; }, buffers.outline);
+    clip(texture, buffers.outline, hardEdges_, 1);
+  }
+  buffers.outline = quad;
+  for (const size_t index : edges) {
+    const Edge edge = edges_[index];
+    if (edge.rim != rim) continue;
+    keepSide(
+        buffers.outline, [edge](Point point) { return edge.distance(point) - edge.feather; }, buffers.cut);
+    buffers.outline.swap(buffers.cut);
+  }
+  clip(texture, buffers.outline, hardEdges_, 1);
 }
 
 void Painter::draw(const Texture& texture, std::vector<Vertex> outline) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "stage/DrawList.h"
+#include "stage/MaskRim.h"
 #include "stage/services/Canvas.h"
 
 namespace stage {
@@ -36,9 +38,13 @@ class Painter {
     float offset = 0;
     /// The width of the band in which it fades out.
     float feather = 0;
+    /// The rim of its mask, where it has one, and the rim's piece along this side.
+    size_t rim = noRim;
+    size_t side = 0;
 
     float distance(Point point) const { return normal.x * point.x + normal.y * point.y + offset; }
   };
+  static constexpr size_t noRim = ~size_t{0};
   struct State {
     Transform transform;
     Colour colour;
@@ -71,6 +77,13 @@ class Painter {
   /// Cuts `outline`, which it may change, along the masks' `edges`. A band along a feathered edge is cut along the
   /// edges after it, in the buffers one `depth` further in.
   void clip(const Texture& texture, std::vector<Vertex>& outline, std::span<const size_t> edges, size_t depth);
+  /// The one mask's rim that all of the feathered `edges` that a texture crosses belong to, if they do.
+  std::optional<size_t> rimCrossedAlone(std::span<const size_t> edges) const;
+  /// Draws a quad of a texture through that rim: the pieces of the rim along the sides that it crosses, and the
+  /// solid part within them, each cut along the other edges. Over a mask of many sides this takes far fewer
+  /// triangles than cutting a band off along each side in turn, each cut again along those after it.
+  void clipThroughRim(const Texture& texture, const std::vector<Vertex>& quad, std::span<const size_t> edges,
+                      size_t rim);
   void emit(const Texture& texture, const std::vector<Vertex>& outline);
 
   Canvas& canvas_;
@@ -78,6 +91,9 @@ class Painter {
   bool ahead_;
   State state_;
   std::vector<Edge> edges_;
+  std::vector<MaskRim> rims_;
+  /// The edges without a feather that a texture being drawn through a rim crosses.
+  std::vector<size_t> hardEdges_;
   /// A deque, since a buffer further in may be added while those before it are being cut.
   std::deque<Buffers> buffers_;
   DrawList list_;

@@ -252,5 +252,33 @@ TEST_F(Painting, ATextureThatIsClearButForSomePartsIsDrawnAsThoseParts) {
   EXPECT_EQ(list[0].triangles[0].position, (Point{box.x, box.y}));
 }
 
+TEST_F(Painting, AFeatheredMaskFadesASpriteEvenlyAcrossItsRimInFewTriangles) {
+  root.dropChildren();
+  Node& bowl = root.add<Node>().moveTo({400, 240});
+  bowl.rotation = 20;
+  bowl.setScale(1.5F);
+  bowl.add<Picture>("hud/clock", Point{});
+  PartlyDrawnCanvas whole;
+  whole.parts.clear();
+  rig.stage().paint(whole);
+  const Rect box = whole.box;
+  // A mouth within the sprite, and one whose lower half lies below it.
+  const Rect within = box.grown(-1);
+  const Rect across{within.x, box.centre().y, within.width, box.height};
+  for (const Rect& mouth : {within, across}) {
+    const Polygon outline = ellipse(mouth);
+    bowl.mask = outline;
+    const DrawList list = rig.stage().paint(whole);
+    const float onStage = 1.5F * 1.5F;
+    const float shown = mouth == within ? 1.0F : 0.5F;
+    // The fade outside the outline makes up for the fade within it.
+    EXPECT_NEAR(coverage(list), onStage * shown * std::abs(signedArea(outline)), onStage * 0.6F) << mouth.y;
+    size_t triangles = 0;
+    for (const Batch& batch : list) triangles += batch.triangles.size() / 3;
+    // A piece of the rim along each side, and the solid part within them.
+    EXPECT_LE(triangles, 4 * outline.size()) << mouth.y;
+  }
+}
+
 }  // namespace
 }  // namespace stage
