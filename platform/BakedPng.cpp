@@ -15,6 +15,8 @@ constexpr size_t headerLength = 13;
 constexpr unsigned char eightBits = 8;
 constexpr unsigned char rgba = 6;
 constexpr unsigned char noFilter = 0;
+/// Each byte of deflated data stands for no more than this many.
+constexpr size_t mostPacked = 1032;
 /// Beyond any texture, and small enough that no size below overflows.
 constexpr std::uint32_t longestSide = 1 << 14;
 
@@ -88,6 +90,8 @@ std::optional<Pixels> decodeBakedPng(std::string_view file, stage::Rect box) {
   // take and then moved up over those bytes.
   const size_t rowBytes = size_t{width} * sizeof(Pixel);
   const size_t inflated = (rowBytes + 1) * height;
+  // Deflating packs at most some thousand bytes into one, so a header that claims more is damaged.
+  if (inflated / mostPacked > data.size()) return std::nullopt;
   auto pixels = std::make_unique_for_overwrite<Pixel[]>(size_t{width} * height + (height + 3) / 4);
   auto* bytes = reinterpret_cast<unsigned char*>(pixels.get());
   size_t written = 0;
