@@ -1,5 +1,7 @@
 #include "stage/MaskRim.h"
 
+#include <algorithm>
+
 namespace stage {
 namespace {
 
@@ -38,9 +40,10 @@ std::optional<MaskRim> MaskRim::around(const Polygon& corners, std::span<const P
     const float turn = cross(along, normals[side]);
     if (turn * cross(along, corners[(next + 1) % count] - corners[next]) < 0) return std::nullopt;
     if (dot(inner[next] - inner[side], along) <= 0) return std::nullopt;
-    Piece piece{{outer[side], outer[next], inner[next], inner[side]}, {}};
-    piece.box = boxAround(Polygon(piece.corners.begin(), piece.corners.end()));
-    rim.pieces.push_back(piece);
+    const std::array<Point, 4> corners{outer[side], outer[next], inner[next], inner[side]};
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+    rim.pieces.push_back({corners, {left.x, top.y, right.x - left.x, bottom.y - top.y}});
   }
   return rim;
 }

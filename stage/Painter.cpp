@@ -137,6 +137,7 @@ void Painter::pushMask(const Polygon& outline, float feather) {
     if (along.length() == 0) continue;
     const Point normal = Point{-along.y, along.x} * ((area > 0 ? 1.0F : -1.0F) / along.length());
     edges_.push_back({normal, feather / 2 - normal.x * onStage[i].x - normal.y * onStage[i].y, feather});
+    if (feather == 0) continue;
     corners.push_back(onStage[i]);
     normals.push_back(normal);
   }
