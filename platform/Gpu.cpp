@@ -1,6 +1,7 @@
 #include "platform/Gpu.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -231,6 +232,60 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
         drawBatches(std::span(shown).subspan(batch, 1), textures, stage::view, size, false);
       }
     }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Gpu::drawEachKindOnce(const stage::DrawList& shown, const TextureCache& textures) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Point size = outputSize();
+  // The top left pixel, in stage units. An area is redrawn with a pixel beyond it each way.
+  const std::vector<stage::Rect> corner{
+      {0, 0, stage::view.width / static_cast<float>(size.x), stage::view.height / static_cast<float>(size.y)}};
+  startFrame(shown.size());
+  if (keepsItsPicture_ && outputHoldsTheLast_) {
+    drawKindsInTheCorner();
+    redrawAreas(shown, corner, textures, size);
+  } else if (!keepsItsPicture_) {
+    // The output is drawn whole or from the canvas in the next frame.
+    drawKindsInTheCorner();
+    if (canvasHoldsTheLast_ && canvasFits(size) && SDL_SetRenderTarget(renderer, canvas_.get()) == 0) {
+      drawKindsInTheCorner();
+      redrawAreas(shown, corner, textures, size);
+      SDL_SetRenderTarget(renderer, nullptr);
+    }
+  }
+}
+
+void Gpu::drawKindsInTheCorner() {
+  SDL_Renderer* renderer = renderer_.get();
+  // Black, and not a power of two on either side, as no texture is.
+  constexpr int side = 3;
+  const GpuTexture black(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+  if (!black) throw sdlError("Cannot make a texture");
+  const std::vector<Pixel> pixels(size_t{side} * side, Pixel{0, 0, 0, SDL_ALPHA_OPAQUE});
+  SDL_UpdateTexture(black.get(), nullptr, pixels.data(), side * pixelBytes);
+  // Over the centre of the top left pixel and no other.
+  constexpr SDL_Color colour{0, 0, 0, SDL_ALPHA_OPAQUE};
+  const std::array<SDL_Vertex, 3> corner{SDL_Vertex{{0, 0}, colour, {0, 0}}, SDL_Vertex{{1.5F, 0}, colour, {0.5F, 0}},
+                                         SDL_Vertex{{0, 1.5F}, colour, {0, 0.5F}}};
+  const SDL_Rect pixel{0, 0, 1, 1};
+  for (const bool clipped : {false, true}) {
+    SDL_RenderSetClipRect(renderer, clipped ? &pixel : nullptr);
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, blendMode_}) {
+      SDL_SetTextureBlendMode(black.get(), mode);
+      for (const SDL_ScaleMode filtering : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+        // The texture changes at once, and what was drawn with it but is still queued must not change with it.
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(black.get(), filtering);
+        SDL_RenderGeometry(renderer, black.get(), corner.data(), static_cast<int>(corner.size()), nullptr, 0);
+      }
+    }
+    SDL_SetRenderDrawBlendMode(renderer, blendMode_);
+    SDL_RenderGeometry(renderer, nullptr, corner.data(), static_cast<int>(corner.size()), nullptr, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &pixel);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -35,6 +35,10 @@ class Gpu {
   /// on which those parts are drawn again, and the canvas is copied to the output.
   void drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
                    const TextureCache& textures);
+  /// Draws each kind of batch once where it is not seen, in the top left corner, which is then drawn again from the
+  /// list that the output shows. The software renderer makes its shading for each kind of drawing the first time that
+  /// it meets it, which took up to 7 ms of a frame in the middle of a level, with its cache of shading filled.
+  void drawEachKindOnce(const stage::DrawList& shown, const TextureCache& textures);
   /// Lets go of the canvas and of what the output holds, whose pixels may have been lost.
   void forgetTheCanvas() {
     canvas_.reset();
@@ -57,6 +61,8 @@ class Gpu {
   /// Clears the areas and draws into them, on the present target, all of the list that reaches them.
   void redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
                    SDL_Point size);
+  /// Each blending, filtering and clipping that the batches may be drawn with, in black over the top left pixel.
+  void drawKindsInTheCorner();
   SDL_Color vertexColour(stage::Colour colour) const;
   bool premultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 

@@ -115,6 +115,11 @@ bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage, false);
   waiting_ = shown_ && unfinished_;
   if (!waiting_ && !background_) makeAhead(stage);
+  // While the last picture stays up the frames have time to spare, and what is drawn is not seen until it is presented.
+  if (waiting_ && !eachKindDrawn_) {
+    gpu().drawEachKindOnce(*shown_, textures_);
+    eachKindDrawn_ = true;
+  }
   if (waiting_ || list == shown_) return false;
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
@@ -133,6 +138,8 @@ Surface Renderer::capture(const stage::Stage& stage) { return gpu().capture(pain
 
 void Renderer::forgetTextures() {
   textures_.clear();
+  // The device may have lost its shading with them.
+  eachKindDrawn_ = false;
   invalidate();
 }
 

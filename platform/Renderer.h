@@ -115,8 +115,9 @@ class Renderer final : private stage::Canvas {
   size_t madeOrders_ = 0;
   /// Some of the pictures that the last painting ordered are still to be made.
   bool unfinished_ = false;
-  /// Whether a screen has been drawn yet.
+  /// Whether a screen has been drawn yet, and whether each kind of drawing has been done once since.
   bool drawnOnce_ = false;
+  bool eachKindDrawn_ = false;
   /// The last painting took in what was made in the background, which is uploaded then, so it is drawn next time.
   bool tookFromTheBackground_ = false;
   bool waiting_ = false;

@@ -384,6 +384,21 @@ TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStays
   }
 }
 
+TEST_F(RendererTest, WhileTheLastPictureStaysUpEachKindOfDrawingIsDoneOnceUnseen) {
+  // Light in the corner where they are drawn, beneath a picture that blends.
+  rig.root().add<Fill>(view, palette::cream);
+  rig.root().add<Picture>("shell/icon", Point{0, 0});
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  const Pixels before = shown();
+  rig.root().add<Bitmap>(stripes(1024, {{255, 0, 0, 255}})).moveTo({300, 100}).setScale(0.25F);
+  EXPECT_GT(framesBeforeItShows([&] {
+              EXPECT_TRUE(std::ranges::equal(shown().all(), before.all(), [](Pixel one, Pixel other) {
+                return one.r == other.r && one.g == other.g && one.b == other.b;
+              }));
+            }),
+            0);
+}
+
 TEST_F(RendererTest, APictureThatIsAheadIsMadeUnseenAndShowsInTheFrameThatItComesIn) {
   rig.root().add<Fill>(view, palette::white);
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
