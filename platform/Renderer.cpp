@@ -224,13 +224,13 @@ bool Renderer::putInWhatWasMade(stage::DrawList& list, const std::vector<std::pa
   return true;
 }
 
-Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job) {
+Texture Renderer::order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job, SDL_Point pixels) {
   if (std::ranges::find(ordersInTheBackground_, key, &Order::key) != ordersInTheBackground_.end()) {
     paintAgain_ = true;
     return {ordered, box, opaque};
   }
   auto known = std::ranges::find(orders_, key, &Order::key);
-  if (known == orders_.end()) known = orders_.insert(orders_.end(), {key, std::move(job), box, opaque, life});
+  if (known == orders_.end()) known = orders_.insert(orders_.end(), {key, std::move(job), box, opaque, life, pixels});
   return {firstOrdered + static_cast<stage::TextureId>(known - orders_.begin()), box, opaque};
 }
 
@@ -281,6 +281,16 @@ size_t Renderer::makeOrders() {
 
 void Renderer::makeInTheBackground() {
   holdBackBeyond(picturesInAFrame);
+  // Before they are decoded rather than once they are kept, so that the last screen's textures and the new screen's
+  // pictures are not held at once: the peak memory had been some 3 MB higher. One that a new picture is to be drawn
+  // into, being unused and of its size, stays for that.
+  size_t bytes = 0;
+  std::vector<SDL_Point> sizes;
+  for (const Order& order : orders_) {
+    bytes += order.job.bytes;
+    if (order.pixels.x > 0) sizes.push_back(Gpu::textureSizeFor(order.pixels));
+  }
+  textures_.makeRoomFor(bytes, sizes);
   ordersInTheBackground_ = std::exchange(orders_, {});
   background_.emplace(jobsFor(ordersInTheBackground_, partsInTheBackground_));
 }
@@ -402,18 +412,16 @@ Texture Renderer::sprite(const stage::SpriteInfo& sprite, float magnification) {
   constexpr float pixelsPerUnit = stage::SpriteInfo::bakeScale;
   const size_t bytes = decodingBytes(box.width * pixelsPerUnit, box.height * pixelsPerUnit) +
                        decodingBytes(static_cast<float>(fitted.x), static_cast<float>(fitted.y));
+  const SDL_Point inTheFile{static_cast<int>(std::lround(box.width * pixelsPerUnit)),
+                            static_cast<int>(std::lround(box.height * pixelsPerUnit))};
+  SDL_Point pixels = fitted.x > 0 ? fitted : shrunkSize(inTheFile, halvings, largestTexture());
   // What it will cover, so that the painting can take it as it is once it is made.
   stage::Rect made = box;
   if (halvings > 0 && !sprite.opaque && fitted.x == 0) {
-    int width = static_cast<int>(std::lround(box.width * pixelsPerUnit));
-    int height = static_cast<int>(std::lround(box.height * pixelsPerUnit));
-    for (int halving = 0; halving < halvings; ++halving) {
-      width = Pixels::halvedLength(width);
-      height = Pixels::halvedLength(height);
-    }
-    made = Pixels::borderedBox(box, width, height);
+    made = Pixels::borderedBox(box, pixels.x, pixels.y);
+    pixels = {pixels.x + 2, pixels.y + 2};
   }
-  return order(key, made, sprite.opaque, Life::lasting, {std::move(make), bytes});
+  return order(key, made, sprite.opaque, Life::lasting, {std::move(make), bytes}, pixels);
 }
 
 Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float magnification) {
@@ -429,7 +437,9 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
     return shrunk({std::move(decoded), box}, halvings, largest).bordered();
   };
   if (!ordering_) return keep(key, make(0), false, Life::lasting);
-  return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)});
+  const SDL_Point pixels = shrunkSize({file.width(), file.height()}, halvings, largestTexture());
+  return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)},
+               {pixels.x + 2, pixels.y + 2});
 }
 
 Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {
@@ -483,9 +493,17 @@ int Renderer::halvingsFor(float magnification) const {
 }
 
 Pixels Renderer::shrunk(Pixels pixels, int halvings, int largestTexture) {
-  const int largest = largestTexture - 2;
-  while (halvings-- > 0 || std::max(pixels.width(), pixels.height()) > largest) pixels = pixels.halved();
+  const SDL_Point size = shrunkSize({pixels.width(), pixels.height()}, halvings, largestTexture);
+  while (pixels.width() > size.x || pixels.height() > size.y) pixels = pixels.halved();
   return pixels;
+}
+
+SDL_Point Renderer::shrunkSize(SDL_Point size, int halvings, int largestTexture) {
+  const int largest = largestTexture - 2;
+  while (halvings-- > 0 || std::max(size.x, size.y) > largest) {
+    size = {Pixels::halvedLength(size.x), Pixels::halvedLength(size.y)};
+  }
+  return size;
 }
 
 Texture Renderer::keep(const std::string& key, Pixels pixels, bool opaque, Life life,

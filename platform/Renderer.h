@@ -47,6 +47,8 @@ class Renderer final : private stage::Canvas {
     stage::Rect box;
     bool opaque;
     Life life;
+    /// The picture's size once it is made, where that is known before: a label's is not.
+    SDL_Point pixels{};
   };
   struct MadeAhead {
     Order order;
@@ -61,7 +63,7 @@ class Renderer final : private stage::Canvas {
   /// until they have been.
   stage::DrawList paint(const stage::Stage& stage, bool allAtOnce);
   /// While the stage is painted the first time, new pictures are only ordered, so that they can all be made at once.
-  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job);
+  stage::Texture order(const std::string& key, stage::Rect box, bool opaque, Life life, Job job, SDL_Point pixels = {});
   /// Puts the textures made for a painting's orders, by key and the box it was told, in their places in its list.
   /// False where the list cannot be so mended and the stage is to be painted again.
   bool putInWhatWasMade(stage::DrawList& list, const std::vector<std::pair<std::string, stage::Rect>>& made);
@@ -88,6 +90,8 @@ class Renderer final : private stage::Canvas {
   void keepMadeAhead(MadeAhead made);
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
+  /// The size of a picture of this size once it is `shrunk`.
+  static SDL_Point shrunkSize(SDL_Point size, int halvings, int largestTexture);
   /// Finds what of the pixels is drawn and solid where that is not given.
   stage::Texture keep(const std::string& key, Pixels pixels, bool opaque, Life life,
                       std::optional<PictureParts> parts = std::nullopt);

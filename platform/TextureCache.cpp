@@ -23,6 +23,35 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
   return makeRoom(size_t{4} * width * height, {width, height});
 }
 
+void TextureCache::makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInto) {
+  std::vector<const Entry*> staying;
+  size_t drawnOver = 0;
+  for (const SDL_Point size : drawnInto) {
+    const Entry* oldest = nullptr;
+    for (const auto& [key, entry] : entries_) {
+      SDL_Point side{};
+      SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &side.x, &side.y);
+      const bool alike = side.x == size.x && side.y == size.y && entry.lastUsed < picture_ &&
+                         std::ranges::find(staying, &entry) == staying.end();
+      if (alike && (!oldest || entry.lastUsed < oldest->lastUsed)) oldest = &entry;
+    }
+    if (oldest) {
+      staying.push_back(oldest);
+      drawnOver += oldest->bytes;
+    }
+  }
+  const size_t more = bytes > drawnOver ? bytes - drawnOver : 0;
+  while (bytes_ + more > budget) {
+    auto oldest = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      const bool goes = std::ranges::find(staying, &entry->second) == staying.end();
+      if (goes && (oldest == entries_.end() || entry->second.lastUsed < oldest->second.lastUsed)) oldest = entry;
+    }
+    if (oldest == entries_.end() || oldest->second.lastUsed == picture_) break;
+    erase(oldest);
+  }
+}
+
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box,
                                         bool opaque, Life life, PictureParts parts) {
   int width = 0;

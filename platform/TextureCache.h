@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DrawnParts.h"
 #include "platform/Sdl.h"
@@ -25,6 +27,9 @@ class TextureCache {
   /// Lets go of what has been unused for longest until a texture of this size fits in the budget, and hands back one
   /// that has this very size, if there was one unused, to be drawn over rather than made anew. That one goes first.
   GpuTexture makeRoomFor(int width, int height);
+  /// Lets go of what has been unused for longest until pictures of these bytes fit in the budget, if they can, before
+  /// they are made. An unused texture of each of these sizes stays, for a picture of its size to be drawn into.
+  void makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInto);
   /// The picture is the top left of the texture, of this size.
   const stage::Texture& add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box, bool opaque,
                             Life life, PictureParts parts = {});

@@ -299,6 +299,20 @@ TEST_F(ATextureCacheNearlyFull, AnUnusedTextureOfTheNewPicturesSizeIsLetGoOfBefo
   EXPECT_EQ(shown().at(10, 10).r, 100);
 }
 
+TEST_F(ATextureCacheNearlyFull, RoomIsMadeForANewScreensPicturesBeforeTheyAreMade) {
+  // So that the last screen's textures and the new screen's pixels are not held at once.
+  const size_t before = camera.renderer.textureBytes();
+  rig.root().dropChildren();
+  for (const float left : {0.0F, 400.0F}) rig.root().add<Bitmap>(stripes(724, {{100, 0, 255, 255}})).moveTo({left, 0});
+  EXPECT_FALSE(camera.renderer.show(rig.stage()));
+  EXPECT_TRUE(camera.renderer.waiting());
+  constexpr size_t onePicture = size_t{726} * 726 * 4;
+  EXPECT_LT(camera.renderer.textureBytes(), before);
+  EXPECT_LE(camera.renderer.textureBytes() + 2 * onePicture, platform::TextureCache::budget);
+  framesBeforeItShows([] {});
+  EXPECT_EQ(shown().at(790, 10).r, 100);
+}
+
 TEST_F(ATextureCacheNearlyFull, APictureThatStaysIsNotDrawnOverForANewOneOfItsSize) {
   // Made on other threads, the new one is taken in before the stage is painted, so that the one that stays has not
   // been counted as used by this picture yet.
