@@ -405,12 +405,31 @@ TEST_F(RendererTest, WhileTheLastPictureStaysUpEachKindOfDrawingIsDoneOnceUnseen
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
   const Pixels before = shown();
   rig.root().add<Bitmap>(stripes(1024, {{255, 0, 0, 255}})).moveTo({300, 100}).setScale(0.25F);
-  EXPECT_GT(framesBeforeItShows([&] {
-              EXPECT_TRUE(std::ranges::equal(shown().all(), before.all(), [](Pixel one, Pixel other) {
-                return one.r == other.r && one.g == other.g && one.b == other.b;
-              }));
-            }),
-            0);
+  const auto same = [](const Pixels& one, const Pixels& other) {
+    return std::ranges::equal(one.all(), other.all(),
+                              [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+  };
+  EXPECT_GT(framesBeforeItShows([&] { EXPECT_TRUE(same(shown(), before)); }), 0);
+  EXPECT_TRUE(same(shown(), look()));
+}
+
+TEST_F(RendererTest, APictureKeptOnACanvasIsWholeAfterEachKindOfDrawingIsDoneOnce) {
+  harness::Camera canvas(rig.files, {800, 480}, platform::Gpu::Keeping::onACanvas);
+  rig.root().add<Fill>(view, palette::cream);
+  rig.root().add<Picture>("shell/icon", Point{0, 0});
+  EXPECT_TRUE(canvas.renderer.show(rig.stage()));
+  // A change drawn on the canvas, so that it holds the picture.
+  rig.root().add<Fill>(Rect{600, 300, 50, 50}, palette::cocoa);
+  EXPECT_TRUE(canvas.renderer.show(rig.stage()));
+  rig.root().add<Bitmap>(stripes(1024, {{255, 0, 0, 255}})).moveTo({300, 100}).setScale(0.25F);
+  int frame = 0;
+  for (; frame < 5000 && !canvas.renderer.show(rig.stage()); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(frame, 0);
+  const Pixels whole{*canvas.renderer.capture(rig.stage()), view};
+  EXPECT_TRUE(std::ranges::equal(shownOn(canvas, {800, 480}).all(), whole.all(),
+                                 [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
 }
 
 TEST_F(RendererTest, APictureThatIsAheadIsMadeUnseenAndShowsInTheFrameThatItComesIn) {
