@@ -438,8 +438,9 @@ Texture Renderer::image(const std::shared_ptr<const stage::Image>& image, float 
   };
   if (!ordering_) return keep(key, make(0), false, Life::lasting);
   const SDL_Point pixels = shrunkSize({file.width(), file.height()}, halvings, largestTexture());
-  return order(key, box, false, Life::lasting, {std::move(make), decodingBytes(box.width, box.height)},
-               {pixels.x + 2, pixels.y + 2});
+  // What it will cover with its border, so that the painting can take it as it is once it is made.
+  return order(key, Pixels::borderedBox(box, pixels.x, pixels.y), false, Life::lasting,
+               {std::move(make), decodingBytes(box.width, box.height)}, {pixels.x + 2, pixels.y + 2});
 }
 
 Texture Renderer::text(const std::string& text, const stage::TextStyle& style, float magnification) {

@@ -56,9 +56,14 @@ struct RendererTest : testing::Test {
   std::shared_ptr<const Image> stripes(int side, std::vector<platform::Pixel> colours) const {
     const platform::Surface image(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
     for (int i = 0; i < side * side; ++i) static_cast<platform::Pixel*>(image->pixels)[i] = colours[i % colours.size()];
-    IMG_SavePNG(image.get(), (scratch.path() / "stripes.png").c_str());
-    return platform::ImageFile::read(scratch.path() / "stripes.png");
+    const std::filesystem::path file = scratch.path() / ("stripes" + std::to_string(++images_) + ".png");
+    IMG_SavePNG(image.get(), file.c_str());
+    return platform::ImageFile::read(file);
   }
+  std::shared_ptr<const Image> solid(int side, platform::Pixel colour) const { return stripes(side, {colour}); }
+
+ private:
+  mutable int images_ = 0;
 };
 
 TEST_F(RendererTest, ATurnedMaskShowsOnlyItsInside) {
@@ -167,6 +172,23 @@ TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
        }},
       {"it goes under the others", [&] { added->lower(); }},
       {"a node goes", [&] { far.visible = false; }},
+      // Frames that make pictures, some of which paint the stage again once they have been made.
+      {"a new label comes over the others",
+       [&] {
+         rig.root().add<Text>("Fresh", TextStyle{}, Point{310.4F, 140.2F});
+       }},
+      {"a new picture comes over the others",
+       [&] {
+         rig.root().add<Bitmap>(stripes(24, {{250, 40, 40, 200}, {40, 40, 250, 120}})).moveTo({130.6F, 150.3F});
+       }},
+      {"a new solid picture hides some of what lies beneath it",
+       [&] {
+         rig.root().add<Bitmap>(solid(32, {40, 250, 40, 255})).moveTo({340.2F, 60.7F});
+       }},
+      {"a new small picture covers more than it was ordered with",
+       [&] {
+         rig.root().add<Picture>("shell/icon", Point{520.3F, 120.1F}).setScale(0.3F);
+       }},
       {"all changes", [&] { veil.alpha = 0.5F; }},
       {"little changes after all did",
        [&] {
@@ -226,6 +248,13 @@ TEST_F(RendererTest, AFrameThatMakesOnlyPicturesPaintsTheStageOnceAndAFrameThatS
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
   EXPECT_EQ(counter.paintings, 1);
   EXPECT_GT(shown().at(100, 100).r, 200);
+
+  // An image is made with a clear border of its own, which the painting allows for.
+  rig.root().add<Bitmap>(solid(16, {40, 250, 40, 255})).moveTo({600.4F, 300.2F});
+  counter.paintings = 0;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_EQ(counter.paintings, 1);
+  EXPECT_GT(shown().at(608, 308).g, 200);
 
   // A label's size is known only once it is set.
   rig.root().add<Text>("Whisk", TextStyle{.colour = palette::white}, Point{400, 100});
