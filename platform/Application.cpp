@@ -57,7 +57,7 @@ void Application::draw() {
 }
 
 void Application::sleep() {
-  if (!stage_.tweens().smoothMotion() && !renderer_.waiting()) {
+  if (!stage_.tweens().smoothMotion() && !renderer_.busy()) {
     const auto due = caughtUpTo_ + StageTime(stage_.clock().nextEvent() - stage_.clock().now());
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - RealTime::now());
     if (wait > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));

@@ -96,6 +96,19 @@ Pixels readPicture(const std::filesystem::path& path, stage::Rect box) {
   throw stage::MissingAsset("Cannot read the picture " + path.string());
 }
 
+/// What the jobs made, once all are. They are let go of either way, and a job's exception comes out of here.
+std::vector<std::pair<size_t, Pixels>> takeAll(std::optional<Background>& jobs) {
+  std::vector<std::pair<size_t, Pixels>> made;
+  try {
+    made = jobs->take();
+  } catch (...) {
+    jobs.reset();
+    throw;
+  }
+  jobs.reset();
+  return made;
+}
+
 stage::Rect boxAround(const stage::DrawList& list) {
   stage::Rect box;
   for (const stage::Batch& batch : list) box = box.united(stage::boxAround(batch));
@@ -156,6 +169,9 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   paintAgain_ = false;
   madeBytes_ = 0;
   madeOrders_ = 0;
+  allAtOnce_ = allAtOnce;
+  haloedBefore_ = std::exchange(haloed_, {});
+  if (halos_ && halos_->done()) takeHalos();
   tookFromTheBackground_ = background_ && (allAtOnce || background_->done());
   if (tookFromTheBackground_) takeFromTheBackground();
   if (ahead_ && ahead_->done()) takeAhead();
@@ -171,6 +187,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
     unfinished_ = true;
     // Else what each of these paintings used would be kept, beyond the budget, until the screen is drawn.
     textures_.trim();
+    makeHalosInTheBackground();
     return list;
   }
   // The rest are ordered again in the next frame's painting.
@@ -185,6 +202,7 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
     if (!unfinished_ && (paintAgain_ || !putInWhatWasMade(list, made))) list = stage.paint(*this);
   }
   textures_.trim();
+  makeHalosInTheBackground();
   return list;
 }
 
@@ -296,16 +314,9 @@ void Renderer::makeInTheBackground() {
 }
 
 void Renderer::takeFromTheBackground() {
-  std::vector<std::pair<size_t, Pixels>> made;
-  try {
-    made = background_->take();
-  } catch (...) {
-    background_.reset();
-    ordersInTheBackground_.clear();
-    throw;
-  }
-  background_.reset();
   const std::vector<Order> orders = std::exchange(ordersInTheBackground_, {});
+  std::vector<std::pair<size_t, Pixels>> made = takeAll(background_);
+  // Only now, since the jobs fill them in.
   std::vector<PictureParts> parts = std::exchange(partsInTheBackground_, {});
   for (auto& [job, pixels] : made) {
     const Order& order = orders[job];
@@ -462,7 +473,7 @@ Texture Renderer::text(const std::string& text, const stage::TextStyle& style, f
   return label;
 }
 
-Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow) {
+Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glow, const stage::Node& around) {
   std::string key = keyOf("glow", glow.blurX, glow.blurY, glow.strength);
   // A halo of what is still to be made would be made again.
   if (std::ranges::any_of(silhouette, stillToBeMade, &stage::Batch::texture)) {
@@ -475,15 +486,68 @@ Texture Renderer::glow(const stage::DrawList& silhouette, const stage::Glow& glo
       key = keyOf(std::move(key), vertex.position, vertex.uv, vertex.colour.a);
     }
   }
-  if (const Texture* known = found(key)) return *known;
+  if (const Texture* known = found(key)) {
+    haloed_.push_back(&around);
+    return *known;
+  }
+  // A halo takes up to 1.6 ms to make, and most are new as a step lights its targets up, in a frame that does much
+  // else. So one that is new to its node comes a frame or two later; one that changes with its node is made at once,
+  // and never blinks out.
+  if (shown_ && !allAtOnce_ && std::ranges::find(haloedBefore_, &around) == haloedBefore_.end()) {
+    if (std::ranges::find(halosInTheMaking_, key) == halosInTheMaking_.end() &&
+        std::ranges::find(haloOrders_, key, &HaloOrder::key) == haloOrders_.end()) {
+      haloOrders_.push_back({std::move(key), haloJob(silhouette, glow)});
+    }
+    return {};
+  }
+  haloed_.push_back(&around);
+  return keep(key, haloJob(silhouette, glow).make(0), false, Life::brief);
+}
 
+Job Renderer::haloJob(const stage::DrawList& silhouette, const stage::Glow& glow) const {
   const stage::Rect box = boxAround(silhouette).grown(std::max({glow.blurX, glow.blurY, 0.0F}) + 2);
   const float pixelsPerUnit = std::min(haloPixelsPerUnit, largestHalo / std::max(box.width, box.height));
   const auto pixels = [pixelsPerUnit](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
-  Pixels halo(pixels(box.width), pixels(box.height), box);
-  drawSilhouette(halo, silhouette, [this](stage::TextureId id) { return textures_.cover(id); });
-  blurIntoHalo(halo, glow);
-  return keep(key, std::move(halo), false, Life::brief);
+  const int width = pixels(box.width);
+  const int height = pixels(box.height);
+  // Copies, since the textures may go while it is made.
+  std::vector<std::pair<stage::TextureId, Cover>> covers;
+  for (const stage::Batch& batch : silhouette) {
+    const Cover* cover = textures_.cover(batch.texture);
+    if (cover && std::ranges::find(covers, batch.texture, &std::pair<stage::TextureId, Cover>::first) == covers.end()) {
+      covers.emplace_back(batch.texture, *cover);
+    }
+  }
+  auto make = [silhouette, glow, box, width, height, covers = std::move(covers)](unsigned /*worker*/) {
+    Pixels halo(width, height, box);
+    drawSilhouette(halo, silhouette, [&covers](stage::TextureId id) -> const Cover* {
+      const auto known = std::ranges::find(covers, id, &std::pair<stage::TextureId, Cover>::first);
+      return known == covers.end() ? nullptr : &known->second;
+    });
+    blurIntoHalo(halo, glow);
+    return halo;
+  };
+  return {std::move(make), decodingBytes(static_cast<float>(width), static_cast<float>(height))};
+}
+
+void Renderer::makeHalosInTheBackground() {
+  // Those ordered while others are still being made are ordered again by the next painting that wants them.
+  if (halos_ || haloOrders_.empty()) {
+    haloOrders_.clear();
+    return;
+  }
+  std::vector<Job> jobs;
+  for (HaloOrder& order : haloOrders_) {
+    halosInTheMaking_.push_back(std::move(order.key));
+    jobs.push_back(std::move(order.job));
+  }
+  haloOrders_.clear();
+  halos_.emplace(std::move(jobs));
+}
+
+void Renderer::takeHalos() {
+  const std::vector<std::string> keys = std::exchange(halosInTheMaking_, {});
+  for (auto& [job, pixels] : takeAll(halos_)) keep(keys[job], std::move(pixels), false, Life::brief);
 }
 
 int Renderer::halvingsFor(float magnification) const {

@@ -22,6 +22,8 @@ class Renderer final : private stage::Canvas {
   bool show(const stage::Stage& stage);
   /// The last picture stays up while a new screen's pictures are made, or until the next frame once they have been.
   bool waiting() const { return waiting_; }
+  /// The frames are to go on even where nothing moves: the last picture stays up, or a halo is still to come.
+  bool busy() const { return waiting_ || halos_.has_value(); }
   /// The stage as it is now, pixel for pixel.
   Surface capture(const stage::Stage& stage);
 
@@ -35,7 +37,7 @@ class Renderer final : private stage::Canvas {
   stage::Texture sprite(const stage::SpriteInfo& sprite, float magnification) override;
   stage::Texture image(const std::shared_ptr<const stage::Image>& image, float magnification) override;
   stage::Texture text(const std::string& text, const stage::TextStyle& style, float magnification) override;
-  stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow) override;
+  stage::Texture glow(const stage::DrawList& silhouette, const stage::Glow& glow, const stage::Node& around) override;
 
   using Life = TextureCache::Life;
 
@@ -54,6 +56,10 @@ class Renderer final : private stage::Canvas {
     Order order;
     Pixels pixels;
     PictureParts parts;
+  };
+  struct HaloOrder {
+    std::string key;
+    Job job;
   };
 
   Gpu& gpu();
@@ -82,6 +88,11 @@ class Renderer final : private stage::Canvas {
   void makeAhead(const stage::Stage& stage);
   /// Takes what was made ahead, waiting for it if need be, to be kept a little at a time.
   void takeAhead();
+  /// The job that makes the halo of a silhouette, from copies of what it needs.
+  Job haloJob(const stage::DrawList& silhouette, const stage::Glow& glow) const;
+  /// Makes this painting's new halos on other threads, unless some are being made already.
+  void makeHalosInTheBackground();
+  void takeHalos();
   /// Keeps what was made ahead, about `aheadInAFrame` of it and at least one picture, so that no frame takes in all of
   /// a prop's layers at once.
   void keepSomeMadeAhead();
@@ -133,9 +144,17 @@ class Renderer final : private stage::Canvas {
   /// Made ahead and not kept yet, and the keys of those of the same making that have been.
   std::deque<MadeAhead> madeAhead_;
   std::vector<std::string> keptAhead_;
+  /// Halos new to their nodes: those that this painting ordered, and those being made meanwhile. Then the nodes drawn
+  /// with a halo in this painting, and in the last.
+  std::vector<HaloOrder> haloOrders_;
+  std::vector<std::string> halosInTheMaking_;
+  std::vector<const stage::Node*> haloed_;
+  std::vector<const stage::Node*> haloedBefore_;
+  bool allAtOnce_ = false;
   /// Last, so that they stop before what their jobs use is let go of.
   std::optional<Background> background_;
   std::optional<Background> ahead_;
+  std::optional<Background> halos_;
 };
 
 }  // namespace platform

@@ -119,9 +119,11 @@ void Painter::paintGlow(const Node& node) {
   Painter silhouette(canvas_, Mode::silhouette);
   silhouette.paintContent(node);
   if (silhouette.list_.empty()) return;
+  const Texture halo = canvas_.glow(silhouette.list_, *node.glow, node);
+  if (halo.box.width <= 0 || halo.box.height <= 0) return;
   const Colour colour = state_.colour;
   state_.colour = node.glow->colour.faded(colour.a);
-  draw(canvas_.glow(silhouette.list_, *node.glow));
+  draw(halo);
   state_.colour = colour;
 }
 

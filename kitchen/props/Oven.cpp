@@ -14,7 +14,6 @@ Oven::Oven(std::string_view picture, Colour body, Hinge hinge)
   ovenText.name = "ovenText";
   nextText_.name = "nextOvenText";
   nextText_.ahead = true;
-  nextText_.visible = false;
   setHeat(0);
 }
 
@@ -26,8 +25,8 @@ void Oven::keyIn(char digit) {
 void Oven::clear() { ovenText.text = unset; }
 
 void Oven::foresee(std::string figures) {
-  nextText_.text = std::move(figures);
-  nextText_.visible = !nextText_.text.empty();
+  // With no figures to come, the display is readied for when it is cleared, as it is once the oven is turned off.
+  nextText_.text = figures.empty() ? unset : std::move(figures);
 }
 
 void Oven::setHeat(float heat) {

@@ -32,8 +32,9 @@ class Canvas {
   virtual Texture sprite(const SpriteInfo& sprite, float magnification) = 0;
   virtual Texture image(const std::shared_ptr<const Image>& image, float magnification) = 0;
   virtual Texture text(const std::string& text, const TextStyle& style, float magnification) = 0;
-  /// The white halo of a silhouette: its coverage, blurred and multiplied by the strength.
-  virtual Texture glow(const DrawList& silhouette, const Glow& glow) = 0;
+  /// The white halo of a silhouette of the node `around`: its coverage, blurred and multiplied by the strength. One
+  /// with an empty box is still to come, and nothing is drawn for it yet.
+  virtual Texture glow(const DrawList& silhouette, const Glow& glow, const Node& around) = 0;
 };
 
 }  // namespace stage

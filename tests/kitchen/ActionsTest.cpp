@@ -202,11 +202,11 @@ TEST_F(Actions, TheNextCountIsReadiedUnseenInItsBubbleAndOnTheOvensDisplay) {
   EXPECT_TRUE(nextCount.ahead);
   EXPECT_TRUE(nextFigures.ahead);
   const std::vector<std::tuple<std::string, std::string, std::string>> counts{
-      {"02 hours", "01 hours", "01"}, {"01 hours", "00 hours", "00"}, {"00 hours", "", ""}};
+      {"02 hours", "01 hours", "01"}, {"01 hours", "00 hours", "00"}, {"00 hours", "", "00"}};
   for (const auto& [count, next, figures] : counts) {
     EXPECT_EQ(shown("count"), count);
     EXPECT_EQ(nextCount.text(), next) << count;
-    EXPECT_EQ(nextFigures.visible ? nextFigures.text : "", figures) << count;
+    EXPECT_EQ(nextFigures.text, figures) << count << ": the next figures, or the cleared display";
     EXPECT_EQ(nextCount.position(), nowhere);
     EXPECT_THAT(figuresOn(level->hintCard()), testing::MatchesRegex("[0-9][0-9]Wait while it bakes")) << count;
     rig.tick(4);

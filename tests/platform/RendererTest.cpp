@@ -91,6 +91,35 @@ TEST_F(RendererTest, AGlowFadesOutAroundItsNodeAndMovesWithIt) {
   }
 }
 
+TEST_F(RendererTest, AHaloNewToItsNodeComesAFrameOrTwoLaterAndOneThatChangesWithItsNodeAtOnce) {
+  auto& square = rig.root().add<Fill>(Rect{0, 0, 100, 100}, rgb(0x0000ff));
+  square.moveTo({100, 100});
+  const auto haloLeftOf = [&](int x) { return shown().at(x, 150).r > 200; };
+  ASSERT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_FALSE(camera.renderer.busy());
+
+  square.glow = Glow{rgb(0xff0000)};
+  camera.renderer.show(rig.stage());
+  EXPECT_FALSE(haloLeftOf(99)) << "it is made meanwhile";
+  EXPECT_TRUE(camera.renderer.busy()) << "the frames go on until it comes";
+  int frames = 1;
+  for (; frames < 1000 && !haloLeftOf(99); ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    camera.renderer.show(rig.stage());
+  }
+  EXPECT_TRUE(haloLeftOf(99)) << "it comes " << frames << " frames later";
+  camera.renderer.show(rig.stage());
+  EXPECT_FALSE(camera.renderer.busy());
+
+  square.area = {-20, 0, 120, 100};
+  ASSERT_TRUE(camera.renderer.show(rig.stage()));
+  EXPECT_TRUE(haloLeftOf(79)) << "it changed with its node";
+  EXPECT_FALSE(camera.renderer.busy());
+
+  rig.root().add<Fill>(Rect{500, 100, 100, 100}, rgb(0x0000ff)).glow = Glow{rgb(0xff0000)};
+  EXPECT_GT(look().at(499, 150).r, 200) << "a picture taken at once has a new halo too";
+}
+
 TEST_F(RendererTest, WhiteOnWhiteHasNoDarkEdges) {
   rig.root().add<Fill>(view, palette::white);
   const auto whiteAndClearBlack = stripes(40, {{255, 255, 255, 255}, {0, 0, 0, 0}});

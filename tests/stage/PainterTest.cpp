@@ -16,7 +16,7 @@ struct BlankCanvas final : Canvas {
   Texture sprite(const SpriteInfo& /*info*/, float /*scale*/) override { return {}; }
   Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
   Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
-  Texture glow(const DrawList& shape, const Glow& /*glow*/) override {
+  Texture glow(const DrawList& shape, const Glow& /*glow*/, const Node& /*around*/) override {
     silhouette = shape;
     return {haloTexture, {-10, -10, 120, 120}};
   }
@@ -32,7 +32,7 @@ struct RecordingCanvas final : Canvas {
   }
   Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
   Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
-  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/) override { return {}; }
+  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/, const Node& /*around*/) override { return {}; }
 };
 
 /// Gives every sprite the same texture, of which only two parts are drawn.
@@ -46,7 +46,7 @@ struct PartlyDrawnCanvas final : Canvas {
   }
   Texture image(const std::shared_ptr<const Image>& /*image*/, float /*scale*/) override { return {}; }
   Texture text(const std::string& /*text*/, const TextStyle& /*style*/, float /*scale*/) override { return {}; }
-  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/) override { return {}; }
+  Texture glow(const DrawList& /*shape*/, const Glow& /*glow*/, const Node& /*around*/) override { return {}; }
 };
 
 /// The area drawn, with each triangle weighted by its alpha.
