@@ -74,9 +74,6 @@ constexpr size_t screenfulOfOrders = 16;
 constexpr size_t picturesInAFrame = screenfulOfPictures;
 /// Pictures of about this much and more take milliseconds to decode, so they are made while the frames go on.
 constexpr size_t slowToMake = size_t{1} << 20;
-/// What was made in the background is kept about this much at a time, while the last picture stays up: a new
-/// texture's memory is slow to touch the first time, and a prop's layers of 4.7 MB had taken 6 ms of one frame.
-constexpr size_t takenInAFrame = size_t{3} << 19;
 /// What was made ahead is kept about this much at a time: all of an oven's parts, 7 MB of them, had taken 5 ms of
 /// one frame.
 constexpr size_t aheadInAFrame = size_t{1} << 20;
@@ -130,7 +127,7 @@ Renderer::Renderer(SDL_Window& window, const AppFolder& folder, Gpu::Keeping kee
 bool Renderer::show(const stage::Stage& stage) {
   stage::DrawList list = paint(stage, false);
   waiting_ = shown_ && unfinished_;
-  if (!waiting_ && !inTheBackground()) makeAhead(stage);
+  if (!waiting_ && !background_) makeAhead(stage);
   // While the last picture stays up the frames have time to spare, and what is drawn is not seen until it is presented.
   if (waiting_ && !eachKindDrawn_) {
     gpu().drawEachKindOnce(*shown_, textures_);
@@ -176,10 +173,8 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   haloedBefore_ = std::exchange(haloed_, {});
   if (halos_ && halos_->done()) takeHalos();
   // With no last picture to keep up, as once the window has lost it, what is being made is waited for.
-  const bool allNow = allAtOnce || !shown_;
-  if (background_ && (allNow || background_->done())) receiveFromTheBackground();
-  tookFromTheBackground_ = !arrived_.empty() || giveBackFreedMemory_;
-  if (tookFromTheBackground_) takeSomeFromTheBackground(allNow);
+  tookFromTheBackground_ = background_ && (allAtOnce || !shown_ || background_->done());
+  if (tookFromTheBackground_) takeFromTheBackground();
   if (ahead_ && ahead_->done()) takeAhead();
   keepSomeMadeAhead();
   ordering_ = true;
@@ -188,8 +183,8 @@ stage::DrawList Renderer::paint(const stage::Stage& stage, bool allAtOnce) {
   size_t bytes = 0;
   for (const Order& order : orders_) bytes += order.job.bytes;
   // While the last picture stays up, what is slow to make is made on other threads and the frames go on.
-  if (!allAtOnce && shown_ && (inTheBackground() || bytes >= slowToMake)) {
-    if (!inTheBackground()) makeInTheBackground();
+  if (!allAtOnce && shown_ && (background_ || bytes >= slowToMake)) {
+    if (!background_) makeInTheBackground();
     unfinished_ = true;
     // Else what each of these paintings used would be kept, beyond the budget, until the screen is drawn.
     textures_.trim();
@@ -319,36 +314,18 @@ void Renderer::makeInTheBackground() {
   background_.emplace(jobsFor(ordersInTheBackground_, partsInTheBackground_));
 }
 
-void Renderer::receiveFromTheBackground() {
+void Renderer::takeFromTheBackground() {
+  const std::vector<Order> orders = std::exchange(ordersInTheBackground_, {});
   std::vector<std::pair<size_t, Pixels>> made = takeAll(background_);
   // Only now, since the jobs fill them in.
   std::vector<PictureParts> parts = std::exchange(partsInTheBackground_, {});
   for (auto& [job, pixels] : made) {
-    arrived_.push_back({ordersInTheBackground_[job], std::move(pixels), std::move(parts[job])});
+    const Order& order = orders[job];
+    keep(order.key, std::move(pixels), order.opaque, order.life, std::move(parts[job]));
+    madeBytes_ += order.job.bytes;
+    ++madeOrders_;
   }
-  takenIn_ = 0;
-}
-
-void Renderer::takeSomeFromTheBackground(bool all) {
-  if (arrived_.empty()) {
-    giveBackFreedMemory();
-    giveBackFreedMemory_ = false;
-    return;
-  }
-  size_t kept = 0;
-  while (!arrived_.empty() && (all || kept == 0 || kept + arrived_.front().order.job.bytes <= takenInAFrame)) {
-    Made made = std::move(arrived_.front());
-    arrived_.pop_front();
-    kept += made.order.job.bytes;
-    keep(made.order.key, std::move(made.pixels), made.order.opaque, made.order.life, std::move(made.parts));
-  }
-  takenIn_ += kept;
-  if (!arrived_.empty()) return;
-  // Until now what was still to be kept was not to be ordered again.
-  ordersInTheBackground_.clear();
-  // In a frame of its own, since it takes a few milliseconds after a screenful.
-  giveBackFreedMemory_ = takenIn_ >= screenfulOfPictures;
-  if (giveBackFreedMemory_ && all) takeSomeFromTheBackground(all);
+  if (madeBytes_ >= screenfulOfPictures) giveBackFreedMemory();
 }
 
 void Renderer::makeAhead(const stage::Stage& stage) {
@@ -389,7 +366,7 @@ void Renderer::keepSomeMadeAhead() {
   for (const std::string& key : keptAhead_) textures_.find(key);
   size_t kept = 0;
   while (!madeAhead_.empty() && (kept == 0 || kept + madeAhead_.front().order.job.bytes <= aheadInAFrame)) {
-    Made made = std::move(madeAhead_.front());
+    MadeAhead made = std::move(madeAhead_.front());
     madeAhead_.pop_front();
     kept += made.order.job.bytes;
     keptAhead_.push_back(made.order.key);
@@ -398,7 +375,7 @@ void Renderer::keepSomeMadeAhead() {
   if (madeAhead_.empty()) keptAhead_.clear();
 }
 
-void Renderer::keepMadeAhead(Made made) {
+void Renderer::keepMadeAhead(MadeAhead made) {
   const Order& order = made.order;
   if (!textures_.has(order.key)) {
     keep(order.key, std::move(made.pixels), order.opaque, order.life, std::move(made.parts));
@@ -412,9 +389,9 @@ const Texture* Renderer::found(const std::string& key) {
   if (ahead_ && ahead_->done() && std::ranges::find(ordersAhead_, key, &Order::key) != ordersAhead_.end()) {
     takeAhead();
   }
-  const auto waiting = std::ranges::find(madeAhead_, key, [](const Made& ahead) { return ahead.order.key; });
+  const auto waiting = std::ranges::find(madeAhead_, key, [](const MadeAhead& ahead) { return ahead.order.key; });
   if (waiting == madeAhead_.end()) return nullptr;
-  Made made = std::move(*waiting);
+  MadeAhead made = std::move(*waiting);
   madeAhead_.erase(waiting);
   keepMadeAhead(std::move(made));
   return textures_.find(key);

@@ -52,8 +52,7 @@ class Renderer final : private stage::Canvas {
     /// The picture's size once it is made, where that is known before: a label's is not.
     SDL_Point pixels{};
   };
-  /// A picture made on other threads, still to be kept.
-  struct Made {
+  struct MadeAhead {
     Order order;
     Pixels pixels;
     PictureParts parts;
@@ -82,13 +81,8 @@ class Renderer final : private stage::Canvas {
   static std::vector<Job> jobsFor(std::vector<Order>& orders, std::vector<PictureParts>& parts);
   /// Makes the first orders, up to about a frame's worth, while the frames go on.
   void makeInTheBackground();
-  /// Whether pictures are being made in the background, or are still to be kept or have their memory given back.
-  bool inTheBackground() const { return background_ || !arrived_.empty() || giveBackFreedMemory_; }
-  /// Takes what was made in the background, waiting for it if need be, to be kept a little at a time.
-  void receiveFromTheBackground();
-  /// Keeps about `takenInAFrame` of what was made in the background, and at least one picture, or all of it; or,
-  /// once all is kept, gives back the memory that the last screen's pictures leave free.
-  void takeSomeFromTheBackground(bool all);
+  /// Keeps what was made in the background, waiting for it if need be.
+  void takeFromTheBackground();
   /// Orders what is marked to come soon and lacks its pictures, which are made on other threads while nothing else
   /// is, and kept without holding up a frame.
   void makeAhead(const stage::Stage& stage);
@@ -104,7 +98,7 @@ class Renderer final : private stage::Canvas {
   void keepSomeMadeAhead();
   /// Null if there is no texture of this key, nor a picture made ahead for it, which is then kept.
   const stage::Texture* found(const std::string& key);
-  void keepMadeAhead(Made made);
+  void keepMadeAhead(MadeAhead made);
   int halvingsFor(float magnification) const;
   static Pixels shrunk(Pixels pixels, int halvings, int largestTexture);
   /// The size of a picture of this size once it is `shrunk`.
@@ -139,21 +133,16 @@ class Renderer final : private stage::Canvas {
   /// Whether a screen has been drawn yet, and whether each kind of drawing has been done once since.
   bool drawnOnce_ = false;
   bool eachKindDrawn_ = false;
-  /// The last painting took in some of what was made in the background, so the list is drawn once all of it is.
+  /// The last painting took in what was made in the background, which is uploaded then, so it is drawn next time.
   bool tookFromTheBackground_ = false;
   bool waiting_ = false;
   /// What is being made in the background, and what each one found of its pixels to be drawn.
   std::vector<Order> ordersInTheBackground_;
   std::vector<PictureParts> partsInTheBackground_;
-  /// Made in the background and not kept yet, how much of it was kept so far, and whether the memory that the last
-  /// pictures leave free is still to be given back.
-  std::deque<Made> arrived_;
-  size_t takenIn_ = 0;
-  bool giveBackFreedMemory_ = false;
   std::vector<Order> ordersAhead_;
   std::vector<PictureParts> partsAhead_;
   /// Made ahead and not kept yet, and the keys of those of the same making that have been.
-  std::deque<Made> madeAhead_;
+  std::deque<MadeAhead> madeAhead_;
   std::vector<std::string> keptAhead_;
   /// Halos new to their nodes: those that this painting ordered, and those being made meanwhile. Then the nodes drawn
   /// with a halo in this painting, and in the last.

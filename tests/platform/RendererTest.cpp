@@ -456,30 +456,6 @@ TEST_F(RendererTest, ANewScreenOfLargePicturesIsMadeAFewAtATimeWhileTheLastStays
   }
 }
 
-TEST_F(RendererTest, WhatWasMadeForANewScreenIsKeptAboutAPictureAFrameWhileTheLastStaysUp) {
-  rig.root().add<Fill>(view, palette::white);
-  EXPECT_TRUE(camera.renderer.show(rig.stage()));
-  const size_t before = camera.renderer.textureBytes();
-  // Each some 1.4 MB, made on other threads together, of which a frame keeps one.
-  for (const std::uint8_t shade : {200, 120, 40}) {
-    rig.root().add<Bitmap>(stripes(600, {{shade, 0, 255, 255}})).setScale(0.5F);
-  }
-  constexpr size_t onePicture = size_t{602} * 602 * 4;
-  for (int frame = 0; frame < 5000 && camera.renderer.textureBytes() == before; ++frame) {
-    EXPECT_FALSE(camera.renderer.show(rig.stage()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_EQ(camera.renderer.textureBytes() - before, onePicture);
-  for (const size_t pictures : {2, 3}) {
-    EXPECT_FALSE(camera.renderer.show(rig.stage()));
-    EXPECT_TRUE(camera.renderer.waiting());
-    EXPECT_EQ(camera.renderer.textureBytes() - before, pictures * onePicture);
-    EXPECT_EQ(shown().at(10, 10).g, 255) << "the last picture stays up";
-  }
-  EXPECT_LE(framesBeforeItShows([] {}), 1) << "at most a frame gives back the memory that the pictures leave free";
-  EXPECT_EQ((std::array{shown().at(30, 30).r, shown().at(30, 30).g}), (std::array<std::uint8_t, 2>{40, 0}));
-}
-
 TEST_F(RendererTest, ANewScreenWhosePicturesAreBeingMadeIsDrawnWholeOnceTheWindowHasLostItsPicture) {
   rig.root().add<Fill>(view, palette::white);
   EXPECT_TRUE(camera.renderer.show(rig.stage()));
