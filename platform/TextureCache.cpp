@@ -54,13 +54,18 @@ void TextureCache::makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInt
 
 const stage::Texture& TextureCache::add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box,
                                         bool opaque, Life life, PictureParts parts) {
+  // The same picture may come twice, as where one made ahead comes in while the painting that named it also ordered
+  // it. The painting may already have named the first, so that one stays.
+  if (const auto known = entries_.find(key); known != entries_.end()) {
+    known->second.lastUsed = picture_;
+    return known->second.description;
+  }
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
   const size_t bytes = size_t{4} * width * height;
   // Before it comes rather than after, so that a new screen never holds the last one's textures as well.
   makeRoom(bytes);
-  if (const auto known = entries_.find(key); known != entries_.end()) erase(known);
   bytes_ += bytes;
   Entry& entry = entries_[key] = {{++lastId_, box, opaque},
                                   std::move(parts.drawn),

@@ -30,7 +30,8 @@ class TextureCache {
   /// Lets go of what has been unused for longest until pictures of these bytes fit in the budget, if they can, before
   /// they are made. An unused texture of each of these sizes stays, for a picture of its size to be drawn into.
   void makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInto);
-  /// The picture is the top left of the texture, of this size.
+  /// The picture is the top left of the texture, of this size. Under a key that is already held, the texture that
+  /// the key has stays, and this one is let go of.
   const stage::Texture& add(const std::string& key, GpuTexture texture, SDL_Point picture, stage::Rect box, bool opaque,
                             Life life, PictureParts parts = {});
   /// Null for plain white.

@@ -30,7 +30,8 @@ TEST(GpuTest, APictureWhoseSidesArePowersOfTwoIsFilteredOutToItsEdgesAsAnyOther)
       for (int x = 0; x < size.x; ++x) pixels.at(x, y) = x == size.x - 1 || y == size.y - 1 ? green : red;
     }
     const stage::Texture& texture =
-        textures.add("picture", gpu.upload(std::move(pixels)), size, {0, 0, 1, 1}, true, TextureCache::Life::lasting);
+        textures.add("picture " + std::to_string(size.x) + " by " + std::to_string(size.y),
+                     gpu.upload(std::move(pixels)), size, {0, 0, 1, 1}, true, TextureCache::Life::lasting);
     constexpr stage::Rect drawn{100, 100, 400, 300};
     const Pixels picture(*gpu.capture({quad(drawn, texture.id)}, textures), stage::view);
     const auto at = [&](float x, float y) {

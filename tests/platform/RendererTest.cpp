@@ -310,6 +310,24 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownStayWithinTheBudget) {
   EXPECT_LE(camera.renderer.textureBytes(), platform::TextureCache::budget);
 }
 
+TEST_F(RendererTest, APictureKeptAgainUnderItsKeyLeavesTheTextureThatAPaintingNamed) {
+  // As where a picture made ahead comes in while the painting that already named it is having it made too.
+  camera.renderer.show(rig.stage());
+  SDL_Renderer* device = SDL_GetRenderer(&camera.window.handle());
+  const auto texture = [device] {
+    return platform::GpuTexture(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3));
+  };
+  platform::TextureCache cache;
+  const Rect box{0, 0, 3, 3};
+  const TextureId named =
+      cache.add("sprite egg", texture(), {3, 3}, box, false, platform::TextureCache::Life::lasting).id;
+  const TextureId again =
+      cache.add("sprite egg", texture(), {3, 3}, box, false, platform::TextureCache::Life::lasting).id;
+  EXPECT_EQ(again, named);
+  EXPECT_NE(cache.texture(named), nullptr);
+  EXPECT_EQ(cache.bytes(), sizeof(Pixel) * 3 * 3);
+}
+
 TEST_F(RendererTest, ALargePictureIsDrawnIntoAnUnusedTextureOfItsSizeEvenWhereThereIsRoom) {
   // Making a texture of 2 MB takes milliseconds, and drawing into one a fraction of that.
   std::optional<size_t> bytesOfOne;
