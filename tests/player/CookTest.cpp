@@ -58,5 +58,14 @@ TEST_F(Cooks, RubHoldAndSwipeUntilTheLevelGoesOnCarefullyOrNot) {
   }
 }
 
+TEST_F(Cooks, PressAgainWhereTheHandWasDownBeforeTheHoldBegan) {
+  start([](Level& l) { l.hold(5, "pan").through(20).hint(1, "Hold the button"); });
+  // Pressed beside the pan and slid onto it, which holds nothing.
+  rig.press(pan + Point{0, 80});
+  rig.move(pan);
+  play();
+  EXPECT_TRUE(result);
+}
+
 }  // namespace
 }  // namespace kitchen

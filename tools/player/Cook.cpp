@@ -64,6 +64,9 @@ void Cook::watch() {
 
 void Cook::act(const kitchen::Offer& offer) {
   using Gesture = kitchen::Offer::Gesture;
+  // A press that began beside a held thing does not hold it, even once the hand is over it; a child who sees nothing
+  // happen lifts the finger and presses again.
+  if (offer.gesture == Gesture::hold && rig_.stage().pointer().down() && !level_->playing()) lift(rig_);
   const bool goingOn =
       offer.gesture == Gesture::rub || offer.gesture == Gesture::hold || offer.gesture == Gesture::swipe;
   // A hand that is rubbing, holding or swiping keeps at it, and was looked at when it began.
