@@ -62,7 +62,7 @@ std::optional<std::string> pngProblem(std::string_view file) {
     if (type == "IEND") break;
     at += 12 + static_cast<size_t>(length);
   }
-  // A row is at least its filter's byte and a bit to each pixel.
+  // A row is at least its filter's byte and, to each pixel, as many bits as one of its colours takes.
   const std::int64_t leastInflated = size.height * (1 + (size.width * bitDepth + 7) / 8);
   if (leastInflated / mostPacked > deflated) {
     return "claims " + std::to_string(size.width) + " by " + std::to_string(size.height) +
