@@ -31,14 +31,14 @@ GameRules gameRules() {
       .name = "ChocolatePeanutButterCake",
       .theme = {.strong = rgb(0xa5603a), .pale = rgb(0xf8e6cc)},
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
-      .levels = {{build<Step1_ChocolatePeanutButterCake>, "Chocolate batter",
-                  "ChocolatePeanutButterCake/stageBatter"},
+      .levels = {{build<Step1_ChocolatePeanutButterCake>, "Chocolate batter", "ChocolatePeanutButterCake/stageBatter"},
                  {build<Step2_ChocolatePeanutButterCake>, "Two layers", "ChocolatePeanutButterCake/stageLayers"},
-                 {build<Step3_ChocolatePeanutButterCake>, "Peanut frosting",
-                  "ChocolatePeanutButterCake/stageFrosting"},
+                 {build<Step3_ChocolatePeanutButterCake>, "Peanut frosting", "ChocolatePeanutButterCake/stageFrosting"},
                  {build<Step4_ChocolatePeanutButterCake>, "Put it together", "dishes/ChocolatePeanutButterCake"}},
       // The mean of the four stars, its fraction dropped: 4 or 5 is the best grade, 2 or 3 the next.
       .rating = {byMeanStars, {.first = 4, .second = 2}},
+      // A button let go elsewhere keeps its pressed look until a release lands on it.
+      .buttonLook = ButtonLook::pressedUntilUp,
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
       .instructions = {.links = {portalLink, socialLink, storeLink("developerPage")}},
       .map = {.actsOn = stage::Pointer::press, .links = {}},

@@ -22,7 +22,8 @@ Move pourGlaze(stage::Colour glaze) {
                    onTop.setSpread(0);
                    down.setSpread(0);
                    down.alpha = 0.8F;
-                   motion.during(0.35F, 0.85F, [&onTop](float t) { onTop.setSpread(t); }, ease::linear);
+                   motion.during(
+                       0.35F, 0.85F, [&onTop](float t) { onTop.setSpread(t); }, ease::linear);
                    motion.during(0.55F, 1, [&down](float t) { down.setSpread(0.45F * t); });
                    motion.glide(0.85F, 1, jug, held);
                  }};

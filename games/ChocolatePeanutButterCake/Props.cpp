@@ -8,11 +8,11 @@ namespace peanut {
 
 using namespace kitchen;
 
-std::unique_ptr<Ingredient> cakeFlour() {
-  return props::paperBag("Cake\nflour", powder(rgb(0xfffaee)), rgb(0xa9dcf5));
-}
+std::unique_ptr<Ingredient> cakeFlour() { return props::paperBag("Cake\nflour", powder(rgb(0xfffaee)), rgb(0xa9dcf5)); }
 
-std::unique_ptr<Ingredient> bakingPowder() { return props::jar("Baking\npowder", powder(palette::white), palette::mint); }
+std::unique_ptr<Ingredient> bakingPowder() {
+  return props::jar("Baking\npowder", powder(palette::white), palette::mint);
+}
 
 std::unique_ptr<Ingredient> bakingSoda() { return props::jar("Baking\nsoda", powder(palette::white), rgb(0xf7c56b)); }
 
@@ -20,9 +20,7 @@ std::unique_ptr<Ingredient> peanutButter() {
   return props::jar("Peanut\nbutter", whipped(rgb(0xc98b4e)), rgb(0xe2574c));
 }
 
-std::unique_ptr<Vessel> meltedChocolate() {
-  return props::smallBowl(palette::butter, liquid(rgb(0x5b2f1c)), 0.7F);
-}
+std::unique_ptr<Vessel> meltedChocolate() { return props::smallBowl(palette::butter, liquid(rgb(0x5b2f1c)), 0.7F); }
 
 std::unique_ptr<Vessel> meltedButter() { return props::smallBowl(palette::sky, liquid(rgb(0xffdf7e)), 0.6F); }
 

@@ -43,7 +43,9 @@ Step1_ChocolatePeanutButterCake::Step1_ChocolatePeanutButterCake()
   place("b1", props::cocoa(), {572, 440});
   place("b3", props::sugar(), {236, 446});
 
-  takeTo(*this, 19, "cakeFlour", "dCakeFlour", 1, "Pour in the cake flour").to("mixingBowl").then(pour({.amount = 1.4F}));
+  takeTo(*this, 19, "cakeFlour", "dCakeFlour", 1, "Pour in the cake flour")
+      .to("mixingBowl")
+      .then(pour({.amount = 1.4F}));
   takeTo(*this, 42, "b1", "dB1", 2, "Add the cocoa").to("mixingBowl").then(pour({.amount = 0.9F}));
   takeTo(*this, 65, "bakingPowder", "dBakingPowder", 3, "Add the baking powder")
       .to("mixingBowl")
@@ -61,16 +63,15 @@ Step1_ChocolatePeanutButterCake::Step1_ChocolatePeanutButterCake()
   // The chocolate mixture, in a bowl of its own.
   constexpr Pose bowlSpot{402, 440};
   scene(240, 12);
-  keep("mixingBowl", Pose{688, 446, 0.7});
   place("cloth2", props::cloth(rgb(0xe2a35c)), bowlSpot);
   place("b6", props::mixingBowl(palette::lilac), bowlSpot);
-  keep("blender", HandMixer::lying(92, 330));
-  place("water", props::kettle(palette::butter), {214, 330});
-  place("b4", meltedChocolate(), {560, 320});
-  place("b5", meltedButter(), {636, 360});
-  place("oil", props::oil(), {120, 440});
-  place("vanilla", props::vanilla(), {250, 448});
-  place("egg", props::eggs(), {520, 446});
+  keep("blender", HandMixer::lying(96, 336));
+  place("water", props::kettle(palette::butter), {256, 334});
+  place("oil", props::oil(), {124, 448});
+  place("egg", props::eggs(), {236, 454});
+  place("vanilla", props::vanilla(), {560, 302});
+  place("b4", meltedChocolate(), {672, 330});
+  place("b5", meltedButter(), {650, 446});
 
   takeTo(*this, 273, "water", "dWater", 9, "Pour in the hot water")
       .to("b6")

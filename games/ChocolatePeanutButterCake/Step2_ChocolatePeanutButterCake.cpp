@@ -36,9 +36,7 @@ constexpr Pose counter1{170, 446, 0.8};
 constexpr Pose counter2{390, 446, 0.8};
 constexpr Point countSpot{470, 150};
 
-Choice bothPans(const char* first, const char* second) {
-  return Choice::among({{first, first}, {second, second}});
-}
+Choice bothPans(const char* first, const char* second) { return Choice::among({{first, first}, {second, second}}); }
 
 }  // namespace
 
@@ -125,7 +123,7 @@ void Step2_ChocolatePeanutButterCake::bakeThePans() {
 
   scene(95, 10);
   keep("oven");
-  place("ovenButton", props::panelOf(oven), {300, 440});
+  place("ovenButton", props::panelOf(oven), {250, 442});
   press(99, "ovenButton.three").hint(12, "Set it to 350 and switch it on").then(keyIn());
   press(100, "ovenButton.five").then(keyIn());
   press(101, "ovenButton.zero").then(keyIn());
@@ -170,7 +168,10 @@ void Step2_ChocolatePeanutButterCake::turnTheCakesOut() {
       .awaiting(rackClip, turningOut, playFrom("mAni1"))
       .then(turnOut() >> onto("wireRack", liftThePan()));
   label(132, "mAni1");
-  wait(148, "wireRack").hint(21, "Let it cool on the rack").counting({.period = 500, .from = 5, .to = -1}).goesOn(stepOn());
+  wait(148, "wireRack")
+      .hint(21, "Let it cool on the rack")
+      .counting({.period = 500, .from = 5, .to = -1})
+      .goesOn(stepOn());
   take(149, "wireRack.cake", "dCake").to("plate").hint(22, "Put the cake on the plate").then(stack());
 
   take(151, cooled, "dCakePan")

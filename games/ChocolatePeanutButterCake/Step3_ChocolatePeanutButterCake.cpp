@@ -20,7 +20,7 @@ Step3_ChocolatePeanutButterCake::Step3_ChocolatePeanutButterCake()
   place("cloth", props::cloth(rgb(0xe2a35c)), middle);
   place("mixingBowl", props::mixingBowl(palette::butter), middle);
   place("blender", props::handMixer(palette::coral), HandMixer::lying(96, 336));
-  place("b1", props::butter(palette::mint), {250, 330});
+  place("b1", props::butter(palette::mint), {292, 316});
   place("b2", peanutButter(), {560, 310});
   place("vanilla", props::vanilla(), {668, 316});
   place("salt", props::salt(), {704, 410});

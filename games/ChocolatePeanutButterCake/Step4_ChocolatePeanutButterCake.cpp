@@ -90,7 +90,10 @@ void Step4_ChocolatePeanutButterCake::decorate() {
 
   take(157, "b2", "dB2").to("stand").hint(10, "Pour the chocolate glaze on top").then(pourGlaze(chocolateGlaze));
   label(160, "mAni3");
-  take(182, "b3", "dB3").to("stand").hint(11, "Scatter the candy gems").then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()));
+  take(182, "b3", "dB3")
+      .to("stand")
+      .hint(11, "Scatter the candy gems")
+      .then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()));
   take(184, "b4", "dB4")
       .to("stand")
       .hint(12, "Set the peanut butter cups round the top")
