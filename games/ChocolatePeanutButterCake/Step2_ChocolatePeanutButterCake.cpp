@@ -61,11 +61,13 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
   const Choice toGrease = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
   take(16, "b1.butter", "dButter")
       .to(toGrease)
+      .lit()
       .hint(1, "Grease a pan with butter")
       .awaiting(panClip, greasing, stepOn())
       .then(grease());
   take(18, "b1.butter", "dButter")
       .to(toGrease)
+      .lit()
       .hint(2, "Now grease the other pan")
       .awaiting(panClip, greasing, stepOn())
       .then(grease());
@@ -91,6 +93,7 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
   const Choice toFill = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
   take(56, "b3", "dB3")
       .to(toFill)
+      .lit()
       .hint(7, "Pour batter into a pan")
       .awaiting(panClip, filling, stepOn())
       .then(pour({.part = 0.5F, .upTo = 0.7F, .ticks = 12, .afterwards = backToHand()}));
@@ -98,6 +101,7 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
   bring(58, toFill)
       .holding("b3", "dB3")
       .staysInHand()
+      .lit()
       .hint(8, "Pour the rest into the other pan")
       .awaiting(panClip, filling, stepOn())
       .then(pour({.upTo = 0.7F, .ticks = 12, .afterwards = goHome()}));
