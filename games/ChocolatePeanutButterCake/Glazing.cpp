@@ -18,13 +18,9 @@ Move pourGlaze(stage::Colour glaze) {
                    motion.glide(0, 0.25F, jug, held, 12);
                    motion.glide(0.25F, 0.45F, jug, held.turned(-62).pinned(jug.drawnBox().centre(), over));
                    Coat& onTop = cake.addCoat(Coat::Zone::top, glaze);
-                   Coat& down = cake.addCoat(Coat::Zone::sides, glaze);
                    onTop.setSpread(0);
-                   down.setSpread(0);
-                   down.alpha = 0.8F;
                    motion.during(
                        0.35F, 0.85F, [&onTop](float t) { onTop.setSpread(t); }, ease::linear);
-                   motion.during(0.55F, 1, [&down](float t) { down.setSpread(0.45F * t); });
                    motion.glide(0.85F, 1, jug, held);
                  }};
   return tip >> goHome();

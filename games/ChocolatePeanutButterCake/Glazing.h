@@ -4,8 +4,7 @@
 
 namespace peanut {
 
-/// The item, a jug, is tipped over the target, a Cake, and its glaze runs over the top and a little way down the
-/// sides. The jug then goes home.
+/// The item, a jug, is tipped over the target, a Cake, and its glaze runs over the top. The jug then goes home.
 kitchen::Move pourGlaze(stage::Colour glaze);
 
 }  // namespace peanut

@@ -66,11 +66,11 @@ Step1_ChocolatePeanutButterCake::Step1_ChocolatePeanutButterCake()
   place("cloth2", props::cloth(rgb(0xe2a35c)), bowlSpot);
   place("b6", props::mixingBowl(palette::lilac), bowlSpot);
   keep("blender", HandMixer::lying(96, 336));
-  place("water", props::kettle(palette::butter), {256, 334});
+  place("water", props::kettle(palette::butter), {688, 360});
   place("oil", props::oil(), {124, 448});
   place("egg", props::eggs(), {236, 454});
-  place("vanilla", props::vanilla(), {560, 302});
-  place("b4", meltedChocolate(), {672, 330});
+  place("vanilla", props::vanilla(), {280, 302});
+  place("b4", meltedChocolate(), {556, 322});
   place("b5", meltedButter(), {650, 446});
 
   takeTo(*this, 273, "water", "dWater", 9, "Pour in the hot water")
