@@ -134,7 +134,7 @@ void Step2_ChocolatePeanutButterCake::bakeThePans() {
   press(102, "ovenButton.onBtn").then(switchOn());
   wait(103, "oven")
       .hint(14, "Wait while the cakes bake")
-      .counting({.period = 300, .from = 30, .to = -1, .shown = {.at = countSpot}})
+      .counting({.period = 300, .from = 30, .to = -1, .shown = {.at = countSpot, .digits = 2}})
       .goesOn(stepOn())
       .then(bake());
   press(104, "ovenButton.offBtn").hint(15, "Switch the oven off").then(switchOff());

@@ -166,8 +166,11 @@ TEST_F(PeanutButterCake, DustingEarnsNothingWhileTakingMoreFlourEarns100) {
 TEST_F(PeanutButterCake, EachWaitOfLevel2RunsItsTime) {
   const struct {
     int start, rest, milliseconds;
-    const char* first;
-  } waits[]{{103, 103, 31 * 300, "30"}, {116, 116, 11 * 500, ""}, {148, 148, 6 * 500, ""}, {168, 168, 6 * 500, ""}};
+    const char *first, *last;
+  } waits[]{{103, 103, 31 * 300, "30", "00"},
+            {116, 116, 11 * 500, "", ""},
+            {148, 148, 6 * 500, "", ""},
+            {168, 168, 6 * 500, "", ""}};
   for (const auto& wait : waits) {
     SCOPED_TRACE(wait.start);
     playTo(2, wait.start);
@@ -180,8 +183,9 @@ TEST_F(PeanutButterCake, EachWaitOfLevel2RunsItsTime) {
       if (!fact("count").empty()) last = fact("count");
     }
     EXPECT_NEAR(ticks, wait.milliseconds * 30 / 1000.0, 1.5);
+    // The bake count keeps its two figures and never shows less than 0.
     if (*wait.first != '\0') {
-      EXPECT_EQ(last, "0") << "the count never shows less than 0";
+      EXPECT_EQ(last, wait.last);
     }
   }
 }
