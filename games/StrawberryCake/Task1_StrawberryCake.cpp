@@ -1,7 +1,7 @@
 #include "games/StrawberryCake/Task1_StrawberryCake.h"
 
-#include "games/StrawberryCake/BakingClock.h"
 #include "games/StrawberryCake/Sounds.h"
+#include "kitchen/effects/TimerSound.h"
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Assembling.h"
@@ -58,6 +58,16 @@ Move settle() {
             auto& pan = cast.target<Vessel>();
             motion.during(0, 1, [&pan](float t) { pan.mixIn(t); });
           }};
+}
+
+/// The kitchen timer while the cake bakes: it ticks, rings and falls silent.
+TimerSoundFrames bakingClock() {
+  return {.tick = SOUND_CLOCK,
+          .ring = SOUND_CLOCK1,
+          .ticksOn = {1, 96},
+          .ringsOn = 139,
+          .lastFrame = 161,
+          .silentAtEnd = true};
 }
 
 }  // namespace
@@ -183,10 +193,10 @@ void Task1_StrawberryCake::bakeTheCake() {
   place("buttons", props::panelOf(oven), panelSpot);
   place("timer", props::kitchenTimer(palette::coral), timerSpot);
   press(216, "buttons.onBtn").hint(15, "Switch the oven on").then(switchOn());
-  script(221, [this] { add<BakingClock>(snd()); });
+  script(221, [this] { add<TimerSound>("bakingClock", snd(), bakingClock()); });
   wait(221, "oven1")
       .hint(16, "Wait while it bakes")
-      .lasting(BakingClock::lastFrame)
+      .lasting(bakingClock().lastFrame)
       .then(bake() + onto("timer", runDown()));
 
   scene(222, 10);
