@@ -194,12 +194,15 @@ void Step2_EasterNestCake::colours(const Phase& phase) {
     const int step = 7 + colour * 4;
     take(at[step], bottles, "DColor")
         .to(white)
+        // Over the bowl that already has its colour it stays in the hand; away from both it goes back.
+        .staysInHandOverTargets()
         .hint(phase.hint + 4 + colour * 2, pourHints[colour])
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[0].x, 250}, "bottle1")
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[1].x, 250}, "bottle2")
         .then(pourTheColour);
     take(at[step + 2], "spoon", "Dspoon")
         .to(unstirred)
+        .staysInHandOverTargets()
         .hint(phase.hint + 5 + colour * 2, stirHints[colour])
         .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
         .then(dipSpoon() >> stirInTheColour())

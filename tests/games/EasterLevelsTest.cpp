@@ -124,6 +124,34 @@ TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoA
   EXPECT_EQ(colourIn("bag11"), colourIn("SmallBowl1"));
 }
 
+TEST_F(EasterLevels, ABottleOrTheSpoonReleasedOverABowlNotReadyStaysInHandAndAwayFromBothGoesBack) {
+  // The player pours the red into the first bowl and stirs it first.
+  const struct {
+    int take;
+    const char* item;
+    const char* notReady;
+  } releases[]{{202, "spoon", "SmallBowl2"}, {209, "OrangeColor", "SmallBowl1"}, {211, "spoon", "SmallBowl1"}};
+  for (const auto& release : releases) {
+    SCOPED_TRACE(release.take);
+    playTo(2, release.take);
+    const std::string points = fact("points");
+    carry(release.item, on(release.notReady));
+    app.tick();
+    EXPECT_EQ(frame(), release.take + 1);
+    EXPECT_NE(fact("carried"), "");
+    EXPECT_EQ(fact("pointer"), "hidden");
+    EXPECT_EQ(fact("points"), points);
+
+    app.move(nowhere);
+    app.release(nowhere);
+    app.tick();
+    EXPECT_EQ(frame(), release.take);
+    EXPECT_EQ(fact("carried"), "");
+    EXPECT_EQ(fact("pointer"), "shown");
+    EXPECT_EQ(fact("points"), points);
+  }
+}
+
 TEST_F(EasterLevels, EachBottleBowlAndBagOfAPhaseIsOfferedUntilItHasBeenUsed) {
   const struct {
     int frame;
