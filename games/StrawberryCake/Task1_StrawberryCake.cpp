@@ -158,6 +158,8 @@ void Task1_StrawberryCake::fillThePan() {
       .hint(9, "Scoop up some flour")
       .tooltip("flour", "Flour", {154.05, 301.3})
       .then(with("spoon", dipSpoon() >> scoop()));
+  // From the scoop until the batter is to be taken the pointer stays hidden, the full spoon in its place.
+  hidePointer({173, 186});
   press(177, "cakePan")
       .holding("spoon", "Dspoonfull", {639.1, 235})
       .hint(9, "Dust the pan with flour")
