@@ -174,6 +174,9 @@ void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
       .hint(phase.hint + 2, "Scoop up some more")
       .tooltip("fr_frostingMixture", "Frosting", {bigBowlSpot.x, 350})
       .then(dipSpoon() >> scoop());
+  // The spoon goes back for the second spoonful with the pointer hidden all the way; before this row arms, so that
+  // it hides the pointer again at once.
+  hidePointer({at[4], at[6]});
   press(at[6], empty)
       .holding("spoon", "Dspoon")
       .hint(phase.hint + 3, "Now the other bowl")

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/games/InLevel.h"
 
 #include "kitchen/props/Cake.h"
@@ -149,6 +151,22 @@ TEST_F(EasterLevels, ABottleOrTheSpoonReleasedOverABowlNotReadyStaysInHandAndAwa
     EXPECT_EQ(fact("carried"), "");
     EXPECT_EQ(fact("pointer"), "shown");
     EXPECT_EQ(fact("points"), points);
+  }
+}
+
+TEST_F(EasterLevels, ThePointerStaysHiddenWhileTheSpoonScoopsAgain) {
+  for (const int scoop : {192, 280, 371}) {
+    SCOPED_TRACE(scoop);
+    playTo(2, scoop);
+    app.tap(level().offer().spots.front().area.centre());
+    std::set<int> shownOn;
+    for (int ticks = 0; frame() <= scoop + 2 && ticks < 200; ++ticks) {
+      if (fact("pointer") == "shown") shownOn.insert(frame());
+      if (frame() == scoop + 2 && level().offer().gesture != kitchen::Offer::Gesture::none) break;
+      app.tick();
+    }
+    EXPECT_EQ(frame(), scoop + 2);
+    EXPECT_THAT(shownOn, testing::IsEmpty());
   }
 }
 
