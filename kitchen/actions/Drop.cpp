@@ -74,6 +74,9 @@ bool Drop::nearMiss(Point pointer) const {
   return false;
 }
 
-HintPicture Drop::hintPicture() const { return {level_.hand().item(), pictureOfTarget("").target}; }
+HintPicture Drop::hintPicture() const {
+  const HintPicture place = pictureOfTarget("");
+  return {.item = level_.hand().item(), .target = place.target, .part = place.part};
+}
 
 }  // namespace kitchen

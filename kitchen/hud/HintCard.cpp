@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/props/ControlPanel.h"
 #include "kitchen/worktop/Likeness.h"
 #include "kitchen/worktop/Thing.h"
 #include "stage/Picture.h"
@@ -21,9 +22,17 @@ constexpr Rect partRoom{-18, -52, 104, 80};
 constexpr Rect toolRoom{-116, -44, 86, 66};
 /// A part smaller than this share of its tool is too small to find on the whole tool.
 constexpr float smallPartShare = 0.12F;
+/// A place to put a thing that is larger than this share of its target is the target itself.
+constexpr float placeShare = 0.5F;
 constexpr Point arrowAt{-3, -14};
 constexpr std::string_view tapSign = "hud/tap";
 constexpr Point signAt{74, -12};
+/// Where a tap's fingertip rests, as shares of the box: on the right edge of a whole thing, its hand beside it, and
+/// low on the right of a part of one.
+constexpr Point tappedEdge{1, 0.55F};
+constexpr Point tappedPart{0.8F, 0.78F};
+/// Below this a hand that hangs down would reach the sentence.
+constexpr float lowOnTheCard = 4;
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
 /// Where the last line ends, just inside the dashed border.
@@ -31,6 +40,18 @@ constexpr float sentenceBottom = 53;
 constexpr int largestLetters = 17;
 /// The least that a child must read.
 constexpr int smallestLetters = 14;
+
+/// What stands for `part` of `original` in a likeness of it, which copies the shown children in their order.
+Node* counterpart(const Node& original, const Node& part, Node& copy) {
+  if (&original == &part) return &copy;
+  size_t shown = 0;
+  for (const auto& child : original.children()) {
+    if (!child->visible || child->alpha <= 0 || child->decoration || child->ahead) continue;
+    if (shown >= copy.children().size()) return nullptr;
+    if (Node* found = counterpart(*child, part, *copy.children()[shown++])) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -84,8 +105,9 @@ void HintCard::draw(const HintPicture& picture) {
   picture_.dropChildren();
   if (picture.item) {
     fit(*picture.item, itemRoom);
-    fit(*picture.target, targetRoom);
+    const Node& target = fit(*picture.target, targetRoom);
     picture_.add<stage::Picture>("hud/arrow", arrowAt);
+    if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
     return;
   }
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
@@ -96,19 +118,23 @@ void HintCard::draw(const HintPicture& picture) {
     // An undrawn part, such as a bare hit area, is shown on the whole tool.
     picture_.dropChildren();
   }
-  const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
+  // A thing tapped as a whole stands to the left, so that the hand can lie beside it rather than on its label.
+  const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
+  const Node& whole = fit(shown, picture.part && !tapsWhole ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
   Point at = signAt;
   if (picture.part) {
-    // On a thing tapped as a whole, the fingertip rests low on its right, off its label; a rub or a swipe
-    // is drawn across its middle.
     const Rect drawn = picture.part->drawnBox();
-    const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
-    const Point touched = tapsWhole ? drawn.at(0.7F, 0.72F) : drawn.centre();
+    const bool taps = picture.sign == tapSign;
+    // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
+    // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
+    const Point touched = tapsWhole ? drawn.at(tappedEdge.x, tappedEdge.y)
+                          : taps    ? drawn.at(tappedPart.x, tappedPart.y)
+                                    : drawn.centre();
     at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));
   }
   // Low down, the hand comes from the side, so that it keeps off the sentence.
-  picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;
+  picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
 }
 
 bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
@@ -117,11 +143,36 @@ bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
   return partBox.width * partBox.height < smallPartShare * wholeBox.width * wholeBox.height;
 }
 
+void HintCard::ringPlace(const Node& part, const Node& whole, const Node& likeness) {
+  // A spot on a cake is a place to touch rather than a picture: its touch box is where the finger goes.
+  const auto* thing = dynamic_cast<const Thing*>(&part);
+  const Rect box = thing ? part.toStage()(thing->touchBox()) : part.box();
+  const Rect wholeBox = whole.box();
+  if (box.empty() || box.width * box.height > placeShare * wholeBox.width * wholeBox.height) return;
+  const auto onCard = [&likeness, toWhole = whole.toStage().inverse()](Point onStage) {
+    return likeness.toParent()(toWhole(onStage));
+  };
+  const float wide = (onCard(box.at(1, 0.5F)) - onCard(box.at(0, 0.5F))).length();
+  const float high = (onCard(box.at(0.5F, 1)) - onCard(box.at(0.5F, 0))).length();
+  // Never smaller than a fingertip on the card, nor so wide that it rings the whole thing.
+  constexpr float ringSize = 20;
+  constexpr float least = 14;
+  const float across = std::max({wide, high, least});
+  Node& ring = picture_.add<stage::Picture>("hud/ring", onCard(box.centre()));
+  ring.setScale(across / ringSize);
+}
+
 bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {
   // A key among ten, drawn on the whole panel, is too small to read and hidden by the hand.
-  const Node& small = fit(tool, toolRoom);
+  Node& small = fit(tool, toolRoom);
   const Node& large = fit(part, partRoom, 1.7F);
   if (small.localBox().empty() || large.localBox().empty()) return false;
+  // A panel's display reads as the key leaves it, so that the picture sets the figures that the words name.
+  if (const auto* panel = dynamic_cast<const ControlPanel*>(&tool); panel && ControlPanel::isKey(part)) {
+    if (auto* figures = dynamic_cast<stage::Text*>(counterpart(tool, panel->display(), small))) {
+      figures->text = panel->oven().displayAfter(ControlPanel::digitOf(part));
+    }
+  }
   // A ring on the small tool tells which of its parts is shown large.
   const auto onCard = [&small, toTool = tool.toStage().inverse()](Point onStage) {
     return small.toParent()(toTool(onStage));

@@ -5,7 +5,8 @@
 
 namespace kitchen {
 
-/// What a hint card shows: `item`, an arrow and `target`; or `target` alone with a sign on its `part`.
+/// What a hint card shows: `item`, an arrow and `target`, with a ring on its `part` where that is a small place on
+/// it; or `target` alone with a sign on its `part`.
 struct HintPicture {
   const Node* item = nullptr;
   const Node* target = nullptr;
@@ -30,6 +31,8 @@ class HintCard final : public Node {
  private:
   Node& fit(const Node& original, Rect into, float largest = 1.2F);
   static bool isSmallPartOf(const Node& part, const Node& whole);
+  /// Rings the place on the likeness of `whole` that `part` stands for, if it is small enough to need it.
+  void ringPlace(const Node& part, const Node& whole, const Node& likeness);
   /// False if the part draws nothing of its own.
   bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
   /// Sets the sentence's letters and returns how many lines it takes.

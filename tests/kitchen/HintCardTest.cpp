@@ -3,6 +3,8 @@
 #include "kitchen/hud/HintCard.h"
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/Oven.h"
+#include "kitchen/props/Pantry.h"
+#include "stage/Picture.h"
 #include "tools/harness/Rig.h"
 
 namespace kitchen {
@@ -57,6 +59,67 @@ TEST(HintCards, AKeyToPressIsDrawnLargeEnoughToReadItsFigure) {
   const float onPanel = heightOfText(panel, "3");
   // As large as on the worktop at least, where the panel is drawn at its full size.
   EXPECT_GE(heightOfText(card, "3"), onPanel);
+}
+
+/// The first node under this one that matches.
+const Node* find(const Node& node, const std::function<bool(const Node&)>& matches) {
+  if (matches(node)) return &node;
+  for (const auto& child : node.children()) {
+    if (const Node* found = find(*child, matches)) return found;
+  }
+  return nullptr;
+}
+
+TEST(HintCards, TheHandThatTapsAWholeThingLiesBesideItsLabel) {
+  harness::Rig rig;
+  const std::vector<std::pair<std::string, std::function<std::unique_ptr<Thing>()>>> things{
+      {"Baking\nsoda", [] { return props::jar("Baking\nsoda", {}); }},
+      {"Salt", [] { return props::shaker("Salt", {}); }},
+      {"Powdered\nsugar", [] { return props::powderedSugar(); }},
+      {"Butter-\nmilk", [] { return props::milkBottle("Butter-\nmilk"); }},
+  };
+  for (const auto& [words, make] : things) {
+    SCOPED_TRACE(words);
+    auto& thing = rig.root().add(make());
+    auto& card = rig.root().add<HintCard>();
+    card.say(1, "Open it");
+    card.draw({.target = &thing, .sign = "hud/tap", .part = &thing});
+    rig.tick(10);
+    const Node* label = find(card, [&words](const Node& node) {
+      const auto* text = dynamic_cast<const stage::Text*>(&node);
+      return text && text->text == words;
+    });
+    const Node* hand = find(card, [](const Node& node) {
+      const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+      return picture && picture->info().name == "hud/tap";
+    });
+    ASSERT_TRUE(label && hand);
+    // The ring round the fingertip may touch the edge of the label, no more.
+    EXPECT_GE(hand->box().x, label->box().right() - 6);
+    thing.drop();
+    card.drop();
+  }
+}
+
+TEST(HintCards, APanelBesideTheKeyReadsAsTheKeyLeavesIt) {
+  harness::Rig rig;
+  auto& oven = rig.root().add(props::oven());
+  auto& panel = rig.root().add(props::panelOf(oven));
+  auto& card = rig.root().add<HintCard>();
+  const auto displayReading = [&card, &panel](const std::string& figures) {
+    return find(card, [&](const Node& node) {
+      const auto* text = dynamic_cast<const stage::Text*>(&node);
+      return text && text->text == figures && text->style.size == panel.display().style.size;
+    });
+  };
+  card.say(1, "Set the oven to 30");
+  card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("three")});
+  EXPECT_TRUE(displayReading("3"));
+  EXPECT_EQ(panel.display().text, "00") << "the panel itself is untouched";
+  oven.keyIn('3');
+  panel.refresh();
+  card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("zero")});
+  EXPECT_TRUE(displayReading("30"));
 }
 
 }  // namespace
