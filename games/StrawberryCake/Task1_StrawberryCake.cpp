@@ -113,7 +113,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   for (int cracked = 0; cracked < 4; ++cracked) eggs.addTopping("food/egg");
   place("oil", props::oil(), {566, 296, 0.95});
   place("water", props::creamJug(liquid(rgb(0xcdeefc)), palette::sky), {640, 330});
-  place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 424));
+  place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 410));
 
   take(50, "puree", "Dbowlpink")
       .to("mixingBowl")
