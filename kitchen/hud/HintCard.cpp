@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/MarkedSpot.h"
 #include "kitchen/worktop/Likeness.h"
 #include "kitchen/worktop/Thing.h"
 #include "stage/Picture.h"
@@ -108,6 +109,13 @@ void HintCard::draw(const HintPicture& picture) {
     const Node& target = fit(*picture.target, targetRoom);
     picture_.add<stage::Picture>("hud/arrow", arrowAt);
     if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
+    // A tool already in the hand is used with a tap: the hand shows where, on the middle of what it acts on.
+    if (!picture.sign.empty() && !target.localBox().empty()) {
+      const Node& place = picture.part ? *picture.part : *picture.target;
+      const Point touched = place.toStage()(place.drawnBox().centre());
+      const Point at = target.toParent()(picture.target->toStage().inverse()(touched));
+      picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
+    }
     return;
   }
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
@@ -144,9 +152,12 @@ bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
 }
 
 void HintCard::ringPlace(const Node& part, const Node& whole, const Node& likeness) {
-  // A spot on a cake is a place to touch rather than a picture: its touch box is where the finger goes.
+  // A marked spot is ringed round its guide, where the decoration stands; another place round what a finger touches.
   const auto* thing = dynamic_cast<const Thing*>(&part);
-  const Rect box = thing ? part.toStage()(thing->touchBox()) : part.box();
+  const auto* spot = dynamic_cast<const MarkedSpot*>(&part);
+  const Rect box = spot    ? spot->guide().toStage()(spot->guide().drawnBox())
+                   : thing ? part.toStage()(thing->touchBox())
+                           : part.box();
   const Rect wholeBox = whole.box();
   if (box.empty() || box.width * box.height > placeShare * wholeBox.width * wholeBox.height) return;
   const auto onCard = [&likeness, toWhole = whole.toStage().inverse()](Point onStage) {
@@ -154,12 +165,13 @@ void HintCard::ringPlace(const Node& part, const Node& whole, const Node& likene
   };
   const float wide = (onCard(box.at(1, 0.5F)) - onCard(box.at(0, 0.5F))).length();
   const float high = (onCard(box.at(0.5F, 1)) - onCard(box.at(0.5F, 0))).length();
-  // Never smaller than a fingertip on the card, nor so wide that it rings the whole thing.
+  // Just outside the place, and never smaller than a fingertip on the card.
   constexpr float ringSize = 20;
+  constexpr float clearance = 6;
   constexpr float least = 14;
-  const float across = std::max({wide, high, least});
   Node& ring = picture_.add<stage::Picture>("hud/ring", onCard(box.centre()));
-  ring.setScale(across / ringSize);
+  ring.scaleX = std::max(wide + clearance, least) / ringSize;
+  ring.scaleY = std::max(high + clearance, least) / ringSize;
 }
 
 bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {

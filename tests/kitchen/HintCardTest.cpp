@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "kitchen/hud/HintCard.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
 #include "kitchen/props/Pantry.h"
 #include "stage/Picture.h"
@@ -120,6 +122,37 @@ TEST(HintCards, APanelBesideTheKeyReadsAsTheKeyLeavesIt) {
   panel.refresh();
   card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("zero")});
   EXPECT_TRUE(displayReading("30"));
+}
+
+TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
+  harness::Rig rig;
+  auto& egg = rig.root().add<Thing>("props/egg");
+  auto& plate = rig.root().add(props::plate());
+  auto& spot =
+      plate.hold("spot", std::make_unique<MarkedSpot>("spot", Rect{-10, -10, 20, 20}, "hud/ring"), Pose{40, 0});
+  const auto drawn = [](const HintCard& card, const std::string& picture) {
+    return find(card, [&picture](const Node& node) {
+      const auto* drawn = dynamic_cast<const stage::Picture*>(&node);
+      return drawn && drawn->info().name == picture;
+    });
+  };
+  const struct {
+    const char* what;
+    Node* part;
+    std::string sign;
+    bool ringed, tapped;
+  } cases[]{{"onto the plate", &plate, "", false, false},
+            {"onto its spot", &spot, "", true, false},
+            {"a tap on the plate with the egg in hand", &plate, "hud/tap", false, true}};
+  for (const auto& drawing : cases) {
+    SCOPED_TRACE(drawing.what);
+    auto& card = rig.root().add<HintCard>();
+    card.say(1, "Put it there");
+    card.draw({.item = &egg, .target = &plate, .sign = drawing.sign, .part = drawing.part});
+    EXPECT_EQ(drawn(card, "hud/ring") != nullptr, drawing.ringed);
+    EXPECT_EQ(drawn(card, "hud/tap") != nullptr, drawing.tapped);
+    card.drop();
+  }
 }
 
 }  // namespace
