@@ -161,7 +161,7 @@ void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
   const auto& at = phase.at;
   take(at[0], "spoon", "Dspoon")
       .to("mixingBowl")
-      .hint(phase.hint, "Take the spoon")
+      .hint(phase.hint, "Put the spoon in the frosting")
       .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
       .then(dipSpoon() >> scoop());
   const Choice empty = pair("SmallBowl1", "SmallBowl2", [](Thing& bowl) { return vessel(bowl).empty(); });
