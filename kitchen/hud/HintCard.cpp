@@ -1,6 +1,8 @@
 #include "kitchen/hud/HintCard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/MarkedSpot.h"
@@ -130,6 +132,7 @@ void HintCard::draw(const HintPicture& picture) {
   const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
   const Node& whole = fit(shown, picture.part && !tapsWhole ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
+  if (picture.part && picture.across.size() > 1) return drawAlong(picture, shown, whole);
   Point at = signAt;
   if (picture.part) {
     const Rect drawn = picture.part->drawnBox();
@@ -143,6 +146,27 @@ void HintCard::draw(const HintPicture& picture) {
   }
   // Low down, the hand comes from the side, so that it keeps off the sentence.
   picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
+}
+
+void HintCard::drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness) {
+  const Rect box = picture.part->toStage()(picture.part->drawnBox());
+  const auto onCard = [&](Point share) {
+    return likeness.toParent()(shown.toStage().inverse()(box.at(share.x, share.y)));
+  };
+  const Point from = onCard(picture.across.front());
+  const Point to = onCard(picture.across.back());
+  const Point way = to - from;
+  const float length = way.length();
+  if (length <= 0) return;
+  // The stroke runs from the fingertip's left to the arrow's point; it is laid over the way, as long as fits.
+  constexpr float strokeFrom = -36;
+  constexpr float strokeTo = 56;
+  const float scale = std::clamp(length / (strokeTo - strokeFrom), 0.6F, 1.3F);
+  const Point along = way * (1 / length);
+  const Point middle = from + way * 0.5F;
+  Node& sign = picture_.add<stage::Picture>(picture.sign, middle - along * ((strokeFrom + strokeTo) / 2 * scale));
+  sign.setScale(scale);
+  sign.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
 }
 
 bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {

@@ -14,6 +14,9 @@ struct HintPicture {
   std::string sign = {};
   /// Null puts the sign beside the target.
   Node* part = nullptr;
+  /// For a swipe: the places that it crosses, as shares of the part's box on the stage, in order. The sign's
+  /// stroke is then drawn along them.
+  std::vector<Point> across = {};
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
@@ -35,6 +38,8 @@ class HintCard final : public Node {
   void ringPlace(const Node& part, const Node& whole, const Node& likeness);
   /// False if the part draws nothing of its own.
   bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
+  /// Lays the sign's stroke from the first of the places to the last.
+  void drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness);
   /// Sets the sentence's letters and returns how many lines it takes.
   int fitSentence();
 

@@ -155,5 +155,21 @@ TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
   }
 }
 
+TEST(HintCards, ASwipeIsDrawnAlongThePlacesThatItCrosses) {
+  harness::Rig rig;
+  auto& plate = rig.root().add(props::plate());
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Swipe across");
+  // From the left of the plate's back to the right of its front.
+  card.draw({.target = &plate, .sign = "hud/swipe", .part = &plate, .across = {{0.2F, 0.3F}, {0.8F, 0.7F}}});
+  const Node* swipe = find(card, [](const Node& node) {
+    const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+    return picture && picture->info().name == "hud/swipe";
+  });
+  ASSERT_TRUE(swipe);
+  EXPECT_GT(swipe->rotation, 0) << "it slopes down to the right, as the way does";
+  EXPECT_LT(swipe->rotation, 45);
+}
+
 }  // namespace
 }  // namespace kitchen
