@@ -106,20 +106,7 @@ int HintCard::fitSentence() {
 void HintCard::draw(const HintPicture& picture) {
   if (!picture.target) return;
   picture_.dropChildren();
-  if (picture.item) {
-    fit(*picture.item, itemRoom);
-    const Node& target = fit(*picture.target, targetRoom);
-    picture_.add<stage::Picture>("hud/arrow", arrowAt);
-    if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
-    // A tool already in the hand is used with a tap: the hand shows where, on the middle of what it acts on.
-    if (!picture.sign.empty() && !target.localBox().empty()) {
-      const Node& place = picture.part ? *picture.part : *picture.target;
-      const Point touched = place.toStage()(place.drawnBox().centre());
-      const Point at = target.toParent()(picture.target->toStage().inverse()(touched));
-      picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
-    }
-    return;
-  }
+  if (picture.item) return drawCarried(picture);
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
@@ -144,8 +131,24 @@ void HintCard::draw(const HintPicture& picture) {
                                     : drawn.centre();
     at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));
   }
+  addSign(picture.sign, at);
+}
+
+void HintCard::drawCarried(const HintPicture& picture) {
+  fit(*picture.item, itemRoom);
+  const Node& target = fit(*picture.target, targetRoom);
+  picture_.add<stage::Picture>("hud/arrow", arrowAt);
+  if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
+  if (picture.sign.empty() || target.localBox().empty()) return;
+  // A tool already in the hand is used with a tap: the hand shows where, on the middle of what it acts on.
+  const Node& place = picture.part ? *picture.part : *picture.target;
+  const Point touched = place.toStage()(place.drawnBox().centre());
+  addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
+}
+
+void HintCard::addSign(const std::string& sign, Point at) {
   // Low down, the hand comes from the side, so that it keeps off the sentence.
-  picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
+  picture_.add<stage::Picture>(sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
 }
 
 void HintCard::drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness) {

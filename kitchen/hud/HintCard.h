@@ -38,6 +38,9 @@ class HintCard final : public Node {
   void ringPlace(const Node& part, const Node& whole, const Node& likeness);
   /// False if the part draws nothing of its own.
   bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
+  /// The thing in hand, an arrow and where it goes.
+  void drawCarried(const HintPicture& picture);
+  void addSign(const std::string& sign, Point at);
   /// Lays the sign's stroke from the first of the places to the last.
   void drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness);
   /// Sets the sentence's letters and returns how many lines it takes.

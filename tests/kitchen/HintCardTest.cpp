@@ -80,7 +80,8 @@ TEST(HintCards, TheHandThatTapsAWholeThingLiesBesideItsLabel) {
       {"Powdered\nsugar", [] { return props::powderedSugar(); }},
       {"Butter-\nmilk", [] { return props::milkBottle("Butter-\nmilk"); }},
   };
-  for (const auto& [words, make] : things) {
+  for (const auto& [letters, make] : things) {
+    const std::string& words = letters;
     SCOPED_TRACE(words);
     auto& thing = rig.root().add(make());
     auto& card = rig.root().add<HintCard>();
