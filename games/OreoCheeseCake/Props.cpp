@@ -171,6 +171,7 @@ Move stirTogether(Food food) {
   return {24, [food](Motion& motion, const Cast& cast) {
             auto& bowl = cast.target<Vessel>();
             for (Thing* added : bowl.guests()) motion.change(0, 0.6F, added->alpha, 0);
+            motion.during(0, 0.8F, [&bowl](float t) { bowl.mixIn(t); });
             motion.during(0, 1, [&bowl, from = bowl.food(), food](float t) { bowl.blendFood(from, food, t); });
             motion.during(0, 1, [&bowl, home = bowl.rotation](float t) {
               bowl.rotation = home + 2 * std::sin(t * 40) * (1 - t);
