@@ -11,7 +11,7 @@ namespace {
 constexpr float drawnWidth = 100;
 constexpr float drawnHeight = 92;
 /// How far an open door stands out past its hinge, against its width: it is seen nearly edge-on.
-constexpr float openWidth = 0.2F;
+constexpr float openWidth = 0.18F;
 /// The cabinet picture's size.
 constexpr float cabinetWidth = 340;
 constexpr float cabinetHeight = 170;

@@ -67,11 +67,9 @@ Thing* ShelfPhase::placeCalled(const std::string& placeName) const {
 }
 
 std::vector<Thing*> ShelfPhase::placesFor(const ShelfThing& thing) const {
-  const std::string& name = thing.group.empty() ? thing.name : thing.group;
   std::vector<Thing*> places;
   for (const ShelfPlace& place : rules_.places) {
-    const bool ours = place.name == name || (!thing.group.empty() && place.name.starts_with(thing.group));
-    if (Thing* found = ours ? placeCalled(place.name) : nullptr) places.push_back(found);
+    if (Thing* found = place.takes(thing) ? placeCalled(place.name) : nullptr) places.push_back(found);
   }
   return places;
 }
@@ -263,13 +261,8 @@ HintPicture ShelfPhase::hintPicture() const {
     Thing* spot = placeCalled(place.name);
     if (!spot || filled(*spot)) continue;
     for (const ShelfThing& rules : layout_.things) {
-      const std::string& name = rules.group.empty() ? rules.name : rules.group;
       Thing* thing = shelf.thing(rules.name);
-      if (!thing || !thing->visible ||
-          !(place.name == name || (!rules.group.empty() && place.name.starts_with(name)))) {
-        continue;
-      }
-      return {thing, spot};
+      if (thing && thing->visible && place.takes(rules)) return {thing, spot};
     }
   }
   return {};
@@ -289,9 +282,8 @@ ShelfPhase& shelfPhase(Level& level, int frame, std::string label, CupboardLayou
   const float placeSize = rules.placeSize;
   std::vector<std::pair<ShelfPlace, const ShelfThing*>> places;
   for (const ShelfPlace& place : rules.places) {
-    const auto found = std::ranges::find_if(cupboard.things, [&place](const ShelfThing& thing) {
-      return thing.name == place.name || (!thing.group.empty() && place.name.starts_with(thing.group));
-    });
+    const auto found =
+        std::ranges::find_if(cupboard.things, [&place](const ShelfThing& thing) { return place.takes(thing); });
     if (found == cupboard.things.end()) throw std::logic_error("nothing in the cupboard goes to R" + place.name);
     places.emplace_back(place, &*found);
   }

@@ -5,11 +5,15 @@
 
 namespace kitchen {
 
-/// A marked place on the counter for a right thing, or for one of a group: "R" and that name.
+/// A marked place on the counter for a right thing, or for any one of a group: "R" and its name.
 struct ShelfPlace {
+  /// The thing's name, or a name of the place's own within its group.
   std::string name;
   /// The middle of its foot, on the stage.
   Point at;
+  std::string group = {};
+
+  bool takes(const ShelfThing& thing) const { return group.empty() ? thing.name == name : thing.group == group; }
 };
 
 struct ShelfPhaseRules {

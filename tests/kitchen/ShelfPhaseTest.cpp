@@ -21,7 +21,7 @@ class ShelfPhases : public LevelFixture {
                               .thingScale = 0.8F};
       shelfPhase(l, 2, "pick1", cupboard,
                  {.cupboard = "screen",
-                  .places = {{"plate", plateSpot}, {"bowl1", bowlSpot1}, {"bowl2", bowlSpot2}},
+                  .places = {{"plate", plateSpot}, {"bowl1", bowlSpot1, "bowl"}, {"bowl2", bowlSpot2, "bowl"}},
                   .target = 3});
       l.press(3, "pan");
     });
