@@ -1,5 +1,6 @@
 #include "kitchen/shop/Cupboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/Picture.h"
@@ -74,7 +75,12 @@ Cupboard::Cupboard(std::string name, const CupboardLayout& layout, const Cupboar
   for (const ShelfThing& rules : layout.things) {
     std::unique_ptr<Thing> made = rules.make();
     made->name = rules.name;
-    made->setScale(layout.thingScale * rules.scale).moveTo(rules.at);
+    float scale = layout.thingScale;
+    if (rules.fits) {
+      const Rect box = made->drawnBox();
+      scale = std::min(rules.fits->width / box.width, rules.fits->height / box.height);
+    }
+    made->setScale(scale * rules.scale).moveTo(rules.at);
     made->handCursor = true;
     made->pointerChildren = false;
     shelves_.add(std::move(made));

@@ -2,10 +2,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "kitchen/worktop/Thing.h"
 
 namespace kitchen {
+
+/// The room that a thing has on a shelf.
+struct ShelfSpace {
+  float width;
+  float height;
+};
 
 /// A thing on a cupboard's shelf.
 struct ShelfThing {
@@ -17,6 +24,8 @@ struct ShelfThing {
   std::string group = {};
   /// Against the cupboard's thing scale, for one much bigger or smaller than the rest.
   float scale = 1;
+  /// If it is given, the thing is fitted to this space instead, and `scale` is against that.
+  std::optional<ShelfSpace> fits = {};
 };
 
 /// What a cupboard shows: four doors in two pairs, the first with the second and the third with the fourth, each
