@@ -16,14 +16,28 @@ using namespace kitchen::props;
 
 // Two wall cabinets over the worktop, each of two compartments that a door closes.
 constexpr std::array<Rect, 2> cabinets{Rect{44, 150, 320, 160}, Rect{436, 150, 320, 160}};
-/// Where the things in a compartment stand: on its floor.
-constexpr float shelfFloor = 294;
+/// Where the things in a compartment stand: on its shelf or on its floor.
+constexpr float upperShelf = 225;
+constexpr float shelfFloor = 295;
 
-Point slot(size_t index) {
+/// The three places of a compartment: two on its upper shelf, and one across its floor for something wide.
+struct Slot {
+  Point at;
+  ShelfSpace room;
+};
+
+Slot slot(size_t index) {
   const size_t compartment = index / 3;
   const Rect& cabinet = cabinets.at(compartment / 2);
   const float left = cabinet.x + (compartment % 2 == 1 ? cabinet.width / 2 : 0);
-  return {left + 29 + 51 * static_cast<float>(index % 3), shelfFloor};
+  switch (index % 3) {
+    case 0:
+      return {{left + 42, upperShelf}, {66, 58}};
+    case 1:
+      return {{left + 118, upperShelf}, {66, 58}};
+    default:
+      return {{left + 80, shelfFloor}, {130, 58}};
+  }
 }
 
 std::unique_ptr<Thing> drawn(std::string_view picture) { return std::make_unique<Thing>(picture); }
@@ -35,48 +49,48 @@ struct Made {
 
 Made maker(const std::string& name) {
   static const std::map<std::string, Made> makers{
-      {"board", {[] { return drawn("DarkChocolateCake/board"); }, 0.45F}},
-      {"bowl1", {[] { return smallBowl(palette::coral); }, 0.8F}},
-      {"bowl2", {[] { return smallBowl(palette::sky); }, 0.8F}},
-      {"bowl3", {[] { return smallBowl(palette::butter); }, 0.8F}},
-      {"cbowl1", {[] { return smallBowl(palette::mint); }, 0.8F}},
-      {"cbowl2", {[] { return smallBowl(palette::lilac); }, 0.8F}},
-      {"bowl4", {[] { return mixingBowl(palette::sky); }, 0.42F}},
-      {"bowl5", {[] { return mixingBowl(palette::lilac); }, 0.42F}},
-      {"bowl", {[] { return mixingBowl(palette::mint); }, 0.42F}},
-      {"plate", {[] { return plate(); }, 0.5F}},
-      {"plate1", {[] { return plate(rgb(0xa9dcf5)); }, 0.5F}},
-      {"plate2", {[] { return plate(rgb(0xa9dcf5)); }, 0.5F}},
-      {"cutter", {[] { return drawn("DarkChocolateCake/cutter"); }, 1.1F}},
-      {"rollingpin", {[] { return drawn("DarkChocolateCake/rollingPin"); }, 0.3F}},
-      {"blender", {[] { return handMixer(palette::coral); }, 0.5F}},
-      {"spatula", {[] { return frostingSpatula(palette::mint); }, 0.45F}},
-      {"wirerack", {[] { return wireRack(); }, 0.3F}},
-      {"wirerack1", {[] { return wireRack(); }, 0.3F}},
-      {"wirerack2", {[] { return wireRack(); }, 0.3F}},
-      {"knife", {[] { return knife(); }, 0.3F}},
-      {"smallpan", {[] { return cakePan(); }, 0.34F}},
-      {"bigpan", {[] { return cakePan(); }, 0.4F}},
-      {"cakestand", {[] { return cakeStand(rgb(0xa9dcf5)); }, 0.3F}},
-      {"sugar", {[] { return props::sugar(); }, 0.8F}},
-      {"salt", {[] { return props::salt(); }, 0.8F}},
+      {"board", {[] { return drawn("DarkChocolateCake/board"); }, 1}},
+      {"bowl1", {[] { return smallBowl(palette::coral); }, 1}},
+      {"bowl2", {[] { return smallBowl(palette::sky); }, 1}},
+      {"bowl3", {[] { return smallBowl(palette::butter); }, 1}},
+      {"cbowl1", {[] { return smallBowl(palette::mint); }, 1}},
+      {"cbowl2", {[] { return smallBowl(palette::lilac); }, 1}},
+      {"bowl4", {[] { return mixingBowl(palette::sky); }, 1}},
+      {"bowl5", {[] { return mixingBowl(palette::lilac); }, 1}},
+      {"bowl", {[] { return mixingBowl(palette::mint); }, 1}},
+      {"plate", {[] { return plate(); }, 1}},
+      {"plate1", {[] { return plate(rgb(0xa9dcf5)); }, 1}},
+      {"plate2", {[] { return plate(rgb(0xa9dcf5)); }, 1}},
+      {"cutter", {[] { return drawn("DarkChocolateCake/cutter"); }, 1}},
+      {"rollingpin", {[] { return drawn("DarkChocolateCake/rollingPin"); }, 1}},
+      {"blender", {[] { return handMixer(palette::coral); }, 1}},
+      {"spatula", {[] { return frostingSpatula(palette::mint); }, 1}},
+      {"wirerack", {[] { return wireRack(); }, 1}},
+      {"wirerack1", {[] { return wireRack(); }, 1}},
+      {"wirerack2", {[] { return wireRack(); }, 1}},
+      {"knife", {[] { return knife(); }, 1}},
+      {"smallpan", {[] { return cakePan(); }, 1}},
+      {"bigpan", {[] { return cakePan(); }, 1}},
+      {"cakestand", {[] { return cakeStand(rgb(0xa9dcf5)); }, 1}},
+      {"sugar", {[] { return props::sugar(); }, 1}},
+      {"salt", {[] { return props::salt(); }, 1}},
       {"dough", {[] { return drawn("DarkChocolateCake/fondant"); }, 1}},
-      {"egg", {[] { return eggs(3); }, 0.7F}},
-      {"vanilla", {[] { return props::vanilla(); }, 0.8F}},
-      {"butter", {[] { return props::butter(); }, 0.6F}},
-      {"milk", {[] { return milkBottle("Milk"); }, 0.7F}},
-      {"powderedsugar", {[] { return powderedSugar(); }, 0.7F}},
+      {"egg", {[] { return eggs(3); }, 1}},
+      {"vanilla", {[] { return props::vanilla(); }, 1}},
+      {"butter", {[] { return props::butter(); }, 1}},
+      {"milk", {[] { return milkBottle("Milk"); }, 1}},
+      {"powderedsugar", {[] { return powderedSugar(); }, 1}},
       {"spray", {[] { return drawn("DarkChocolateCake/sprayCan"); }, 1}},
-      {"flour", {[] { return props::flour(); }, 0.7F}},
-      {"bakingpowder", {[] { return jar("Baking\npowder", powder(palette::white), palette::sky); }, 0.8F}},
-      {"cocoa", {[] { return props::cocoa(); }, 0.8F}},
-      {"batter", {[] { return mixingBowl(palette::butter, batter(chocolateBatter), 0.7F); }, 0.42F}},
-      {"cake1", {[] { return cakeLayer(); }, 0.4F}},
-      {"cake2", {[] { return cakeLayer(); }, 0.4F}},
-      {"sprinkles", {[] { return sprinkleShaker(chocolateBrown); }, 0.7F}},
-      {"bee", {[] { return drawn("DarkChocolateCake/bee"); }, 1.2F}},
-      {"balls", {[] { return drawn("DarkChocolateCake/ball"); }, 1.4F}},
-      {"leaf", {[] { return drawn("DarkChocolateCake/leaf"); }, 1}},
+      {"flour", {[] { return props::flour(); }, 1}},
+      {"bakingpowder", {[] { return jar("Baking\npowder", powder(palette::white), palette::sky); }, 1}},
+      {"cocoa", {[] { return props::cocoa(); }, 1}},
+      {"batter", {[] { return mixingBowl(palette::butter, batter(chocolateBatter), 0.7F); }, 1}},
+      {"cake1", {[] { return cakeLayer(); }, 1}},
+      {"cake2", {[] { return cakeLayer(); }, 1}},
+      {"sprinkles", {[] { return sprinkleShaker(chocolateBrown); }, 1}},
+      {"bee", {[] { return drawn("DarkChocolateCake/bee"); }, 0.8F}},
+      {"balls", {[] { return drawn("DarkChocolateCake/ball"); }, 0.7F}},
+      {"leaf", {[] { return drawn("DarkChocolateCake/leaf"); }, 0.8F}},
   };
   return makers.at(name);
 }
@@ -113,8 +127,9 @@ ShelfPhase& fetch(Level& level, int frame, const std::string& label, const std::
     if (stands == cupboard.shelves.end()) continue;
     const Made made = maker(name);
     const auto group = cupboard.groups.find(name);
-    layout.things.push_back({name, made.make, slot(static_cast<size_t>(stands - cupboard.shelves.begin())),
-                             group == cupboard.groups.end() ? "" : group->second, made.scale});
+    const Slot where = slot(static_cast<size_t>(stands - cupboard.shelves.begin()));
+    layout.things.push_back(
+        {name, made.make, where.at, group == cupboard.groups.end() ? "" : group->second, made.scale, where.room});
   }
   return shelfPhase(level, frame, label, std::move(layout),
                     {.cupboard = cupboardName,

@@ -16,7 +16,21 @@ Pose leafPose(int leaf) {
 
 constexpr int strokes = 3;
 
+class LeafPlate final : public Thing {
+ public:
+  LeafPlate() : Thing("props/plate") { colour("body", rgb(0xf8c0c7)); }
+
+  Pose seatFor(const Thing& /*guest*/) const override {
+    // Each next leaf a sixth of the way round.
+    const float turn = 60 * static_cast<float>(guests().size()) - 90;
+    const Point seat = point("seat");
+    return {seat.x, seat.y, 0.5F, turn};
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<Thing> leafPlate() { return std::make_unique<LeafPlate>(); }
 
 std::string markName(int leaf) { return "mark" + std::to_string(leaf); }
 std::string leafName(int leaf) { return "leaf" + std::to_string(leaf); }

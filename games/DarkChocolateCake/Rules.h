@@ -11,6 +11,8 @@ inline kitchen::LevelRules levelRules(int seconds, int bonusFactor) {
   return {.room = "DarkChocolateCake/room",
           .seconds = seconds,
           .ticksPerSecond = 31,
+          // The last frame ends the level: its result is stored on the next tick, before the clock counts it.
+          .endDelay = 1,
           .bonusFactor = bonusFactor,
           .glow = stage::Glow{glowGreen, 10, 10, 3},
           .choiceGlow = stage::Glow{glowGreen, 10, 10, 3},

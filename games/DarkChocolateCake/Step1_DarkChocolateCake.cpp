@@ -93,7 +93,7 @@ void Step1_DarkChocolateCake::rollTheFondant() {
       .hold("dough", std::make_unique<Thing>("DarkChocolateCake/fondant"));
   place("rollingPin", std::make_unique<Thing>("DarkChocolateCake/rollingPin"), {690, 452, 0.8F});
   place("cutter", std::make_unique<Thing>("DarkChocolateCake/cutter"), {130, 330});
-  place("plate", props::plate(), {700, 352, 0.8F});
+  place("plate", leafPlate(), {680, 360, 0.8F});
 
   take(362, "b4.dough", "dDough").to("board").hint("Put the yellow fondant on the board").then(putOn());
   take(364, "rollingPin", "dRollingPin").to("board").hint("Lay the rolling pin on it").then(setDownAt(pinOnBoard));

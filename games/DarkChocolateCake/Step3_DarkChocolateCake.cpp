@@ -35,10 +35,10 @@ constexpr Span cutting{64, 83};
 constexpr Pose pan1Spot{250, 446, 0.8F};
 constexpr Pose pan2Spot{520, 446, 0.7F};
 constexpr Pose ovenSpot{626, 306};
-constexpr Pose panelSpot{250, 438};
+constexpr Pose panelSpot{400, 446, 0.75F};
 constexpr Point countSpot{626, 150};
-constexpr Pose counter1{120, 446, 0.7F};
-constexpr Pose counter2{330, 446, 0.7F};
+constexpr Pose counter1{74, 452, 0.55F};
+constexpr Pose counter2{190, 452, 0.55F};
 constexpr Pose rack1Spot{250, 420, 0.85F};
 constexpr Pose rack2Spot{550, 420, 0.85F};
 
@@ -129,8 +129,9 @@ void Step3_DarkChocolateCake::bake() {
   const Choice inTheOven =
       pairedPlaces(*this, {{"oven.place1", "place1"}, {"oven.place2", "place2"}}, {"phit1", "phit2"});
   const Choice toBake = bothPans();
-  take(100, toBake, "dphit").to(inTheOven).hint("Put a pan in the oven").then(putIn());
-  take(102, toBake, "dphit").to(inTheOven).hint("And the other pan").then(putIn());
+  // Pan n goes to place n: over the other place it stays in the hand.
+  take(100, toBake, "dphit").to(inTheOven).staysInHandOverTargets().hint("Put a pan in the oven").then(putIn());
+  take(102, toBake, "dphit").to(inTheOven).staysInHandOverTargets().hint("And the other pan").then(putIn());
   press(104, "oven.outLine").hint("Close the oven").then(closeDoor());
   press(115, "ovenButton.three").unscored().hint("Set the time to 30").then(keyIn());
   press(116, "ovenButton.zero").unscored().then(keyIn());
@@ -149,8 +150,8 @@ void Step3_DarkChocolateCake::bake() {
   press(130, "oven.outLine").hint("Open the oven").then(openDoor());
   const Choice onTheCounter = pairedPlaces(*this, {{"rest1", "rest1"}, {"rest2", "rest2"}}, {"phit1", "phit2"});
   const Choice baked = bothPans();
-  take(131, baked, "dphit").to(onTheCounter).hint("Set a cake on its place").then(putIn());
-  take(133, baked, "dphit").to(onTheCounter).hint("And the other cake").then(putIn());
+  take(131, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint("Set a cake on its place").then(putIn());
+  take(133, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint("And the other cake").then(putIn());
   press(135, "oven.outLine").hint("Close the oven").then(closeDoor());
 }
 
@@ -164,11 +165,13 @@ void Step3_DarkChocolateCake::turnOutAndCut() {
   const Choice cooled = bothPans();
   take(161, cooled, "dphit")
       .to(onTheRacks)
+      .staysInHandOverTargets()
       .hint("Turn a cake out onto its rack")
       .awaiting(rackClip, turningOut, stepOn())
       .then(turnOut());
   take(163, cooled, "dphit")
       .to(onTheRacks)
+      .staysInHandOverTargets()
       .hint("And the other cake")
       .awaiting(rackClip, turningOut, stepOn())
       .then(turnOut());

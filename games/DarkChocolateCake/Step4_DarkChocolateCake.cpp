@@ -3,6 +3,7 @@
 #include "games/DarkChocolateCake/Cupboards.h"
 #include "games/DarkChocolateCake/Food.h"
 #include "games/DarkChocolateCake/Rules.h"
+#include "games/DarkChocolateCake/Topping.h"
 #include "kitchen/motions/Assembling.h"
 #include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Handling.h"
@@ -52,9 +53,9 @@ Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateC
 
   scene(26);
   place("cakeStand", props::cakeStand(china), standSpot);
-  twoLayersOn(place("plate1", props::plate(), {110, 392, 0.9F}));
-  twoLayersOn(place("plate2", props::plate(), {692, 392, 0.9F}));
-  place("bowl", props::mixingBowl(palette::butter, whipped(frostingBrown), 0.9F), {218, 454, 0.75F});
+  twoLayersOn(place("plate1", props::plate(), {104, 390, 0.7F}));
+  twoLayersOn(place("plate2", props::plate(), {696, 390, 0.7F}));
+  place("bowl", props::mixingBowl(palette::butter, whipped(frostingBrown), 0.9F), {262, 458, 0.7F});
   place("spatula", props::frostingSpatula(palette::mint), {590, 436, 0.9F, -6});
 
   const char* layers[] = {"plate1.cake", "plate1.cake2", "plate2.cake", "plate2.cake2"};
@@ -99,16 +100,25 @@ Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateC
   place("sBowl", props::sprinkleShaker(chocolateBrown), {600, 386});
   place("plate2", props::plate(), {690, 452, 0.8F}).hold("bee", drawn("DarkChocolateCake/bee"));
 
-  take(142, "ball.ball", "dBall").to("cakeStand").hint("Put the fondant ball on top").then(putOn());
+  take(142, "ball.ball", "dBall").to("cakeStand").hint("Put the fondant ball on top").then(putOnAt({0, 0}));
+  // Round the ball, and the bee in front.
+  struct Spot {
+    Point at;
+    float turn;
+  };
+  constexpr Spot leafSpots[] = {{{-40, 2}, -40}, {{40, 2}, 40}, {{-16, -14}, -12}};
   const char* leafHints[] = {"Add a fondant leaf", "And another leaf", "And the third leaf"};
   for (int leaf = 0; leaf < 3; ++leaf) {
-    take(144 + 2 * leaf, "plate1.leaf", "dLeaves").to("cakeStand").hint(leafHints[leaf]).then(putOn());
+    take(144 + 2 * leaf, "plate1.leaf", "dLeaves")
+        .to("cakeStand")
+        .hint(leafHints[leaf])
+        .then(putOnAt(leafSpots[leaf].at, leafSpots[leaf].turn));
   }
   take(150, "sBowl", "dSprinkles")
       .to("cakeStand")
       .hint("Shake on the chocolate sprinkles")
       .then(sprinkle({chocolateBrown, rgb(0x3a1d12), rgb(0x8a5232)}));
-  take(152, "plate2.bee", "dBee").to("cakeStand").hint("And last, the honey bee").then(putOn());
+  take(152, "plate2.bee", "dBee").to("cakeStand").hint("And last, the honey bee").then(putOnAt({58, 12}));
   end(200);
 }
 

@@ -1,0 +1,128 @@
+#include "kitchen/shop/ShelfPhase.h"
+#include "tests/games/InLevel.h"
+
+namespace {
+
+using stage::Point;
+
+/// Clear of every thing, place and door.
+constexpr Point nowhere{400, 110};
+
+class DarkChocolateLevels : public InLevel {
+ protected:
+  DarkChocolateLevels() : InLevel("DarkChocolateCake") {}
+
+  kitchen::Thing& thing(const std::string& path) override {
+    return dynamic_cast<kitchen::Thing&>(*level().worktop().lookUp(path, frame()));
+  }
+  int points() { return std::stoi(fact("points")); }
+  std::string carried() {
+    const stage::Node* copy = app.stage().pointer().carried();
+    return copy ? copy->name : "";
+  }
+  void tap(Point at) {
+    app.tap(at);
+    app.tick();
+  }
+};
+
+TEST_F(DarkChocolateLevels, TheShelfPhasesOfEachLevelScoreAHundredForEachRightThing) {
+  // Level 1 fetches nine tools and six ingredients, level 3 seven and two; the cooking has not begun.
+  for (const auto& [levelNumber, cookingFrame, shelfPoints] : {std::tuple{1, 42, 1500}, {3, 49, 900}}) {
+    SCOPED_TRACE(levelNumber);
+    playTo(levelNumber, cookingFrame);
+    EXPECT_EQ(points(), shelfPoints);
+  }
+}
+
+TEST_F(DarkChocolateLevels, TheBatterHasNoPlaceForTheFondantSoItFliesHomeAndCostsNothing) {
+  playTo(2, 1);
+  auto& cupboard = level().worktop().thing<kitchen::Cupboard>("screen1");
+  const Point dough = cupboard.thing("dough")->box().centre();
+  tap(cupboard.doorOver(dough)->box().centre());
+  app.tick(12);
+  tap(dough);
+  EXPECT_EQ(carried(), "Ddough");
+  tap(nowhere);
+  app.tick(14);
+  EXPECT_EQ(carried(), "");
+  EXPECT_TRUE(cupboard.thing("dough")->visible);
+  EXPECT_EQ(points(), 0);
+  EXPECT_EQ(frame(), 1);
+}
+
+TEST_F(DarkChocolateLevels, ACakeGoesOnlyToItsOwnPlaceAndAPanOnlyOntoItsOwnRack) {
+  for (const auto& [frameNumber, other, own] :
+       {std::tuple{131, "rest2", "rest1"}, std::tuple{161, "wireRack2", "wireRack1"}}) {
+    SCOPED_TRACE(frameNumber);
+    playTo(3, frameNumber);
+    const int before = points();
+    carry("phit1", on(other));
+    app.tick();
+    // Over the other one it stays in the hand.
+    EXPECT_EQ(carried(), "dphit");
+    EXPECT_EQ(frame(), frameNumber + 1);
+    app.move(on(own));
+    app.release(on(own));
+    app.tick();
+    EXPECT_EQ(carried(), "");
+    EXPECT_EQ(points(), before + 100);
+  }
+}
+
+TEST_F(DarkChocolateLevels, TheOvenKeysEarnNothingAndTheBakeCountsThirtyToNoughtEvery220Milliseconds) {
+  playTo(3, 115);
+  const int before = points();
+  tap(on("ovenButton.three"));
+  tap(on("ovenButton.zero"));
+  EXPECT_EQ(points(), before);
+  EXPECT_EQ(display(), "30");
+  tap(on("ovenButton.onBtn"));
+  EXPECT_EQ(points(), before + 100);
+  while (frame() == 117) app.tick();
+  std::vector<std::string> counts{fact("count")};
+  int ticks = 0;
+  for (; frame() == 118 && ticks < 400; ++ticks) {
+    app.tick();
+    if (fact("count") != counts.back()) counts.push_back(fact("count"));
+  }
+  EXPECT_EQ(counts.front(), "30");
+  EXPECT_EQ(counts.back(), "0");
+  EXPECT_THAT(counts, testing::Not(testing::Contains("-1")));
+  EXPECT_NEAR(ticks, 31 * 220 * 30 / 1000.0, 1.5);
+}
+
+TEST_F(DarkChocolateLevels, TheCutterGoesBackIfTheFirstCutMissesAndStaysInHandAfterIt) {
+  playTo(1, 379);
+  carry("cutter", nowhere);
+  app.tick();
+  EXPECT_EQ(frame(), 379);
+  EXPECT_EQ(carried(), "");
+  carry("cutter", on("board.mark1"));
+  app.tick(20);
+  EXPECT_EQ(frame(), 381);
+  // Fifteen right things, fourteen actions of the frosting and the rolling, and the first cut.
+  EXPECT_EQ(points(), 1500 + 1400 + 100);
+  // The cutter is back in the hand; a release away from every leaf keeps it there.
+  app.move(nowhere);
+  app.release(nowhere);
+  app.tick();
+  EXPECT_EQ(frame(), 381);
+  EXPECT_EQ(carried(), "dCutter");
+}
+
+TEST_F(DarkChocolateLevels, TheSpatulaLetGoAwayFromTheCakeStaysOnThePointer) {
+  playTo(4, 54);
+  EXPECT_EQ(carried(), "dSpatula");
+  app.move(nowhere);
+  app.release(nowhere);
+  app.tick();
+  EXPECT_EQ(carried(), "dSpatula");
+  EXPECT_TRUE(app.stage().pointer().hidden());
+  app.move(on("cakeStand"));
+  app.release(on("cakeStand"));
+  app.tick();
+  EXPECT_EQ(carried(), "");
+}
+
+}  // namespace
