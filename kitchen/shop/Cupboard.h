@@ -10,8 +10,8 @@ namespace kitchen {
 
 /// The room that a thing has on a shelf.
 struct ShelfSpace {
-  float width;
-  float height;
+  float width = 0;
+  float height = 0;
 };
 
 /// A thing on a cupboard's shelf.
