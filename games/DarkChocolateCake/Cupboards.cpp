@@ -110,7 +110,7 @@ std::vector<ShelfPlace> counterPlaces(const std::vector<std::string>& names,
     const size_t along = inFront ? index - inBack : index;
     // Spread over the worktop, the front row between the places of the back one.
     const float spacing = std::min(130.0F, 700.0F / static_cast<float>(std::max<size_t>(inRow, 1)));
-    const float first = 400 - spacing * static_cast<float>(inRow - 1) / 2 + (inFront && inRow == inBack ? 30 : 0);
+    const float first = 400 - spacing * static_cast<float>(inRow - 1) / 2 + (inFront && inRow == inBack ? 30.0F : 0.0F);
     const auto group = groups.find(names[index]);
     places.push_back({names[index],
                       {first + spacing * static_cast<float>(along), inFront ? front : back},

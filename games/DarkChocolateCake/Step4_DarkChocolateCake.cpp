@@ -104,7 +104,7 @@ Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateC
   // Round the ball, and the bee in front.
   struct Spot {
     Point at;
-    float turn;
+    float turn = 0;
   };
   constexpr Spot leafSpots[] = {{{-40, 2}, -40}, {{40, 2}, 40}, {{-16, -14}, -12}};
   const char* leafHints[] = {"Add a fondant leaf", "And another leaf", "And the third leaf"};
