@@ -64,12 +64,12 @@ void Step1_DarkChocolateCake::mixTheFrosting() {
   scene(26);
   place("cloth", props::cloth(palette::coral), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::sky), {400, 440});
-  place("b1", props::butter(), {96, 446});
-  place("milk", props::milkBottle("Milk"), {230, 404});
-  place("vanilla", props::vanilla(), {560, 452});
-  place("blender", props::handMixer(palette::coral), HandMixer::lying(560, 350));
-  place("b2", props::cocoa(), {196, 352});
-  place("b3", props::powderedSugar(), {690, 452});
+  place("b1", props::butter(), {104, 452});
+  place("milk", props::milkBottle("Milk"), {560, 452});
+  place("vanilla", props::vanilla(), {616, 350});
+  place("blender", props::handMixer(palette::coral), HandMixer::lying(60, 336));
+  place("b2", props::cocoa(), {236, 452});
+  place("b3", props::powderedSugar(), {704, 456});
 
   take(42, "b1.butter", "dButter").to("mixingBowl").hint("Put the butter in the bowl").then(plopIn());
   take(44, "milk", "dMilk").to("mixingBowl").hint("Pour in the milk").then(pour({.part = 0.5F}));

@@ -33,11 +33,11 @@ Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateC
   scene(14);
   place("cloth", props::cloth(palette::mint), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::sky), {400, 440});
-  place("b1", props::eggs(3), {110, 446});
-  place("b2", props::butter(), {246, 400});
-  place("b3", props::sugar(), {566, 380});
-  place("vanilla", props::vanilla(), {668, 452});
-  place("blender", props::handMixer(palette::coral), HandMixer::lying(560, 350));
+  place("b1", props::eggs(3), {110, 452});
+  place("b2", props::butter(), {240, 444});
+  place("b3", props::sugar(), {596, 430});
+  place("vanilla", props::vanilla(), {700, 452});
+  place("blender", props::handMixer(palette::coral), HandMixer::lying(60, 336));
 
   const int eggTakes[] = {26, 75, 124};
   const int crackSounds[][2] = {{34, 74}, {83, 123}, {132, 172}};
@@ -58,12 +58,12 @@ Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateC
   scene(340);
   keep("cloth");
   keep("mixingBowl");
-  keep("blender", HandMixer::lying(560, 350));
-  place("flour", props::flour(), {110, 446});
-  place("salt", props::salt(), {226, 380});
-  place("b4", props::jar("Baking\npowder", powder(palette::white), palette::sky), {566, 380});
-  place("b5", props::cocoa(), {250, 452});
-  place("milk", props::milkBottle("Milk"), {660, 456});
+  keep("blender", HandMixer::lying(60, 336));
+  place("flour", props::flour(), {104, 456});
+  place("salt", props::salt(), {580, 400});
+  place("b4", props::jar("Baking\npowder", powder(palette::white), palette::sky), {700, 400});
+  place("b5", props::cocoa(), {234, 456});
+  place("milk", props::milkBottle("Milk"), {636, 458});
   take(372, "flour", "dFlour").to("mixingBowl").hint("Add the flour").then(pour());
   take(410, "salt", "dSalt").to("mixingBowl").hint("Shake in a little salt").then(shake());
   take(461, "b4", "dB4").to("mixingBowl").hint("Add the baking powder").then(pour());

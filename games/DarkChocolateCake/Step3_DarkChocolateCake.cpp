@@ -35,7 +35,7 @@ constexpr Span cutting{64, 83};
 constexpr Pose pan1Spot{250, 446, 0.8F};
 constexpr Pose pan2Spot{520, 446, 0.7F};
 constexpr Pose ovenSpot{626, 306};
-constexpr Pose panelSpot{400, 446, 0.75F};
+constexpr Pose panelSpot{360, 446, 0.75F};
 constexpr Point countSpot{626, 150};
 constexpr Pose counter1{74, 452, 0.55F};
 constexpr Pose counter2{190, 452, 0.55F};
