@@ -143,5 +143,21 @@ TEST_F(ShelfPhases, AGroupFillsAnyFreePlaceAndTheLastRightThingEndsThePhase) {
   EXPECT_FALSE(door(1).pointerEnabled);
 }
 
+TEST_F(ShelfPhases, LeavingThePhaseWithAThingInHandOrInFlightEndsTheCarryAndTheFlight) {
+  for (const Point thing : {plate, cup}) {
+    if (thing == cup) SetUp();
+    open(door1);
+    tap(thing);
+    // The cup is on its way home when the level goes.
+    if (thing == cup) tap(nowhere);
+    container->drop();
+    rig.tick(20);
+    // The game shows the pointer again as its next screen comes.
+    EXPECT_EQ(carried(), "");
+    EXPECT_EQ(rig.stage().tweens().running(), 0U);
+    EXPECT_EQ(rig.stage().onTick.size(), 0U);
+  }
+}
+
 }  // namespace
 }  // namespace kitchen
