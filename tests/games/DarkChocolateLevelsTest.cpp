@@ -125,4 +125,19 @@ TEST_F(DarkChocolateLevels, TheSpatulaLetGoAwayFromTheCakeStaysOnThePointer) {
   EXPECT_EQ(carried(), "");
 }
 
+TEST_F(DarkChocolateLevels, LeavingTheGameWithAShelfThingInHandShowsThePointerInTheBook) {
+  playTo(1, 1);
+  auto& cupboard = level().worktop().thing<kitchen::Cupboard>("screen");
+  const Point plate = cupboard.thing("plate")->box().centre();
+  tap(cupboard.doorOver(plate)->box().centre());
+  app.tick(12);
+  tap(plate);
+  EXPECT_EQ(carried(), "Dplate");
+  app.key(stage::Key::back);
+  app.tick(200);
+  EXPECT_EQ(fact("game"), "");
+  EXPECT_EQ(fact("pointer"), "shown");
+  EXPECT_EQ(carried(), "");
+}
+
 }  // namespace
