@@ -131,6 +131,8 @@ ShelfPhase& fetch(Level& level, int frame, const std::string& label, const std::
     layout.things.push_back(
         {name, made.make, where.at, group == cupboard.groups.end() ? "" : group->second, made.scale, where.room});
   }
+  // The doors and things take taps anywhere on the cupboard.
+  level.handCursorOver({frame, frame});
   return shelfPhase(level, frame, label, std::move(layout),
                     {.cupboard = cupboardName,
                      .places = std::move(places),
