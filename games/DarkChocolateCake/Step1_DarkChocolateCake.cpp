@@ -3,6 +3,7 @@
 #include "games/DarkChocolateCake/Cupboards.h"
 #include "games/DarkChocolateCake/Fondant.h"
 #include "games/DarkChocolateCake/Food.h"
+#include "games/DarkChocolateCake/Hud.h"
 #include "games/DarkChocolateCake/Rules.h"
 #include "games/DarkChocolateCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
@@ -24,6 +25,7 @@ constexpr Pose pinOnBoard{470, 330, 0.62F};
 }  // namespace
 
 Step1_DarkChocolateCake::Step1_DarkChocolateCake() : Level("Step1_DarkChocolateCake", levelRules(140, 15)) {
+  showPointsFrom(*this, 37);
   fetchTheTools();
   fetchTheIngredients();
   mixTheFrosting();

@@ -2,6 +2,7 @@
 
 #include "games/DarkChocolateCake/Cupboards.h"
 #include "games/DarkChocolateCake/Food.h"
+#include "games/DarkChocolateCake/Hud.h"
 #include "games/DarkChocolateCake/Rules.h"
 #include "games/DarkChocolateCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
@@ -17,6 +18,7 @@ namespace darkchocolate {
 using namespace kitchen;
 
 Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateCake", levelRules(140, 10)) {
+  showPointsFrom(*this, 14);
   const Cupboard ingredients{.shelves = {"egg", "sugar", "salt", "vanilla", "spray", "flour", "butter", "dough",
                                          "powderedsugar", "milk", "bakingpowder", "cocoa"},
                              .order = {"sugar", "salt", "dough", "egg", "vanilla", "butter", "milk", "powderedsugar",

@@ -2,6 +2,7 @@
 
 #include "games/DarkChocolateCake/Cupboards.h"
 #include "games/DarkChocolateCake/Food.h"
+#include "games/DarkChocolateCake/Hud.h"
 #include "games/DarkChocolateCake/Pans.h"
 #include "games/DarkChocolateCake/Rules.h"
 #include "games/DarkChocolateCake/Sounds.h"
@@ -47,6 +48,7 @@ Choice bothPans() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}})
 }  // namespace
 
 Step3_DarkChocolateCake::Step3_DarkChocolateCake() : Level("Step3_DarkChocolateCake", levelRules(80, 18)) {
+  showPointsFrom(*this, 37);
   fetchTheBakeware();
   readyThePans();
   bake();

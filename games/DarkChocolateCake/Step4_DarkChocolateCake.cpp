@@ -2,6 +2,7 @@
 
 #include "games/DarkChocolateCake/Cupboards.h"
 #include "games/DarkChocolateCake/Food.h"
+#include "games/DarkChocolateCake/Hud.h"
 #include "games/DarkChocolateCake/Rules.h"
 #include "games/DarkChocolateCake/Topping.h"
 #include "kitchen/motions/Assembling.h"
@@ -34,6 +35,7 @@ void twoLayersOn(Thing& plate) {
 }  // namespace
 
 Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateCake", levelRules(70, 20)) {
+  showPointsFrom(*this, 37);
   const Cupboard tools{.shelves = {"cbowl1", "plate", "bowl1", "cutter", "cakestand", "bowl2", "rollingpin", "blender",
                                    "cbowl2", "spatula", "wirerack", "bowl3"},
                        .order = {"cakestand", "cbowl1", "cbowl2", "plate", "cutter", "rollingpin", "bowl1", "bowl2",

@@ -1,3 +1,4 @@
+#include "kitchen/hud/RunningScore.h"
 #include "kitchen/shop/ShelfPhase.h"
 #include "tests/games/InLevel.h"
 
@@ -16,6 +17,7 @@ class DarkChocolateLevels : public InLevel {
     return dynamic_cast<kitchen::Thing&>(*level().worktop().lookUp(path, frame()));
   }
   int points() { return std::stoi(fact("points")); }
+  std::string badge() { return level().get<kitchen::RunningScore>("scoreText").text(); }
   std::string carried() {
     const stage::Node* copy = app.stage().pointer().carried();
     return copy ? copy->name : "";
@@ -27,12 +29,19 @@ class DarkChocolateLevels : public InLevel {
 };
 
 TEST_F(DarkChocolateLevels, TheShelfPhasesOfEachLevelScoreAHundredForEachRightThing) {
-  // Level 1 fetches nine tools and six ingredients, level 3 seven and two; the cooking has not begun.
-  for (const auto& [levelNumber, cookingFrame, shelfPoints] : {std::tuple{1, 42, 1500}, {3, 49, 900}}) {
+  // Level 1 fetches nine tools and six ingredients, level 3 seven and two, level 4 two and seven; the cooking has not
+  // begun, and the badge beside the clock shows those points.
+  for (const auto& [levelNumber, cookingFrame, shelfPoints] : {std::tuple{1, 42, 1500}, {3, 49, 900}, {4, 49, 900}}) {
     SCOPED_TRACE(levelNumber);
     playTo(levelNumber, cookingFrame);
     EXPECT_EQ(points(), shelfPoints);
+    EXPECT_EQ(badge(), std::to_string(shelfPoints));
   }
+  // The badge keeps showing them while the cooking earns more.
+  carry("plate1.cake", on("cakeStand"));
+  playTo(4, 51);
+  EXPECT_GT(points(), 900);
+  EXPECT_EQ(badge(), "900");
 }
 
 TEST_F(DarkChocolateLevels, TheBatterHasNoPlaceForTheFondantSoItFliesHomeAndCostsNothing) {
