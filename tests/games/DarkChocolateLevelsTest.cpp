@@ -134,6 +134,36 @@ TEST_F(DarkChocolateLevels, TheSpatulaLetGoAwayFromTheCakeStaysOnThePointer) {
   EXPECT_EQ(carried(), "");
 }
 
+TEST_F(DarkChocolateLevels, ACookingPressOnAThingNamedLikeAShelfThingTakesOnlyTheCookingOne) {
+  // Milk and vanilla are shelf things of the second cupboard too.
+  for (const auto& [frameNumber, item] : {std::pair{44, "milk"}, {71, "vanilla"}}) {
+    SCOPED_TRACE(item);
+    playTo(1, frameNumber);
+    const int before = points();
+    carry(item, on("mixingBowl"));
+    app.tick();
+    EXPECT_EQ(points(), before + 100);
+    EXPECT_EQ(level().find(std::string("D") + item), nullptr);
+  }
+}
+
+TEST_F(DarkChocolateLevels, OnePressOnTheLeavesTakesOneLeafAndStepsOnce) {
+  playTo(1, 394);
+  const int before = points();
+  app.press(on("board.leaf1"));
+  app.tick();
+  EXPECT_EQ(frame(), 395);
+  EXPECT_EQ(carried(), "dDoughPiece");
+  int onTheBoard = 0;
+  for (int leaf = 1; leaf <= 6; ++leaf) onTheBoard += thing("board.leaf" + std::to_string(leaf)).visible ? 1 : 0;
+  EXPECT_EQ(onTheBoard, 5);
+  app.move(on("plate"));
+  app.release(on("plate"));
+  app.tick();
+  EXPECT_EQ(points(), before + 100);
+  EXPECT_EQ(frame(), 396);
+}
+
 TEST_F(DarkChocolateLevels, LeavingTheGameWithAShelfThingInHandShowsThePointerInTheBook) {
   playTo(1, 1);
   auto& cupboard = level().worktop().thing<kitchen::Cupboard>("screen");
