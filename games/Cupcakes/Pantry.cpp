@@ -1,6 +1,7 @@
 #include "games/Cupcakes/Pantry.h"
 
 #include "kitchen/motions/Handling.h"
+#include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/Spatula.h"
 
 namespace cupcakes {
@@ -78,6 +79,14 @@ Move bakeCups() {
                 cup->setLevel(blend(level, 1.0F, t));
               });
             }
+          }};
+}
+
+Move panelFollowsOven(std::string panel) {
+  return {1, [panel = std::move(panel)](Motion& motion, const Cast& cast) {
+            auto& shown = cast.worktop.thing<ControlPanel>(panel);
+            motion.during(
+                0, 1, [&shown](float /*t*/) { shown.refresh(); }, ease::linear);
           }};
 }
 
