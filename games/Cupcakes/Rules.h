@@ -1,13 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "kitchen/level/LevelRules.h"
 
 namespace cupcakes {
 
 /// What the four levels have in common: 1500 points each, a bonus for every second left, and things carried tap by
 /// tap, put down where the carried one overlaps its place.
-inline kitchen::LevelRules levelRules(int seconds) {
-  return {.room = "Cupcakes/room",
+inline kitchen::LevelRules levelRules(int seconds, std::string room = "Cupcakes/room") {
+  return {.room = std::move(room),
           .seconds = seconds,
           .ticksPerSecond = 31,
           .endDelay = 31,

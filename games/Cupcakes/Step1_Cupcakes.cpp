@@ -80,13 +80,16 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
 
   // Into the piping bag with the spatula.
   scene(485, 12);
-  keep("cloth", Pose{500, 446});
-  keep("bowl", Pose{500, 446});
+  keep("cloth", Pose{420, 446});
+  keep("bowl", Pose{420, 446});
   place("glass", props::bagGlass(), {255, 440});
   place("bag", props::pipingBag(), {255, 430});
   place("spatula", props::frostingSpatula(palette::coral), {640, 420, 1, -20});
   press(537, "bag").hint(11, "Open the piping bag").tooltip("bag", "Piping bag", {255, 208}).then(openBag());
   take(539, "spatula", "Dspatula").to("bowl").hint(12, "Scoop up the frosting").then(scoopFrosting(0.4F));
+  // While the spatula is carried to the bowl, the bowl is named by what is in it.
+  labelAlone(540, "frosting");
+  tooltips().add({.label = "frosting", .area = hitBowl, .text = "Frosting", .at = {360, 260}});
   press(560, "bag").holding("spatula", "Dspatula", overTheBag).hint(13, "Fill the piping bag").then(scrapeIntoBag());
   press(588, "bag").hint(14, "Close the bag").then(tieBag());
   hidePointer({541, 588});

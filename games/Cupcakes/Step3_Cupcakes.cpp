@@ -20,8 +20,9 @@ namespace {
 constexpr Pose tinSpot{262, 446};
 constexpr Pose bowlSpot{594, 446};
 constexpr Pose spoonSpot{716, 300, 1, 30};
-constexpr Pose ovenSpot{600, 306};
-constexpr Pose panelSpot{262, 438};
+/// At the right, clear of the window, and far enough from the panel for it to show the whole oven.
+constexpr Pose ovenSpot{640, 306, 0.92F};
+constexpr Pose panelSpot{250, 446, 0.92F};
 /// Where the spoon waits, over a cup or over the bowl, until the hand moves.
 constexpr float spoonHeight = 300;
 
@@ -35,7 +36,7 @@ struct Trip {
 
 }  // namespace
 
-Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85)) {
+Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupcakes/bakeRoom")) {
   // A spoonful of batter into each of the six cups.
   place("tin", cupcakeTin(), tinSpot);
   place("bowl", props::mixingBowl(palette::coral, cupcakeBatter, 0.75F), bowlSpot);

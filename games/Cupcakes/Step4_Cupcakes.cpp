@@ -13,9 +13,15 @@ namespace {
 
 constexpr Pose standSpot{400, 452};
 constexpr std::array<Colour, 4> frostings{rgb(0x8fcdf2), rgb(0xa6dc8c), rgb(0xf7a6c4), rgb(0xffe07a)};
-/// The four places where the bags stand, and then the jars: low at the left, high at the left, low at the right and
-/// high at the right, each under its label.
-constexpr std::array<Pose, 4> sideSpots{Pose{180, 448}, {180, 300}, {680, 448}, {670, 300}};
+constexpr Pose racksSpot{400, 456};
+/// The four places on the racks where the bags stand, and then the jars: low at the left, high at the left, low at the
+/// right and high at the right, each under its label.
+constexpr std::array<Pose, 4> sideSpots{Pose{165, 444}, {165, 320}, {685, 444}, {685, 320}};
+/// A bag stands in a glass, small enough for the glass and the bag to fit under the board above.
+constexpr float bagScale = 0.7F;
+/// The toppings wait on a small plate on the right rack's high board, large beside it.
+constexpr Pose plateSpot{685, 320, 0.55F};
+constexpr float toppingScale = 1.8F;
 
 /// One decoration: the thing that brings it, and the layer that it shows on its cupcake.
 struct Decoration {
@@ -33,17 +39,19 @@ struct Decoration {
 
 Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   // Each cupcake gets its own frosting, its own sprinkles and its own topping.
-  place("shelves", std::make_unique<Thing>("Cupcakes/sideShelves"), {400, 296});
+  place("shelves", std::make_unique<Thing>("Cupcakes/sideShelves"), racksSpot);
   place("stand", cupcakeStand(frostings), standSpot);
   const std::array<std::string, 4> colours{"blue", "green", "pink", "yellow"};
   const std::array<std::string, 4> bags{"Dblue", "Dgreen", "Dpink", "Dyellow"};
   const std::array<Point, 4> bagLabels{Point{180, 327}, {180, 216}, {680, 330}, {670, 210}};
   const std::array<int, 4> bagFrames{14, 51, 82, 113};
   for (size_t bag = 0; bag < 4; ++bag) {
-    place(colours.at(bag) + "Bag", frostingBag(frostings.at(bag)), sideSpots.at(bag));
+    const Pose spot = sideSpots.at(bag);
+    place(colours.at(bag) + "Glass", props::bagGlass(), {spot.x, spot.y, bagScale})
+        .hold(colours.at(bag) + "Bag", frostingBag(frostings.at(bag)));
     std::string name = colours.at(bag);
     name[0] = static_cast<char>(std::toupper(name[0]));
-    take(bagFrames.at(bag), colours.at(bag) + "Bag", bags.at(bag))
+    take(bagFrames.at(bag), colours.at(bag) + "Glass." + colours.at(bag) + "Bag", bags.at(bag))
         .to("stand.cupcake" + std::to_string(bag + 1))
         .hint(static_cast<int>(bag) + 1, "Pipe " + colours.at(bag) + " frosting on a cupcake")
         .tooltip(colours.at(bag), name + " frosting", bagLabels.at(bag))
@@ -59,10 +67,10 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
       {175, "balls", "D6", "balls", "Add sugar balls", "ballSprin", "Sugar balls", {660, 327}},
       {177, "strands", "D7", "strands", "Add rainbow sprinkles", "colorfulSprin", "Rainbow sprinkles", {662, 200}}};
   const std::vector<Decoration> toppings{
-      {209, "cherry", "D1", "cherry", "Put a cherry on top", "topping", "Cherry", {710, 270}},
-      {211, "berry", "D2", "berry", "Put on a strawberry", "topping", "Strawberry", {710, 270}},
-      {213, "heart", "D3", "heart", "Put on a chocolate heart", "topping", "Chocolate heart", {710, 270}},
-      {215, "candy", "D4", "candy", "Put on a candy star", "topping", "Candy star", {710, 270}}};
+      {209, "cherry", "D1", "cherry", "Put a cherry on top", "topping", "Toppings", {710, 270}},
+      {211, "berry", "D2", "berry", "Put on a strawberry", "topping", "Toppings", {710, 270}},
+      {213, "heart", "D3", "heart", "Put on a chocolate heart", "topping", "Toppings", {710, 270}},
+      {215, "candy", "D4", "candy", "Put on a candy star", "topping", "Toppings", {710, 270}}};
   for (size_t jar = 0; jar < sprinkles.size(); ++jar) {
     place(sprinkles[jar].thing, sprinkleJar("Cupcakes/" + sprinkles[jar].thing + "Jar"), sideSpots.at(jar));
   }
@@ -80,11 +88,11 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   scene(190, 14);
   keep("shelves");
   keep("stand");
-  auto& plate = place("plate", props::plate(rgb(0xffd9de)), {690, 448});
-  const std::array<Point, 4> onThePlate{Point{-34, -14}, {-12, -20}, {12, -12}, {34, -18}};
+  auto& plate = place("plate", props::plate(rgb(0xffd9de)), plateSpot);
+  const std::array<Point, 4> onThePlate{Point{-87, -18}, {-29, -11}, {29, -18}, {87, -11}};
   for (size_t topping = 0; topping < toppings.size(); ++topping) {
     plate.hold(toppings[topping].thing, std::make_unique<Thing>("Cupcakes/" + toppings[topping].thing),
-               Pose{onThePlate.at(topping).x, onThePlate.at(topping).y});
+               Pose{onThePlate.at(topping).x, onThePlate.at(topping).y, toppingScale});
   }
   for (size_t cake = 0; cake < toppings.size(); ++cake) {
     const Decoration& topping = toppings[cake];

@@ -44,6 +44,21 @@ TEST(CupcakesScreens, OneTunePlaysFromTheTitleToTheFinalScreenWithoutStartingAga
   EXPECT_EQ(app.fact("total"), "6800");
 }
 
+TEST(CupcakesScreens, TheToggleBringsTheSoundBackAtSeventyAndAnAdvertsEndAtEighty) {
+  Visit app(game);
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("cupcakes", 2), 0);
+  EXPECT_TRUE(app.host._musicOff);
+  app.game().setSound(1);
+  EXPECT_EQ(app.volume("cupcakes", 2), 0) << "an advert's end leaves a muted game muted";
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("cupcakes", 2), 70);
+  EXPECT_FALSE(app.host._musicOff);
+  app.game().setSound(0);
+  app.game().setSound(1);
+  EXPECT_EQ(app.volume("cupcakes", 2), 80);
+}
+
 TEST(CupcakesScreens, TheRecipeShowsAllFivePages) { expectRecipePages(game, "next", 5); }
 
 class CupcakesLevels : public InLevel {
@@ -65,12 +80,28 @@ TEST_F(CupcakesLevels, TheFrostingWaitsSeventyTicksInItsLabelAndTheClockRunsOn) 
   EXPECT_NE(fact("clock"), clock);
 }
 
+TEST_F(CupcakesLevels, TheBowlIsNamedByItsFrostingWhileTheSpatulaIsCarriedToIt) {
+  playTo(1, 539);
+  const Point bowl = on("bowl");
+  app.move(bowl);
+  EXPECT_EQ(fact("tooltip"), "") << "the bowl waits for no spatula yet";
+  tap(on("spatula"));
+  app.tick();
+  ASSERT_EQ(frame(), 540);
+  app.move(bowl);
+  EXPECT_EQ(fact("tooltip"), "Frosting");
+}
+
 TEST_F(CupcakesLevels, TheOvenIsKeyedTwoThenFiveAndCountsDownForTwoHundredAndSeventyTicks) {
   playTo(3, 260);
   const Point two = on("ovenButton.two");
   const Point five = on("ovenButton.five");
-  tap(five);
-  EXPECT_NE(display(), "5") << "five before two keys nothing";
+  ASSERT_NE(display(), "2");
+  const std::string before = display();
+  for (const char* wrong : {"ovenButton.five", "ovenButton.three", "ovenButton.zero", "ovenButton.onBtn"}) {
+    tap(on(wrong));
+    EXPECT_EQ(display(), before) << wrong << " keys nothing";
+  }
   tap(two);
   tap(two);
   EXPECT_EQ(display(), "2");
@@ -106,6 +137,22 @@ TEST_F(CupcakesLevels, AfterTheOvenIsOffItsSwitchNoLongerSkipsTakingTheTinOut) {
   tap(on("ovenDoor"));
   app.tick();
   EXPECT_EQ(frame(), 275);
+}
+
+TEST_F(CupcakesLevels, TheCarriedTinNamesNothing) {
+  for (const int take : {248, 275}) {
+    playTo(3, take);
+    const Point tin = on("tin");
+    app.move(tin);
+    EXPECT_NE(fact("tooltip"), "") << "the tin is named while it waits to be taken";
+    tap(tin);
+    app.tick();
+    EXPECT_EQ(frame(), take + 1);
+    for (const Point over : {tin, on("ovenDoor"), tin + Point{10, 4}}) {
+      app.move(over);
+      EXPECT_EQ(fact("tooltip"), "") << "at frame " << take + 1;
+    }
+  }
 }
 
 TEST_F(CupcakesLevels, TheDecoratingClockStartsAtOneMinuteTen) {
