@@ -62,7 +62,8 @@ Step2_Cupcakes::Step2_Cupcakes() : Level("Step2_Cupcakes", levelRules(85)) {
   place("butter", props::butter(palette::sky), {200, 292});
   place("milk", props::milkBottle("Milk"), {610, 430});
   place("vanilla", props::vanilla(), {160, 420});
-  place("blender", props::handMixer(), HandMixer::lying(620, 300));
+  // Clear of the milk's name, which stands above the milk.
+  place("blender", props::handMixer(), HandMixer::lying(650, 300));
   take(266, "butter.butter", "Dbutter")
       .to("bowl")
       .hint(8, "Add the butter")
