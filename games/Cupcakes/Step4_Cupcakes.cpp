@@ -20,8 +20,8 @@ constexpr std::array<Pose, 4> sideSpots{Pose{165, 444}, {165, 320}, {685, 444}, 
 /// A bag stands in a glass, small enough for the glass and the bag to fit under the board above.
 constexpr float bagScale = 0.7F;
 /// The toppings wait on a small plate on the right rack's high board, large beside it.
-constexpr Pose plateSpot{685, 320, 0.55F};
-constexpr float toppingScale = 1.8F;
+constexpr Pose plateSpot{685, 320, 0.62F};
+constexpr float toppingScale = 2.0F;
 
 /// One decoration: the thing that brings it, and the layer that it shows on its cupcake.
 struct Decoration {
@@ -89,7 +89,7 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   keep("shelves");
   keep("stand");
   auto& plate = place("plate", props::plate(rgb(0xffd9de)), plateSpot);
-  const std::array<Point, 4> onThePlate{Point{-87, -18}, {-29, -11}, {29, -18}, {87, -11}};
+  const std::array<Point, 4> onThePlate{Point{-88, -18}, {-29, -11}, {29, -18}, {88, -11}};
   for (size_t topping = 0; topping < toppings.size(); ++topping) {
     plate.hold(toppings[topping].thing, std::make_unique<Thing>("Cupcakes/" + toppings[topping].thing),
                Pose{onThePlate.at(topping).x, onThePlate.at(topping).y, toppingScale});
