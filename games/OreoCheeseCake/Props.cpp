@@ -141,7 +141,12 @@ Move whirToCrumbs() {
             for (Thing* cookies : blender.guests()) {
               if (cookies->name != "lid") motion.change(0.1F, 0.5F, cookies->alpha, 0);
             }
-            motion.at(0.1F, [&blender] { blender.setFood(crumbs); });
+            motion.at(0.1F, [&blender] {
+              blender.setFood(crumbs);
+              blender.layer("crumbs").visible = true;
+              blender.layer("crumbs").alpha = 0;
+            });
+            motion.change(0.1F, 0.6F, blender.layer("crumbs").alpha, 1);
             motion.during(0.1F, 0.6F, [&blender](float t) { blender.setLevel(0.45F * t); });
             motion.during(0, 1, [&blender, home = blender.x](float t) {
               blender.x = home + 1.5F * std::sin(t * 120) * (1 - t);

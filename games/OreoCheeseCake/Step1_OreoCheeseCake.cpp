@@ -23,10 +23,10 @@ constexpr Food crumbsAndButter = bits(rgb(0x35241f));
 
 void whizzTheCookies(Level& level) {
   level.scene(1);
-  level.place("blender", std::make_unique<MiniBlender>(), {170, 440});
-  level.place("lidPlate", props::plate(rgb(0xa8d8f0)), {330, 446, 0.8});
-  level.place("plate", plateOfCookies(), {480, 430});
-  level.place("bowl", props::mixingBowl(palette::mint), {660, 446});
+  level.place("blender", std::make_unique<MiniBlender>(), {150, 440});
+  level.place("lidPlate", props::plate(rgb(0xa8d8f0)), {310, 448, 0.65F});
+  level.place("plate", plateOfCookies(), {488, 440, 0.85F});
+  level.place("bowl", props::mixingBowl(palette::mint), {684, 446, 0.9F});
 
   level.take(6, "blender.lid", "dLid").to("lidPlate").hint(1, "Take the lid off the blender").then(putIn());
   level.take(8, "plate.oreo", "dOreo").to("blender").hint(2, "Put the cookies in the blender").then(putIn());
@@ -37,7 +37,10 @@ void whizzTheCookies(Level& level) {
       .sound(SOUND_MIXER, 12, 15);
   level.press(14, "blender.off").hint(6, "Switch it off").then(nudge());
   level.take(15, "blender.lid", "dLid").to("lidPlate").hint(7, "Take the lid off").then(putIn());
-  level.take(17, "blender", "dJar").to("bowl").hint(8, "Pour the crumbs into the bowl").then(pour());
+  level.take(17, "blender", "dJar")
+      .to("bowl")
+      .hint(8, "Pour the crumbs into the bowl")
+      .then(pour() + (pause(8) >> of("blender", conceal("crumbs", 10))));
 }
 
 void stirInTheButter(Level& level) {
