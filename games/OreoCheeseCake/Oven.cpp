@@ -15,7 +15,7 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose ovenSpot{626, 306};
-constexpr Pose panelSpot{136, 440, 0.9F};
+constexpr Pose panelSpot{150, 440, 0.85F};
 constexpr Pose rackSpot{392, 456, 0.9F};
 constexpr Point countSpot{400, 250};
 
@@ -31,7 +31,7 @@ void bakeTheTray(Level& level, const Bake& plan) {
   level.scene(plan.scene, 12);
   Oven& oven = level.place("ovenDoor", props::oven(), ovenSpot);
   level.place("ovenButton", props::panelOf(oven), panelSpot);
-  level.place("rack", props::wireRack(), rackSpot);
+  level.place("rack", props::wireRack(), rackSpot).liesFlat = true;
   level.keep(plan.tray, Pose{392, 446, 0.8F});
 
   const auto& hints = plan.hints;
@@ -53,7 +53,7 @@ void bakeTheTray(Level& level, const Bake& plan) {
                  .showsBeforeLowering = true,
                  .shown = {.at = countSpot}})
       .then(bakeTheCups(plan.baked));
-  level.press(plan.switchOff, "ovenButton.offBtn").hint(hints[6], "Switch the oven off").then(switchOff());
+  level.press(plan.switchOff, "ovenButton.offBtn").hint(hints[6], "Switch the oven off").then(switchOffLeavingDisplay());
   level.press(plan.openAgain, "ovenDoor.outLine").hint(hints[7], "Open the oven").then(openDoor());
   level.take(plan.openAgain + 1, "ovenDoor." + plan.tray, "dTray")
       .to("rack")

@@ -16,5 +16,7 @@ Move keyIn();
 Move switchOn();
 /// Also clears the display.
 Move switchOff();
+/// The same, with the display left showing the setting, as some ovens do.
+Move switchOffLeavingDisplay();
 
 }  // namespace kitchen
