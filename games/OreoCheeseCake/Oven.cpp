@@ -39,8 +39,8 @@ void bakeTheTray(Level& level, const Bake& plan) {
   level.take(plan.open + 1, plan.tray, "dTray").to("ovenDoor").hint(hints[1], "Put it in the oven").then(putIn());
   level.press(plan.open + 3, "ovenDoor.outLine").hint(hints[2], "Close the oven").then(closeDoor());
   for (size_t index = 0; index < plan.digits.figures.size(); ++index) {
-    auto& key = level.press(plan.digits.frame + static_cast<int>(index),
-                            "ovenButton." + keyOf(plan.digits.figures[index]));
+    auto& key =
+        level.press(plan.digits.frame + static_cast<int>(index), "ovenButton." + keyOf(plan.digits.figures[index]));
     if (index == 0) key.hint(hints[3], "Set the oven to " + plan.digits.figures);
     key.then(keyIn());
   }
@@ -48,12 +48,12 @@ void bakeTheTray(Level& level, const Bake& plan) {
   level.press(on, "ovenButton.onBtn").hint(hints[4], "Switch the oven on").then(switchOn());
   level.wait(plan.bake.frame, "ovenDoor")
       .hint(hints[5], "Wait while it bakes")
-      .counting({.period = plan.bake.period,
-                 .from = plan.bake.from,
-                 .showsBeforeLowering = true,
-                 .shown = {.at = countSpot}})
+      .counting(
+          {.period = plan.bake.period, .from = plan.bake.from, .showsBeforeLowering = true, .shown = {.at = countSpot}})
       .then(bakeTheCups(plan.baked));
-  level.press(plan.switchOff, "ovenButton.offBtn").hint(hints[6], "Switch the oven off").then(switchOffLeavingDisplay());
+  level.press(plan.switchOff, "ovenButton.offBtn")
+      .hint(hints[6], "Switch the oven off")
+      .then(switchOffLeavingDisplay());
   level.press(plan.openAgain, "ovenDoor.outLine").hint(hints[7], "Open the oven").then(openDoor());
   level.take(plan.openAgain + 1, "ovenDoor." + plan.tray, "dTray")
       .to("rack")

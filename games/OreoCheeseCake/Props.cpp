@@ -148,9 +148,8 @@ Move whirToCrumbs() {
             });
             motion.change(0.1F, 0.6F, blender.layer("crumbs").alpha, 1);
             motion.during(0.1F, 0.6F, [&blender](float t) { blender.setLevel(0.45F * t); });
-            motion.during(0, 1, [&blender, home = blender.x](float t) {
-              blender.x = home + 1.5F * std::sin(t * 120) * (1 - t);
-            });
+            motion.during(
+                0, 1, [&blender, home = blender.x](float t) { blender.x = home + 1.5F * std::sin(t * 120) * (1 - t); });
           }};
 }
 

@@ -31,10 +31,7 @@ void whizzTheCookies(Level& level) {
   level.take(6, "blender.lid", "dLid").to("lidPlate").hint(1, "Take the lid off the blender").then(putIn());
   level.take(8, "plate.oreo", "dOreo").to("blender").hint(2, "Put the cookies in the blender").then(putIn());
   level.take(10, "lidPlate.lid", "dLid").to("blender").hint(3, "Put the lid back on").then(putIn());
-  level.press(12, "blender.btnOn")
-      .hint(4, "Switch the blender on")
-      .then(whirToCrumbs())
-      .sound(SOUND_MIXER, 12, 15);
+  level.press(12, "blender.btnOn").hint(4, "Switch the blender on").then(whirToCrumbs()).sound(SOUND_MIXER, 12, 15);
   level.press(14, "blender.off").hint(6, "Switch it off").then(nudge());
   level.take(15, "blender.lid", "dLid").to("lidPlate").hint(7, "Take the lid off").then(putIn());
   level.take(17, "blender", "dJar")
@@ -60,14 +57,13 @@ void fillTheCases(Level& level) {
   level.place("spoon", props::spoon(), {560, 456, 0.8});
 
   const Choice cases = freeSpots("tray", 6);
-  const std::array<const char*, 6> sentences{"Set a paper case in the tray", "Another paper case",
-                                             "And another",                  "Three to go",
-                                             "Two more",                     "The last paper case"};
+  const std::array<const char*, 6> sentences{
+      "Set a paper case in the tray", "Another paper case", "And another", "Three to go", "Two more",
+      "The last paper case"};
   for (int index = 0; index < 6; ++index) {
     const int frame = 52 + 2 * index;
     level.press(frame, "papercase").hint(11 + (index == 0 ? 0 : index), sentences[index]).then(nudge());
-    fillAFreeSpot(level, frame + 1, cases, "papercase.c" + std::to_string(6 - index), "dPapercase")
-        .then(setCaseIn());
+    fillAFreeSpot(level, frame + 1, cases, "papercase.c" + std::to_string(6 - index), "dPapercase").then(setCaseIn());
   }
 
   level.take(64, "spoon", "dSpoon").to("oreomix").hint(17, "Dip the spoon in the crumbs").then(dipSpoon() >> scoop());
@@ -102,7 +98,8 @@ void pressTheCrusts(Level& level) {
 }  // namespace
 
 Step1_OreoCheeseCake::Step1_OreoCheeseCake()
-    : Level("Step1_OreoCheeseCake", levelRules({.seconds = 90, .ticksPerSecond = 25, .endDelay = 21, .bonusFactor = 22})) {
+    : Level("Step1_OreoCheeseCake",
+            levelRules({.seconds = 90, .ticksPerSecond = 25, .endDelay = 21, .bonusFactor = 22})) {
   whizzTheCookies(*this);
   stirInTheButter(*this);
   fillTheCases(*this);

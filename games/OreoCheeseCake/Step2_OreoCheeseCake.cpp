@@ -54,17 +54,9 @@ void openTheCookie(Level& level) {
   level.take(6, "bBowl.oreo", "dOreo").to("plate").hint(1, "Put a cookie on the plate").then(putOn());
   level.press(8, "plate.oreo").hint(2, "Twist the cookie open").then(openCookie());
   level.take(9, "spoon", "dSpoon").to("plate.cream").hint(3, "Scrape off the cream").then(dipSpoon() >> scoop());
-  level.bring(12, "bCream")
-      .holding("spoon", "dSpoon")
-      .hint(4, "Put the cream in the bowl")
-      .then(pour({.ticks = 10}));
-  level.take(20, "plate.biscuit", "dBiscuit")
-      .to("crunch")
-      .hint(5, "Put the halves in the small bowl")
-      .then(plopIn());
-  level.wait(23, "crunch")
-      .hint(6, "Wait a moment")
-      .counting({.period = 200, .from = 15, .showsBeforeLowering = true});
+  level.bring(12, "bCream").holding("spoon", "dSpoon").hint(4, "Put the cream in the bowl").then(pour({.ticks = 10}));
+  level.take(20, "plate.biscuit", "dBiscuit").to("crunch").hint(5, "Put the halves in the small bowl").then(plopIn());
+  level.wait(23, "crunch").hint(6, "Wait a moment").counting({.period = 200, .from = 15, .showsBeforeLowering = true});
   level.press(27, "crunch").hint(7, "Crush the cookies").then(stirTogether(crushed));
 }
 
@@ -129,7 +121,8 @@ void fillTheCases(Level& level) {
 }  // namespace
 
 Step2_OreoCheeseCake::Step2_OreoCheeseCake()
-    : Level("Step2_OreoCheeseCake", levelRules({.seconds = 80, .ticksPerSecond = 25, .endDelay = 21, .bonusFactor = 21})) {
+    : Level("Step2_OreoCheeseCake",
+            levelRules({.seconds = 80, .ticksPerSecond = 25, .endDelay = 21, .bonusFactor = 21})) {
   openTheCookie(*this);
   mixTheFilling(*this);
   fillTheCases(*this);

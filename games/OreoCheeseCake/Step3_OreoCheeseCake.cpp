@@ -35,8 +35,7 @@ std::unique_ptr<PipingBag> filledBag(Food food) {
   return bag;
 }
 
-void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy,
-          float upTo) {
+void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy, float upTo) {
   const Choice cups = freeSpots("pan", 6);
   for (int index = 0; index < 6; ++index) {
     auto& fill = fillAFreeSpot(level, pressFrame + 1 + index, cups, bag, copy)
@@ -71,8 +70,8 @@ void plateTheCakes(Level& level) {
   level.place("plate", servingBoard(), {560, 446});
   const Choice cakes = freeSpots("tray", 6, "p", "t");
   const Choice places = freeSpots("plate", 6);
-  const std::array<const char*, 6> sentences{"Set the panda cakes on the board", "Another one", "And another",
-                                             "Three more",                       "Two more",    "The last one"};
+  const std::array<const char*, 6> sentences{
+      "Set the panda cakes on the board", "Another one", "And another", "Three more", "Two more", "The last one"};
   for (int index = 0; index < 6; ++index) {
     level.take(81 + 2 * index, cakes, "panda")
         .goesOn(playOn())
@@ -126,7 +125,8 @@ void fillThePastryBag(Level& level) {
 }  // namespace
 
 Step3_OreoCheeseCake::Step3_OreoCheeseCake()
-    : Level("Step3_OreoCheeseCake", levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 15})) {
+    : Level("Step3_OreoCheeseCake",
+            levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 15})) {
   pipeTheCups(*this);
   bakeTheTray(*this, {.scene = 40,
                       .open = 45,

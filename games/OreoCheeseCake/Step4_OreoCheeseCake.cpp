@@ -54,8 +54,7 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
     if (index > 0) piping.hint(5 + index, index == 3 ? "Frost the last muffin" : "Frost another muffin");
   }
   setOneInEach(*this, 25, 9, freeSpots("pplate", 4, "p", "c"), "panda",
-               {"Stand a panda cookie on a muffin", "Another cookie", "And another", "The last cookie"},
-               placeTopper());
+               {"Stand a panda cookie on a muffin", "Another cookie", "And another", "The last cookie"}, placeTopper());
   end(44);
 }
 
