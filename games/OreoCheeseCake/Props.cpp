@@ -35,8 +35,8 @@ void showAsCase(Vessel& cup) {
 void browning(Motion& motion, Thing& holder, Colour baked) {
   for (Thing* guest : holder.guests()) {
     auto* cup = dynamic_cast<Vessel*>(guest);
-    if (!cup || cup->empty()) {
-      browning(motion, *guest, baked);
+    if (cup == nullptr || cup->empty()) {
+      if (guest != nullptr) browning(motion, *guest, baked);
       continue;
     }
     const Food raw = cup->food();

@@ -8,10 +8,10 @@ constexpr stage::Colour glowGreen = stage::rgb(0x00ff00);
 constexpr stage::Colour glowYellow = stage::rgb(0xffff00);
 
 struct LevelFigures {
-  int seconds;
-  int ticksPerSecond;
-  int endDelay;
-  int bonusFactor;
+  int seconds = 0;
+  int ticksPerSecond = 0;
+  int endDelay = 0;
+  int bonusFactor = 0;
   stage::Colour glow = glowGreen;
 };
 

@@ -35,14 +35,14 @@ void setOneInEach(Level& level, int firstFrame, int firstHint, const Choice& ite
 Step4_OreoCheeseCake::Step4_OreoCheeseCake()
     : Level("Step4_OreoCheeseCake",
             levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 29, .glow = glowYellow})) {
-  place("plate", setOf(props::plate(), muffinPicture, "t", 4, 0.9F), {130, 440, 1.3F});
+  place("plate", setOf(props::plate(), muffinPicture, "t", 4, 0.9F), {140, 440, 1.05F});
   place("tray", linerTray(4), {410, 446});
   auto bag = props::pipingBag();
   bag->fill(whipped(props::milkWhite), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  place("bag", std::move(bag), {610, 420, 0.9F, -60});
-  place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {700, 440, 1.1F});
+  place("bag", std::move(bag), {612, 446, 0.9F, -84});
+  place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {704, 440});
 
   setOneInEach(*this, 6, 1, freeSpots("plate", 4, "t", "m"), "dMuffin",
                {"Put a muffin in a liner", "Another muffin", "And another", "The last muffin"},

@@ -7,7 +7,9 @@ namespace kitchen {
 Choice freeSpots(const std::string& holder, int count, const std::string& spotPrefix, const std::string& areaPrefix) {
   std::vector<Target> targets;
   for (int index = 1; index <= count; ++index) {
-    targets.push_back({holder + "." + spotPrefix + std::to_string(index), areaPrefix + std::to_string(index)});
+    std::string path = holder;
+    path.append(".").append(spotPrefix).append(std::to_string(index));
+    targets.push_back({std::move(path), areaPrefix + std::to_string(index)});
   }
   return Choice::among(std::move(targets));
 }

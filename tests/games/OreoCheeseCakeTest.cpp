@@ -106,4 +106,30 @@ TEST_F(OreoCheeseCake, EachCountShowsItsFirstFigureTwiceAndRunsItsTicks) {
   }
 }
 
+TEST_F(OreoCheeseCake, TheBlendersWhirrStopsAtTheOffPressAndWhenTheLevelIsLeft) {
+  playTo(1, 12);
+  app.tap(area("hitBowl").centre());
+  app.tick(3);
+  EXPECT_TRUE(app.audio.channel("mixer"));
+  awaitStop();
+  ASSERT_EQ(frame(), 14);
+  EXPECT_TRUE(app.audio.channel("mixer")) << "it runs until switched off";
+  app.key(stage::Key::back);
+  app.tick(200);
+  EXPECT_EQ(fact("game"), "");
+  EXPECT_FALSE(app.audio.channel("mixer"));
+  EXPECT_EQ(fact("pointer"), "shown");
+}
+
+TEST_F(OreoCheeseCake, TheOvenKeepsItsSettingOnItsDisplayAfterSwitchingOff) {
+  const struct {
+    int level, frame;
+    const char* text;
+  } stops[]{{1, 111, "3"}, {1, 113, "350"}, {1, 121, "350"}, {2, 408, "325"}, {2, 416, "325"}, {3, 65, "350"}};
+  for (const auto& stop : stops) {
+    playTo(stop.level, stop.frame);
+    EXPECT_EQ(display(), stop.text) << "level " << stop.level << ", frame " << stop.frame;
+  }
+}
+
 }  // namespace
