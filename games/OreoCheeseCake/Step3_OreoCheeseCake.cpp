@@ -35,10 +35,13 @@ std::unique_ptr<PipingBag> filledBag(Food food) {
   return bag;
 }
 
-void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy, float upTo) {
+/// The batter's cups do not glow; the topping's do.
+void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy, float upTo,
+          bool lit) {
   const Choice cups = freeSpots("pan", 6);
   for (int index = 0; index < 6; ++index) {
     auto& fill = fillAFreeSpot(level, pressFrame + 1 + index, cups, bag, copy)
+                     .lit(lit)
                      .then(pour({.part = 0.18F, .upTo = upTo, .amount = 0.6F, .ticks = 12}));
     if (index > 0) fill.hint(firstHint + index, index == 5 ? "And the last one" : "Fill another cup");
   }
@@ -53,9 +56,9 @@ void pipeTheCups(Level& level) {
 
   level.take(6, "paper", "dPaper").to("pan").hint(1, "Line the pan with paper cases").then(lineTheCups());
   level.press(8, "bag1").hint(2, "Pipe the batter into the cups").then(nudge());
-  pipe(level, 8, 2, "bag1", "dBag", 0.5F);
+  pipe(level, 8, 2, "bag1", "dBag", 0.5F, false);
   level.press(21, "frost").hint(8, "Pipe the white topping on").then(nudge());
-  pipe(level, 21, 8, "frost", "dFrost", 0.75F);
+  pipe(level, 21, 8, "frost", "dFrost", 0.75F, true);
 }
 
 void plateTheCakes(Level& level) {

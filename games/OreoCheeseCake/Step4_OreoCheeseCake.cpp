@@ -26,6 +26,7 @@ void setOneInEach(Level& level, int firstFrame, int firstHint, const Choice& ite
         .hint(firstHint + index, sentences.at(static_cast<size_t>(index)))
         .to(liners)
         .staysInHand()
+        .lit()
         .then(move);
   }
 }
@@ -50,7 +51,8 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   press(14, "bag").hint(5, "Take the piping bag").then(nudge());
   const Choice liners = freeSpots("tray", 4);
   for (int index = 0; index < 4; ++index) {
-    auto& piping = fillAFreeSpot(*this, 15 + index, liners, "bag", "dBag").then(pipe(swirlPicture) >> raiseSeat(20));
+    auto& piping =
+        fillAFreeSpot(*this, 15 + index, liners, "bag", "dBag").lit().then(pipe(swirlPicture) >> raiseSeat(20));
     if (index > 0) piping.hint(5 + index, index == 3 ? "Frost the last muffin" : "Frost another muffin");
   }
   setOneInEach(*this, 25, 9, freeSpots("pplate", 4, "p", "c"), "panda",
