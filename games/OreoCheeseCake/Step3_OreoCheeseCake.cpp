@@ -51,14 +51,14 @@ void pipeTheCups(Level& level) {
   level.scene(1);
   level.place("paper", caseStack(), {130, 440});
   level.place("pan", cupTray(6, Cups::free), {400, 446});
-  level.place("bag1", filledBag(chocolateBatter), {640, 420, 0.9F, -60});
-  level.place("frost", filledBag(whiteTopping), {730, 420, 0.9F, -60});
+  level.place("glass1", props::bagGlass(), {640, 446}).hold("bag1", filledBag(chocolateBatter));
+  level.place("glass2", props::bagGlass(), {730, 446}).hold("frost", filledBag(whiteTopping));
 
   level.take(6, "paper", "dPaper").to("pan").hint(1, "Line the pan with paper cases").then(lineTheCups());
-  level.press(8, "bag1").hint(2, "Pipe the batter into the cups").then(nudge());
-  pipe(level, 8, 2, "bag1", "dBag", 0.5F, false);
-  level.press(21, "frost").hint(8, "Pipe the white topping on").then(nudge());
-  pipe(level, 21, 8, "frost", "dFrost", 0.75F, true);
+  level.press(8, "glass1.bag1").hint(2, "Pipe the batter into the cups").then(nudge());
+  pipe(level, 8, 2, "glass1.bag1", "dBag", 0.5F, false);
+  level.press(21, "glass2.frost").hint(8, "Pipe the white topping on").then(nudge());
+  pipe(level, 21, 8, "glass2.frost", "dFrost", 0.75F, true);
 }
 
 void plateTheCakes(Level& level) {

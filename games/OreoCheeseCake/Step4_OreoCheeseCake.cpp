@@ -42,17 +42,18 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   bag->fill(whipped(props::milkWhite), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  place("bag", std::move(bag), {612, 446, 0.9F, -84});
+  place("glass", props::bagGlass(), {612, 446}).hold("bag", std::move(bag));
   place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {704, 440});
 
   setOneInEach(*this, 6, 1, freeSpots("plate", 4, "t", "m"), "dMuffin",
                {"Put a muffin in a liner", "Another muffin", "And another", "The last muffin"},
                placeTopper() >> raiseSeat(34));
-  press(14, "bag").hint(5, "Take the piping bag").then(nudge());
+  press(14, "glass.bag").hint(5, "Take the piping bag").then(nudge());
   const Choice liners = freeSpots("tray", 4);
   for (int index = 0; index < 4; ++index) {
-    auto& piping =
-        fillAFreeSpot(*this, 15 + index, liners, "bag", "dBag").lit().then(pipe(swirlPicture) >> raiseSeat(20));
+    auto& piping = fillAFreeSpot(*this, 15 + index, liners, "glass.bag", "dBag")
+                       .lit()
+                       .then(pipe(swirlPicture) >> raiseSeat(20) >> goHome());
     if (index > 0) piping.hint(5 + index, index == 3 ? "Frost the last muffin" : "Frost another muffin");
   }
   setOneInEach(*this, 25, 9, freeSpots("pplate", 4, "p", "c"), "panda",
