@@ -42,8 +42,8 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   bag->fill(whipped(props::milkWhite), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  place("glass", props::bagGlass(), {612, 446}).hold("bag", std::move(bag));
-  place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {704, 440});
+  place("glass", props::bagGlass(), {592, 446}).hold("bag", std::move(bag));
+  place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {714, 440, 0.8F});
 
   setOneInEach(*this, 6, 1, freeSpots("plate", 4, "t", "m"), "dMuffin",
                {"Put a muffin in a liner", "Another muffin", "And another", "The last muffin"},
