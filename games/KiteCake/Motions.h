@@ -4,7 +4,8 @@
 
 namespace kite {
 
-/// The knife is drawn flat across the top of a cake just turned out, to and fro, and goes back to its place.
-kitchen::Move smoothTheTop();
+/// The knife is slid under the rim of the pan that lies upturned on a cake, the pan comes off, and the knife goes
+/// back to its place.
+kitchen::Move priseThePanOff();
 
 }  // namespace kite

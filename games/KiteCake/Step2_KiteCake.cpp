@@ -20,6 +20,8 @@ namespace {
 constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{260, 438};
 constexpr Pose bowlAside{84, 326, 0.62F};
+/// Between the panel and the oven, where the bake count shows beside the oven's own setting.
+constexpr Point countSpot{452, 228};
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void Step2_KiteCake::bake() {
   press(27, "ovenButton.onBtn").hint(6, "Switch the oven on").then(switchOn());
   wait(28, "oven")
       .hint(7, "Wait while it bakes")
-      .counting({.period = 80, .from = 22, .to = -1, .shown = {.digits = 2, .onDisplay = "oven"}})
+      .counting({.period = 80, .from = 22, .to = -1, .shown = {.at = countSpot, .digits = 2}})
       .then(kitchen::bake());
   press(29, "ovenButton.offBtn").hint(8, "Switch the oven off").then(switchOff());
 }
@@ -89,9 +91,9 @@ void Step2_KiteCake::turnOut() {
   jump(62, playOn());
   take(63, "knife", "dKnife")
       .to("wireRack")
-      .hint(15, "Smooth the top with the knife")
+      .hint(15, "Lift the pan off with the knife")
       .awaiting("Mc_Cakedroppingstand_215", {17, 51}, stepOn())
-      .then(smoothTheTop());
+      .then(priseThePanOff());
   jump(65, playOn());
 }
 

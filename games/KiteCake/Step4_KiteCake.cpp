@@ -66,9 +66,9 @@ void Step4_KiteCake::iceTheCake() {
       {"pBowl", 8, "Now scoop up purple", scoopFrosting()},
       {"cake", 9, "Ice the sides purple", spread(Coat::Zone::sides)},
       {"pBowl", 10, "Scoop up more purple", scoopFrosting()},
-      {"cake", 11, "Dab purple round the top", dabSwirls(7)},
+      {"cake", 11, "Dab purple round the top", dabSwirls(4)},
       {"pBowl", 12, "Scoop up the last purple", scoopFrosting()},
-      {"cake", 13, "Dab more in between", dabSwirls(14)},
+      {"cake", 13, "Dab more in between", dabSwirls(8)},
   };
   int frame = 11;
   for (const Dab& dab : dabs) {
