@@ -22,7 +22,8 @@ constexpr Pose spoonSpot{170, 452};
 constexpr float shareLevel = 0.5F;
 
 Choice icingBowls() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
-Choice colourBottles() { return Choice::among({{"pColor", "hitP"}, {"gColor", "hitG"}}); }
+/// Each bottle's copy is named after it: "d" and its name.
+Choice colourBottles() { return Choice::among({{"pColor", "hitP", "dpColor"}, {"gColor", "hitG", "dgColor"}}); }
 
 }  // namespace
 
