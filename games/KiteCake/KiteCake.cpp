@@ -35,7 +35,9 @@ GameRules gameRules() {
       .rating = {byTotalScore, {.first = 9001, .second = 8000}},
       .title = {.recipeFollowsHeldPress = true},
       .recipe = {.pages = recipePages(), .links = {socialLink, portalLink}},
-      .instructions = {.links = {socialLink, portalLink, storeLink("storePageA")}},
+      // The time left earns points, and no stars.
+      .instructions = {.lessons = {hintLesson, dragLesson, {"KiteCake/lessonBonus", "Time left over\nearns a bonus"}},
+                       .links = {socialLink, portalLink, storeLink("storePageA")}},
       .map = {.actsOn = stage::Pointer::click, .links = {}},
       .finalScreen = {.lastFrame = 25},
   };
