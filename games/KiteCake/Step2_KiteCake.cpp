@@ -32,6 +32,8 @@ Step2_KiteCake::Step2_KiteCake() : Level("Step2_KiteCake", levelRules(80, 31, 10
   end(86);
 }
 
+// The batter bowl, the oven door, the pan and the knife keep their glow once they have been given it; the keys and
+// switches of the panel lose theirs.
 void Step2_KiteCake::fillThePan() {
   scene(1);
   place("oven", props::oven(palette::mint), ovenSpot);
@@ -40,14 +42,15 @@ void Step2_KiteCake::fillThePan() {
   place("cakePan", props::cakePan(), {358, 440});
 
   take(6, "b1", "dB1")
+      .staysLit()
       .to("cakePan")
       .hint(1, "Pour the batter into the pan")
       .awaiting("Mc_cakepanwithpapercopy_193", {2, 15}, stepOn())
       .then(pour({.upTo = 0.85F, .afterwards = setDownAt(bowlAside)}));
   jump(8, playOn());
-  press(15, "oven.outLine").hint(2, "Open the oven").then(openDoor());
-  take(16, "cakePan", "dCakePan").to("oven").hint(3, "Put the pan in the oven").then(putIn());
-  press(18, "oven.outLine").hint(4, "Close the oven").then(closeDoor());
+  press(15, "oven.outLine").staysLit().hint(2, "Open the oven").then(openDoor());
+  take(16, "cakePan", "dCakePan").staysLit().to("oven").hint(3, "Put the pan in the oven").then(putIn());
+  press(18, "oven.outLine").staysLit().hint(4, "Close the oven").then(closeDoor());
 }
 
 void Step2_KiteCake::bake() {
@@ -73,23 +76,26 @@ void Step2_KiteCake::turnOut() {
   place("knife", props::knife(palette::lilac), {118, 452});
   place("wireRack", props::wireRack(), {120, 372, 0.9F});
 
-  press(35, "oven.outLine").hint(9, "Open the oven").then(openDoor());
-  take(36, "cakePan", "dCakePan").to("board").hint(10, "Take the cake out").then(putOn());
-  press(38, "oven.outLine").hint(11, "Close the oven").then(closeDoor());
+  press(35, "oven.outLine").staysLit().hint(9, "Open the oven").then(openDoor());
+  take(36, "cakePan", "dCakePan").staysLit().to("board").hint(10, "Take the cake out").then(putOn());
+  press(38, "oven.outLine").staysLit().hint(11, "Close the oven").then(closeDoor());
   wait(50, "cakePan").hint(12, "Let it cool a little").counting({.period = 500, .from = 3, .to = -1}).then(steam());
   take(51, "knife", "dKnife")
+      .staysLit()
       .to("cakePan")
       .hint(13, "Run the knife round the edge")
       .awaiting("Mc_StraberycakepanKnifeani_213", {2, 22}, stepOn())
       .then(loosen() >> goHome());
   jump(53, playOn());
   take(60, "cakePan", "dCakePan")
+      .staysLit()
       .to("wireRack")
       .hint(14, "Turn it out onto the rack")
       .awaiting("Mc_Cakedroppingstand_215", {2, 16}, stepOn())
       .then(kitchen::turnOut());
   jump(62, playOn());
   take(63, "knife", "dKnife")
+      .staysLit()
       .to("wireRack")
       .hint(15, "Lift the pan off with the knife")
       .awaiting("Mc_Cakedroppingstand_215", {17, 51}, stepOn())

@@ -1,4 +1,3 @@
-#include "games/KiteCake/Rules.h"
 #include "kitchen/props/Vessel.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
@@ -63,6 +62,21 @@ TEST_F(KiteLevels, TheDigitsSetTheOvenForNothingAndTheSwitchScores) {
   playTo(2, 27);
   app.tap(on("ovenButton.onBtn"));
   EXPECT_EQ(points(), before + 100);
+}
+
+TEST_F(KiteLevels, TheDoorThePanAndTheKnifeKeepTheirGlowButTheKeysLoseTheirs) {
+  const auto glows = [this](const std::string& path) {
+    return level().worktop().lookUp(path, frame())->glow.has_value();
+  };
+  playTo(2, 16);
+  EXPECT_TRUE(glows("oven.outLine"));
+  playTo(2, 25);
+  EXPECT_FALSE(glows("ovenButton.three"));
+  playTo(2, 29);
+  EXPECT_TRUE(glows("cakePan"));
+  EXPECT_FALSE(glows("ovenButton.onBtn"));
+  playTo(2, 60);
+  EXPECT_TRUE(glows("knife"));
 }
 
 TEST_F(KiteLevels, TheBakeCountsTwentyTwoToNoughtInTwentyThreeTicksOfEightyMilliseconds) {
@@ -142,8 +156,9 @@ TEST_F(KiteLevels, EachIcingKeepsTheColourPouredIntoItThroughTheStirring) {
   settle();
   // Both are stirred by the last frame, before the level makes way for the map.
   playTo(3, 238);
-  EXPECT_EQ(colourIn("phit2"), kite::colourGreen);
-  EXPECT_EQ(colourIn("phit1"), kite::colourPurple);
+  // The food colours of the two bottles.
+  EXPECT_EQ(colourIn("phit2"), stage::rgb(0x3fae4e));
+  EXPECT_EQ(colourIn("phit1"), stage::rgb(0x8a4fd6));
   EXPECT_EQ(points(), 2200);
 }
 
