@@ -39,7 +39,7 @@ void Step2_KiteCake::fillThePan() {
   place("oven", props::oven(palette::mint), ovenSpot);
   place("cloth", props::cloth(palette::lilac), {150, 440});
   place("b1", props::mixingBowl(palette::sky, batter(strawberryBatter), 0.8F), {150, 440});
-  place("cakePan", props::cakePan(), {358, 440});
+  place("cakePan", props::kitePan(), {360, 408});
 
   take(6, "b1", "dB1")
       .staysLit()
@@ -72,7 +72,7 @@ void Step2_KiteCake::bake() {
 void Step2_KiteCake::turnOut() {
   scene(31, 10);
   keep("oven");
-  place("board", props::cloth(palette::butter), {330, 440});
+  place("board", props::cloth(palette::butter), {330, 430});
   place("knife", props::knife(palette::lilac), {118, 452});
   place("wireRack", props::wireRack(), {120, 372, 0.9F});
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/level/Level.h"
+#include "stage/Picture.h"
 
 namespace kite {
 
@@ -13,6 +14,13 @@ class Step4_KiteCake final : public kitchen::Level {
   void standTheCake();
   void iceTheCake();
   void decorate();
+
+  /// One stroke of the knife along the kite's top, from `from` to `to` across it, which lays on that much more of
+  /// the icing of one colour (the picture's layer "green" or "purple").
+  kitchen::Move spreadAlong(const char* colour, float from, float to);
+
+  /// The icing on the kite's top, laid out of sight until the knife spreads it.
+  stage::Picture* icing_ = nullptr;
 };
 
 }  // namespace kite

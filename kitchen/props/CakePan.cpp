@@ -6,7 +6,29 @@ namespace kitchen {
 
 namespace {
 
-bool isRing(CakeLayer::Shape shape) { return shape == CakeLayer::Shape::ring; }
+const char* pictureOf(CakeLayer::Shape shape) {
+  switch (shape) {
+    case CakeLayer::Shape::ring:
+      return "props/ringPan";
+    case CakeLayer::Shape::kite:
+      return "props/kitePan";
+    case CakeLayer::Shape::round:
+      break;
+  }
+  return "props/cakePan";
+}
+
+const char* upturnedPictureOf(CakeLayer::Shape shape) {
+  switch (shape) {
+    case CakeLayer::Shape::ring:
+      return "props/upturnedRingPan";
+    case CakeLayer::Shape::kite:
+      return "props/upturnedKitePan";
+    case CakeLayer::Shape::round:
+      break;
+  }
+  return "props/upturnedPan";
+}
 
 /// A ring pan's picture has no such layer, and shows no change.
 void fadeIn(Node* layer, float amount) {
@@ -18,16 +40,16 @@ void fadeIn(Node* layer, float amount) {
 }  // namespace
 
 CakePan::CakePan(CakeLayer::Texture texture, Colour metal, CakeLayer::Shape shape)
-    : Vessel(isRing(shape) ? "props/ringPan" : "props/cakePan"),
-      top_(add<Node>("top")),
-      cake_(add<CakeLayer>(Colour{}, texture, shape)) {
+    : Vessel(pictureOf(shape)), top_(add<Node>("top")), cake_(add<CakeLayer>(Colour{}, texture, shape)) {
   colour("body", metal);
   top_.add(layer("sponge").detach());
   top_.add(layer("crust").detach());
   cake_.name = "cake";
   cake_.visible = false;
-  cake_.hold("pan", std::make_unique<Thing>(isRing(shape) ? "props/upturnedRingPan" : "props/upturnedPan"), Pose{})
-      .colour("body", metal);
+  cake_.hold("pan", std::make_unique<Thing>(upturnedPictureOf(shape)), Pose{}).colour("body", metal);
+  // The batter takes the shape of a kite pan's opening, whose corners its picture marks.
+  if (shape == CakeLayer::Shape::kite)
+    contents().mask = stage::Polygon{point("rim1"), point("rim2"), point("rim3"), point("rim4")};
   setBaked(0);
 }
 
