@@ -1,14 +1,16 @@
 #include "games/KiteCake/Step3_KiteCake.h"
 
+#include "games/KiteCake/Motions.h"
 #include "games/KiteCake/Pantry.h"
 #include "games/KiteCake/Rules.h"
 #include "games/KiteCake/Sounds.h"
 #include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Frosting.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Decorating.h"
 #include "kitchen/props/HandMixer.h"
-#include "kitchen/props/Spoons.h"
 
 namespace kite {
 
@@ -18,7 +20,7 @@ namespace {
 
 constexpr Pose bowlSpot{402, 432};
 constexpr Pose icingBowlSpot{330, 432, 0.9F};
-constexpr Pose spoonSpot{170, 452};
+constexpr Pose spatulaSpot{176, 450, 1, -6};
 constexpr float shareLevel = 0.5F;
 
 Choice icingBowls() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
@@ -67,28 +69,28 @@ void Step3_KiteCake::shareItOut() {
   keep("cloth", icingBowlSpot);
   keep("mixingBowl", icingBowlSpot);
   call(160, "whiteIcingBowl", "mixingBowl");
-  place("spatula", props::spoon(palette::coral), spoonSpot);
+  place("spatula", props::frostingSpatula(palette::coral), spatulaSpot);
   place("phit1", props::smallBowl(palette::sky), {560, 446});
   place("phit2", props::smallBowl(palette::butter), {690, 446});
   place("pColor", props::foodColour(colourPurple), {86, 330});
   place("gColor", props::foodColour(colourGreen), {176, 330});
 
-  take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Scoop up some icing").then(dipSpoon());
-  wait(181, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {1, 12}, stepOn()).then(scoop());
-  // The spoon stays in the hand, loaded, until it is pressed on an empty bowl.
+  take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Take some icing on the spatula");
+  wait(181, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {1, 12}, stepOn()).then(scoopFrosting(0.25F));
+  // The spatula stays in the hand, loaded, until it is pressed on an empty bowl.
   const Choice empty = icingBowls();
   press(182, empty)
       .holding("spatula", "dSpatula")
       .hint(12, "Put it in a small bowl")
       .awaiting("spoonpickinganimation_227", {1, 15}, stepOn())
-      .then(pour({.upTo = shareLevel, .ticks = 14, .afterwards = backToHand()}));
-  press(183, "whiteIcingBowl").holding("spatula", "dSpatula").unlit().hint(13, "Scoop up some more").then(dipSpoon());
-  wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoop());
+      .then(scrapeInto(shareLevel) >> backToHand());
+  press(183, "whiteIcingBowl").holding("spatula", "dSpatula").unlit().hint(13, "Take some more").then(dipSpatula());
+  wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoopFrosting(0.25F));
   press(185, empty)
       .holding("spatula", "dSpatula")
       .hint(14, "Now fill the other bowl")
       .awaiting("spoonpickinganimation_227", {1, 15}, playOn())
-      .then(pour({.upTo = shareLevel, .ticks = 14}));
+      .then(scrapeInto(shareLevel) >> goHome());
 }
 
 void Step3_KiteCake::pourTheColours() {
@@ -116,10 +118,10 @@ void Step3_KiteCake::pourTheColours() {
 
 Move Step3_KiteCake::stirInTheColour() {
   // The colour is the one that this bowl was given, which is known only once it has been poured.
-  const Move likeAny = stirTo(whipped(icingWhite), shareLevel);
+  const Move likeAny = stirWithSpatula(whipped(icingWhite));
   return {likeAny.ticks, [this](Motion& motion, const Cast& cast) {
             snd().playSound(SOUND_MIXING);
-            motion.perform(0, 1, stirTo(whipped(colourIn_.at(&cast.target())), shareLevel), cast);
+            motion.perform(0, 1, stirWithSpatula(whipped(colourIn_.at(&cast.target()))), cast);
             motion.at(1, [this] { snd().stopSound(SOUND_MIXING); });
             stirred_.insert(&cast.target());
           }};
@@ -127,17 +129,17 @@ Move Step3_KiteCake::stirInTheColour() {
 
 void Step3_KiteCake::stirTheColours() {
   const Choice unstirred = icingBowls().openWhile(
-      [this](Thing& bowl) { return colourIn_.contains(&bowl) && !stirred_.contains(&bowl) && spoonIn_ != &bowl; });
-  const Choice withTheSpoon = icingBowls().openWhile([this](Thing& bowl) { return spoonIn_ == &bowl; });
-  const Move dipIn = cue([this](const Cast& cast) { spoonIn_ = &cast.target(); }) + dipSpoon();
-  take(211, "spatula", "dSpatula").to(unstirred).hint(18, "Put the spoon in a colour").then(dipIn);
-  press(213, withTheSpoon)
+      [this](Thing& bowl) { return colourIn_.contains(&bowl) && !stirred_.contains(&bowl) && spatulaIn_ != &bowl; });
+  const Choice withTheSpatula = icingBowls().openWhile([this](Thing& bowl) { return spatulaIn_ == &bowl; });
+  const Move dipIn = cue([this](const Cast& cast) { spatulaIn_ = &cast.target(); }) + dipSpatula();
+  take(211, "spatula", "dSpatula").to(unstirred).hint(18, "Put the spatula in a colour").then(dipIn);
+  press(213, withTheSpatula)
       .unlit()
       .hint(19, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
   bring(215, unstirred).holding("spatula", "dSpatula").staysInHand().hint(20, "Now the other colour").then(dipIn);
-  press(216, withTheSpoon)
+  press(216, withTheSpatula)
       .unlit()
       .hint(21, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())

@@ -27,7 +27,7 @@ class Step3_KiteCake final : public kitchen::Level {
   const kitchen::Thing* chosen_ = nullptr;
   std::set<const kitchen::Thing*> poured_;
   std::map<const kitchen::Thing*, stage::Colour> colourIn_;
-  const kitchen::Thing* spoonIn_ = nullptr;
+  const kitchen::Thing* spatulaIn_ = nullptr;
   std::set<const kitchen::Thing*> stirred_;
 };
 
