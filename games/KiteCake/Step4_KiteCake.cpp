@@ -74,9 +74,9 @@ void Step4_KiteCake::standTheCake() {
   place("cloth", props::cloth(palette::sky), middle);
   Cake& stand = place("cake", props::cakeStand(palette::lilac), middle);
   // Far back, so that whatever is laid on the kite is drawn over it; then moved to the middle of the top.
-  Node& icing = stand.addTrimming(std::make_unique<stage::Picture>("KiteCake/kiteIcing"), {270, 8, kiteTop});
-  icing.moveTo(stand.pointAt({.height = kiteTop}));
-  icing_ = &static_cast<stage::Picture&>(icing);
+  auto icing = std::make_unique<stage::Picture>("KiteCake/kiteIcing");
+  icing_ = icing.get();
+  stand.addTrimming(std::move(icing), {270, 8, kiteTop}).moveTo(stand.pointAt({.height = kiteTop}));
   for (const char* colour : {"green", "purple", "edge"}) icing_->layer(colour).visible = false;
   place("wireRack", props::wireRack(), {128, 404, 0.78F})
       .hold("cake", std::make_unique<CakeLayer>(strawberrySponge, CakeLayer::Texture::crumb, CakeLayer::Shape::kite));
