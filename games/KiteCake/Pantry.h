@@ -33,6 +33,17 @@ inline auto shortening() {
       kitchen::props::labelled("KiteCake/shorteningTub", "Shortening", kitchen::whipped(kitchen::rgb(0xfffbf0)), 68),
       kitchen::palette::sky);
 }
+/// The two bottles of colour, "pColor" (purple) and "gColor" (green), side by side in a tray, so that a card that
+/// offers the choice of either shows both.
+inline std::unique_ptr<kitchen::Thing> colourCaddy(kitchen::Colour purple, kitchen::Colour green) {
+  auto caddy = std::make_unique<kitchen::Thing>("KiteCake/colourCaddy");
+  caddy->colour("body", kitchen::palette::lilac);
+  const kitchen::Point first = caddy->point("hollow1");
+  const kitchen::Point second = caddy->point("hollow2");
+  caddy->hold("pColor", kitchen::props::foodColour(purple), kitchen::Pose{first.x, first.y});
+  caddy->hold("gColor", kitchen::props::foodColour(green), kitchen::Pose{second.x, second.y});
+  return caddy;
+}
 constexpr const char* greenSmartie = "KiteCake/smartieGreen";
 constexpr const char* purpleSmartie = "KiteCake/smartiePurple";
 /// A small bowl heaped with smarties of one colour, each that picture.

@@ -25,7 +25,9 @@ constexpr float shareLevel = 0.5F;
 
 Choice icingBowls() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
 /// Each bottle's copy is named after it: "d" and its name.
-Choice colourBottles() { return Choice::among({{"pColor", "hitP", "dpColor"}, {"gColor", "hitG", "dgColor"}}); }
+Choice colourBottles() {
+  return Choice::among({{"colours.pColor", "hitP", "dpColor"}, {"colours.gColor", "hitG", "dgColor"}});
+}
 
 }  // namespace
 
@@ -72,8 +74,7 @@ void Step3_KiteCake::shareItOut() {
   place("spatula", props::frostingSpatula(palette::coral), spatulaSpot);
   place("phit1", props::smallBowl(palette::sky), {560, 446});
   place("phit2", props::smallBowl(palette::butter), {690, 446});
-  place("pColor", props::foodColour(colourPurple), {86, 330});
-  place("gColor", props::foodColour(colourGreen), {176, 330});
+  place("colours", colourCaddy(colourPurple, colourGreen), {128, 336});
 
   take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Take some icing on the spatula");
   wait(181, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {1, 12}, stepOn()).then(scoopFrosting(0.25F));
@@ -107,7 +108,8 @@ void Step3_KiteCake::pourTheColours() {
                       drip(4);
   for (const int frame : {193, 202}) {
     Press& choice = press(frame, bottles).then(choose);
-    if (frame == 193) choice.hint(15, "Choose a colour");
+    // The card goes back to the choice, which is now of the one colour left.
+    choice.hint(15, frame == 193 ? "Choose a colour" : "Now the other colour");
     take(frame + 1, chosen, "dColor")
         .to(white)
         .staysInHandOver({"hit1", "hit2"})

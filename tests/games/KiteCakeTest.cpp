@@ -98,54 +98,54 @@ TEST_F(KiteLevels, TheBakeCountsTwentyTwoToNoughtInTwentyThreeTicksOfEightyMilli
 TEST_F(KiteLevels, ChoosingAColourDisarmsAtOnceSoAQuickSecondPressTakesNothing) {
   playTo(3, 193);
   const int before = points();
-  const Point spoon = on("spatula");
-  app.tap(on("gColor"));
-  app.press(spoon);
+  const Point spatula = on("spatula");
+  app.tap(on("colours.gColor"));
+  app.press(spatula);
   EXPECT_EQ(fact("carried"), "");
-  app.release(spoon);
+  app.release(spatula);
   EXPECT_EQ(points(), before + 100);
   EXPECT_EQ(level().hand().item(), nullptr);
 }
 
 TEST_F(KiteLevels, TheBottleTakenIsTheOneChosenAndCarriesItsOwnCopy) {
   playTo(3, 193);
-  app.tap(on("gColor"));
+  app.tap(on("colours.gColor"));
   playTo(3, 194);
   // The colour that was not chosen cannot be taken instead.
-  app.press(on("pColor"));
+  app.press(on("colours.pColor"));
   EXPECT_EQ(fact("carried"), "");
-  app.release(on("pColor"));
-  app.press(on("gColor"));
+  app.release(on("colours.pColor"));
+  app.press(on("colours.gColor"));
   app.tick();
   EXPECT_EQ(fact("carried"), "dgColor");
-  EXPECT_EQ(level().hand().item(), &thing("gColor"));
+  EXPECT_EQ(level().hand().item(), &thing("colours.gColor"));
   // Let go far from both bowls, it goes back, and it is offered again.
   app.move(nowhere);
   app.release(nowhere);
   EXPECT_EQ(fact("carried"), "");
   EXPECT_EQ(frame(), 194);
-  carry("gColor", on("phit1"));
+  carry("colours.gColor", on("phit1"));
   settle();
   playTo(3, 202);
-  app.tap(on("pColor"));
+  app.tap(on("colours.pColor"));
   playTo(3, 203);
-  app.press(on("pColor"));
+  app.press(on("colours.pColor"));
   app.tick();
   EXPECT_EQ(fact("carried"), "dpColor");
-  EXPECT_EQ(level().hand().item(), &thing("pColor"));
+  EXPECT_EQ(level().hand().item(), &thing("colours.pColor"));
 }
 
 TEST_F(KiteLevels, EachIcingKeepsTheColourPouredIntoItThroughTheStirring) {
   // Green first, into the second bowl; purple then goes into the first.
   playTo(3, 193);
-  app.tap(on("gColor"));
+  app.tap(on("colours.gColor"));
   playTo(3, 194);
-  carry("gColor", on("phit2"));
+  carry("colours.gColor", on("phit2"));
   settle();
   playTo(3, 202);
-  app.tap(on("pColor"));
+  app.tap(on("colours.pColor"));
   playTo(3, 203);
-  carry("pColor", on("phit1"));
+  carry("colours.pColor", on("phit1"));
   settle();
   // The purple bowl is stirred first.
   playTo(3, 211);
