@@ -27,6 +27,8 @@ Move dipSpatula() {
             cast.worktop.lift(spatula);
             motion.glide(0, 0.6F, spatula, bladeAt(spatula, inBowl(bowl, {0.3F, -0.2F}) + Point{0, -30}, -40), 12);
             motion.glide(0.6F, 1, spatula, bladeAt(spatula, inBowl(bowl, {0.3F, -0.2F}), -52));
+            // It stands in the bowl, and is seen there on the card.
+            motion.at(1, [&spatula, &bowl, &worktop = cast.worktop] { worktop.setInto(spatula, bowl); });
           }};
 }
 

@@ -72,8 +72,8 @@ void Step3_KiteCake::shareItOut() {
   keep("mixingBowl", icingBowlSpot);
   call(160, "whiteIcingBowl", "mixingBowl");
   place("spatula", props::frostingSpatula(palette::coral), spatulaSpot);
-  place("phit1", props::smallBowl(palette::sky), {560, 446});
-  place("phit2", props::smallBowl(palette::butter), {690, 446});
+  place("phit1", props::smallBowl(palette::sky), {546, 446});
+  place("phit2", props::smallBowl(palette::butter), {668, 446});
   place("colours", colourCaddy(colourPurple, colourGreen), {128, 336});
 
   take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Take some icing on the spatula");
@@ -140,7 +140,11 @@ void Step3_KiteCake::stirTheColours() {
       .hint(19, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
-  bring(215, unstirred).holding("spatula", "dSpatula").staysInHand().hint(20, "Now the other colour").then(dipIn);
+  bring(215, unstirred)
+      .holding("spatula", "dSpatula")
+      .staysInHand()
+      .hint(20, "Now put it in the other colour")
+      .then(dipIn);
   press(216, withTheSpatula)
       .unlit()
       .hint(21, "Tap to stir it in")
