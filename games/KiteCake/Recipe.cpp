@@ -27,7 +27,7 @@ std::vector<RecipePage> recipePages() {
        .picture = "KiteCake/stageBatter",
        .steps = {"Beat the butter, the sugar and the strawberry.", "Beat in the eggs one at a time.",
                  "Mix in the flour, the purée, the baking powder, the milk and the vanilla.",
-                 "Pour it into a lined pan and bake at 350 °F for 30 minutes.",
+                 "Pour it into a lined kite-shaped pan and bake at 350 °F for 30 minutes.",
                  "Run a knife round the edge and turn it out onto a rack."}},
       {.heading = "For the icing",
        .ingredients = {{"½ cup\nshortening", [] { return shortening(); }},
