@@ -75,6 +75,7 @@ void Step4_KiteCake::standTheCake() {
   Cake& stand = place("cake", props::cakeStand(palette::lilac), middle);
   // Far back, so that whatever is laid on the kite is drawn over it; then moved to the middle of the top.
   auto icing = std::make_unique<stage::Picture>("KiteCake/kiteIcing");
+  icing->name = "icing";
   icing_ = icing.get();
   stand.addTrimming(std::move(icing), {270, 8, kiteTop}).moveTo(stand.pointAt({.height = kiteTop}));
   for (const char* colour : {"green", "purple", "edge"}) icing_->layer(colour).visible = false;

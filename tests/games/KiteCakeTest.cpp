@@ -1,4 +1,6 @@
+#include "kitchen/props/CakeLayer.h"
 #include "kitchen/props/Vessel.h"
+#include "stage/Picture.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
 
@@ -174,6 +176,31 @@ TEST_F(KiteLevels, WhileIcingTheKnifeStaysInTheHandUntilThePressLandsOnTheCake) 
   app.tap(on("cake"));
   EXPECT_EQ(points(), before + 100);
   EXPECT_EQ(level().hand().item(), nullptr);
+}
+
+TEST_F(KiteLevels, TheCakeIsAKiteFromThePanToTheStandAndIsIcedInBothColours) {
+  const auto kiteOn = [this](const std::string& path) {
+    for (const kitchen::Thing* guest : thing(path).guests()) {
+      if (const auto* layer = dynamic_cast<const kitchen::CakeLayer*>(guest)) {
+        return layer->shape() == kitchen::CakeLayer::Shape::kite;
+      }
+    }
+    return false;
+  };
+  const auto iced = [this](const char* colour) {
+    return dynamic_cast<stage::Picture&>(*thing("cake").find("icing")).layer(colour).visible;
+  };
+  playTo(2, 86);
+  EXPECT_TRUE(kiteOn("wireRack"));
+  playTo(4, 11);
+  EXPECT_TRUE(kiteOn("cake"));
+  EXPECT_FALSE(iced("green"));
+  EXPECT_FALSE(iced("purple"));
+  playTo(4, 21);
+  EXPECT_TRUE(iced("green"));
+  EXPECT_FALSE(iced("purple"));
+  playTo(4, 33);
+  EXPECT_TRUE(iced("purple"));
 }
 
 }  // namespace
