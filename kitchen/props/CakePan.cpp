@@ -1,6 +1,7 @@
 #include "kitchen/props/CakePan.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kitchen {
 
@@ -48,9 +49,26 @@ CakePan::CakePan(CakeLayer::Texture texture, Colour metal, CakeLayer::Shape shap
   cake_.visible = false;
   cake_.hold("pan", std::make_unique<Thing>(upturnedPictureOf(shape)), Pose{}).colour("body", metal);
   // The batter takes the shape of a kite pan's opening, whose corners its picture marks.
-  if (shape == CakeLayer::Shape::kite)
-    contents().mask = stage::Polygon{point("rim1"), point("rim2"), point("rim3"), point("rim4")};
+  if (shape == CakeLayer::Shape::kite) {
+    corners_ = {point("rim1"), point("rim2"), point("rim3"), point("rim4")};
+    contents().mask = corners_;
+  }
   setBaked(0);
+}
+
+Point CakePan::rimAt(float turn) const {
+  const float round = turn - std::floor(turn);
+  if (corners_.empty()) {
+    const float angle = round * 2 * stage::pi;
+    return mouth().at(0.5F + std::cos(angle) / 2, 0.5F + std::sin(angle) / 2);
+  }
+  // Along the straight sides, a quarter of the way round for each.
+  const float along = round * static_cast<float>(corners_.size());
+  const auto side = static_cast<size_t>(along);
+  const Point from = corners_[side % corners_.size()];
+  const Point to = corners_[(side + 1) % corners_.size()];
+  const float t = along - static_cast<float>(side);
+  return {blend(from.x, to.x, t), blend(from.y, to.y, t)};
 }
 
 void CakePan::setBaked(float baked) {
