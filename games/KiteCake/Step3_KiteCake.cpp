@@ -25,8 +25,9 @@ constexpr float shareLevel = 0.5F;
 
 Choice icingBowls() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
 /// Each bottle's copy is named after it: "d" and its name.
+/// The right-hand bottle first, so that the card's hand rests at the right of the tray, clear of the other's label.
 Choice colourBottles() {
-  return Choice::among({{"colours.pColor", "hitP", "dpColor"}, {"colours.gColor", "hitG", "dgColor"}});
+  return Choice::among({{"colours.gColor", "hitG", "dgColor"}, {"colours.pColor", "hitP", "dpColor"}});
 }
 
 }  // namespace
