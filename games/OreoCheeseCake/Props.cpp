@@ -60,7 +60,7 @@ std::unique_ptr<Thing> cupTray(int count, Cups cups) {
 
 std::unique_ptr<Thing> crustedTray() {
   auto tray = cupTray(6, Cups::lined);
-  for (Thing* cup : tray->guests()) dynamic_cast<Vessel&>(*cup).fill(pressedCrumbs, 0.35F);
+  for (Thing* cup : tray->guests()) dynamic_cast<Vessel&>(*cup).fill(pressedCrumbs, 0.65F);
   return tray;
 }
 
@@ -162,7 +162,7 @@ Move pressCrust() {
             const Pose down = home.pinned({0, 0}, mouth);
             motion.glide(0, 0.45F, presser, down);
             motion.at(0.45F, [&cup] { cup.setFood(pressedCrumbs); });
-            motion.during(0.45F, 0.55F, [&cup](float t) { cup.setLevel(0.5F - 0.15F * t); });
+            motion.during(0.45F, 0.55F, [&cup, full = cup.level()](float t) { cup.setLevel(full - 0.2F * t); });
             motion.glide(0.55F, 1, presser, home);
           }};
 }

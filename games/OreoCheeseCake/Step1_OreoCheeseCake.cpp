@@ -73,7 +73,7 @@ void fillTheCases(Level& level) {
     fillAFreeSpot(level, frame, loads, "spoon", "dSpoon")
         .lit()
         .hint(18 + 2 * index, index == 0 ? "Spoon crumbs into a case" : "Into another case")
-        .then(pour({.upTo = 0.5F, .ticks = 10}));
+        .then(pour({.upTo = 0.85F, .ticks = 10}));
     if (index == 5) break;
     level.press(frame + 1, "oreomix")
         .holding("spoon", "dSpoon")

@@ -109,7 +109,7 @@ void fillTheCases(Level& level) {
     fillAFreeSpot(level, frame, cases, "silicon", "dSilicon")
         .lit()
         .hint(20 + 2 * index, index == 0 ? "Fill a case" : "Fill another case")
-        .then(pour({.upTo = 0.8F, .ticks = 10}));
+        .then(pour({.upTo = 0.9F, .ticks = 10}));
     if (index == 5) break;
     level.press(frame + 1, "bowl")
         .holding("silicon", "dSilicon")
