@@ -15,8 +15,8 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose ovenSpot{626, 306};
-constexpr Pose panelSpot{150, 440, 0.85F};
-constexpr Pose rackSpot{392, 456, 0.9F};
+constexpr Pose panelSpot{150, 436, 0.72F};
+constexpr Pose rackSpot{400, 428, 0.9F};
 constexpr Point countSpot{400, 250};
 
 std::string keyOf(char figure) {
@@ -32,7 +32,7 @@ void bakeTheTray(Level& level, const Bake& plan) {
   Oven& oven = level.place("ovenDoor", props::oven(), ovenSpot);
   level.place("ovenButton", props::panelOf(oven), panelSpot);
   level.place("rack", props::wireRack(), rackSpot).liesFlat = true;
-  level.keep(plan.tray, Pose{392, 446, 0.8F});
+  level.keep(plan.tray, Pose{400, 418, 0.8F});
 
   const auto& hints = plan.hints;
   level.press(plan.open, "ovenDoor.outLine").hint(hints[0], "Open the oven").then(openDoor());

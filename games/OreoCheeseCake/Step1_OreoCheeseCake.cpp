@@ -26,7 +26,7 @@ void whizzTheCookies(Level& level) {
   level.place("blender", std::make_unique<MiniBlender>(), {150, 440});
   level.place("lidPlate", props::plate(rgb(0xa8d8f0)), {310, 448, 0.65F});
   level.place("plate", plateOfCookies(), {488, 440, 0.85F});
-  level.place("bowl", props::mixingBowl(palette::mint), {684, 446, 0.9F});
+  level.place("bowl", props::mixingBowl(palette::mint), {668, 446, 0.85F});
 
   level.take(6, "blender.lid", "dLid").to("lidPlate").hint(1, "Take the lid off the blender").then(putIn());
   level.take(8, "plate.oreo", "dOreo").to("blender").hint(2, "Put the cookies in the blender").then(putIn());
@@ -53,7 +53,7 @@ void fillTheCases(Level& level) {
   level.place("papercase", caseStack(), {120, 440, 0.75F});
   level.place("tray", cupTray(6, Cups::free), {380, 446});
   level.call(52, "oreomix", "bowl");
-  level.keep("bowl", Pose{668, 446, 0.9});
+  level.keep("bowl", Pose{656, 446, 0.85});
   level.place("spoon", props::spoon(), {560, 456, 0.8});
 
   const Choice cases = freeSpots("tray", 6);

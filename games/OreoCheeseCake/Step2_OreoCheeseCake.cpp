@@ -99,7 +99,7 @@ void mixTheFilling(Level& level) {
 
 void fillTheCases(Level& level) {
   level.scene(350, 12);
-  level.keep("bowl", Pose{640, 446, 0.9F});
+  level.keep("bowl", Pose{630, 446, 0.85F});
   level.place("tray", crustedTray(), {330, 446});
   level.place("silicon", props::spoon(palette::coral), {520, 456, 0.9F});
   level.take(371, "silicon", "dSilicon").to("bowl").hint(19, "Dip the spatula in").then(dipSpoon() >> scoop());
