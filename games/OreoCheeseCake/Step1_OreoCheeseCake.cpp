@@ -71,7 +71,6 @@ void fillTheCases(Level& level) {
   for (int index = 0; index < 6; ++index) {
     const int frame = 67 + 3 * index;
     fillAFreeSpot(level, frame, loads, "spoon", "dSpoon")
-        .lit()
         .hint(18 + 2 * index, index == 0 ? "Spoon crumbs into a case" : "Into another case")
         .then(pour({.upTo = 0.85F, .ticks = 10}));
     if (index == 5) break;
@@ -91,7 +90,6 @@ void pressTheCrusts(Level& level) {
   const Choice crusts = freeSpots("tray", 6);
   for (int index = 0; index < 6; ++index) {
     fillAFreeSpot(level, 89 + index, crusts, "presser", "dPresser")
-        .lit()
         .hint(29 + (index == 0 ? 0 : index), index == 0 ? "Press the crumbs down" : "Press another one")
         .then(pressCrust() >> goHome());
   }

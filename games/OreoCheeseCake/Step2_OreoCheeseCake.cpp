@@ -107,7 +107,6 @@ void fillTheCases(Level& level) {
   for (int index = 0; index < 6; ++index) {
     const int frame = 374 + 3 * index;
     fillAFreeSpot(level, frame, cases, "silicon", "dSilicon")
-        .lit()
         .hint(20 + 2 * index, index == 0 ? "Fill a case" : "Fill another case")
         .then(pour({.upTo = 0.9F, .ticks = 10}));
     if (index == 5) break;

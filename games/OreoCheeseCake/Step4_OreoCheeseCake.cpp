@@ -52,7 +52,6 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   const Choice liners = freeSpots("tray", 4);
   for (int index = 0; index < 4; ++index) {
     auto& piping = fillAFreeSpot(*this, 15 + index, liners, "glass.bag", "dBag")
-                       .lit()
                        .then(pipe(swirlPicture) >> raiseSeat(20) >> goHome());
     if (index > 0) piping.hint(5 + index, index == 3 ? "Frost the last muffin" : "Frost another muffin");
   }

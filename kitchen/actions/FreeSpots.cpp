@@ -15,7 +15,7 @@ Choice freeSpots(const std::string& holder, int count, const std::string& spotPr
 }
 
 Drop& fillAFreeSpot(Level& level, int frame, const Choice& spots, const std::string& thing, const std::string& copy) {
-  return level.bring(frame, spots).holding(thing, copy).staysInHand();
+  return level.bring(frame, spots).holding(thing, copy).staysInHand().lit();
 }
 
 }  // namespace kitchen

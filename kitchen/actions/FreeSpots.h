@@ -12,7 +12,9 @@ Choice freeSpots(const std::string& holder, int count, const std::string& spotPr
                  const std::string& areaPrefix = "hit");
 
 /// One stop of such a phase. The thing is put into the hand; a release with the pointer on a free place fills that
-/// place, and any other release, over a filled place or anywhere else, leaves the thing in the hand.
+/// place, and any other release, over a filled place or anywhere else, leaves the thing in the hand. The free places
+/// glow (a drop elsewhere is unlit by default), for nothing else shows the player that they are the targets;
+/// `.unlit()` where they must not.
 Drop& fillAFreeSpot(Level& level, int frame, const Choice& spots, const std::string& thing, const std::string& copy);
 
 }  // namespace kitchen
