@@ -108,6 +108,17 @@ std::unique_ptr<Thing> caseStack() {
   return plate;
 }
 
+std::unique_ptr<Thing> looseCases(int count) {
+  auto stack = std::make_unique<Vessel>(casePicture);
+  showAsCase(*stack);
+  for (int index = 1; index < count; ++index) {
+    auto paper = std::make_unique<Vessel>(casePicture);
+    showAsCase(*paper);
+    stack->hold(numbered("c", index), std::move(paper), Pose{0, static_cast<float>(index) * -6});
+  }
+  return stack;
+}
+
 MiniBlender::MiniBlender() : Vessel("OreoCheeseCake/blender") {
   hold("lid", std::make_unique<Thing>("OreoCheeseCake/blenderLid"));
 }

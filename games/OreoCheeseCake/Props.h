@@ -35,6 +35,8 @@ std::unique_ptr<kitchen::Thing> setOf(std::unique_ptr<kitchen::Thing> holder, st
                                       const std::string& prefix, int count, float scale);
 /// A stack of six paper cases, `c1` at the bottom and `c6` on top.
 std::unique_ptr<kitchen::Thing> caseStack();
+/// Paper cases stacked one in another, with no plate under them: the recipe card's picture of them.
+std::unique_ptr<kitchen::Thing> looseCases(int count);
 /// A mini blender, with its lid on as `lid`. The lid goes back on top of the jar, and all else into the jar.
 class MiniBlender final : public kitchen::Vessel {
  public:

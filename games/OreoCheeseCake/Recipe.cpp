@@ -14,9 +14,9 @@ using namespace kitchen::props;
 std::vector<RecipePage> recipePages() {
   return {
       {.heading = "For the crust",
-       .ingredients = {{"12 chocolate\nsandwich cookies", [] { return plateOfCookies(); }},
+       .ingredients = {pictured("12 chocolate\nsandwich cookies", "OreoCheeseCake/cookieStack"),
                        {"2 tablespoons\nmelted butter", [] { return butter(); }},
-                       {"12 paper\ncases", [] { return caseStack(); }}}},
+                       {"12 paper\ncases", [] { return looseCases(4); }}}},
       {.heading = "The cookie crust",
        .picture = "OreoCheeseCake/stageCrust",
        .steps = {"Whizz the cookies to crumbs in a blender.", "Stir in the butter.",
