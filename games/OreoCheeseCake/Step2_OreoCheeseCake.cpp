@@ -53,8 +53,14 @@ void openTheCookie(Level& level) {
 
   level.take(6, "bBowl.oreo", "dOreo").to("plate").hint(1, "Put a cookie on the plate").then(putOn());
   level.press(8, "plate.oreo").hint(2, "Twist the cookie open").then(openCookie());
-  level.take(9, "spoon", "dSpoon").to("plate.cream").hint(3, "Scrape off the cream").then(dipSpoon() >> scoop());
-  level.bring(12, "bCream").holding("spoon", "dSpoon").hint(4, "Put the cream in the bowl").then(pour({.ticks = 10}));
+  level.take(9, "spoon", "dSpoon").to("plate.cream").hint(3, "Scrape off the cream").then(dipSpoon());
+  // The scraping is a stop of its own, so that a spoon that misses the bowl comes back and scrapes again.
+  level.wait(11, "plate.cream").lasting(14).then(scoop());
+  level.bring(12, "bCream")
+      .holding("spoon", "dSpoon")
+      .missGoesBackTo(11)
+      .hint(4, "Put the cream in the bowl")
+      .then(pour({.ticks = 10}));
   level.take(20, "plate.biscuit", "dBiscuit").to("crunch").hint(5, "Put the halves in the small bowl").then(plopIn());
   level.wait(23, "crunch").hint(6, "Wait a moment").counting({.period = 200, .from = 15, .showsBeforeLowering = true});
   level.press(27, "crunch").hint(7, "Crush the cookies").then(stirTogether(crushed));

@@ -23,15 +23,24 @@ class OreoCheeseCake : public InLevel {
     app.release(at);
     app.tick();
   }
+  int glowingCases() {
+    int glowing = 0;
+    for (int cup = 1; cup <= 6; ++cup) {
+      if (level().worktop().thing("tray.phit" + std::to_string(cup)).glow) ++glowing;
+    }
+    return glowing;
+  }
   /// Sets the six paper cases of level 1 into the tray in this order of its spots.
   void setTheCases(const std::vector<int>& order) {
     playTo(1, 52);
+    int free = 6;
     for (const int spot : order) {
       SCOPED_TRACE(spot);
       const int before = points();
       app.tap(area("hitBowl").centre());
       awaitStop();
       ASSERT_EQ(fact("carried"), "dPapercase");
+      EXPECT_EQ(glowingCases(), free--) << "every free place glows, and no filled one";
       releaseAt(onTheWall);
       EXPECT_EQ(fact("carried"), "dPapercase") << "a release away from every case keeps it in the hand";
       const std::string name = "hit" + std::to_string(spot);
@@ -73,6 +82,21 @@ TEST_F(OreoCheeseCake, AFilledCaseTakesNoSecondLoadAndTheSpoonStaysInHand) {
   EXPECT_EQ(fact("carried"), "dSpoon") << "a release over the filled case changes nothing";
   EXPECT_EQ(frame(), 70);
   EXPECT_EQ(points(), before + 200);
+}
+
+TEST_F(OreoCheeseCake, ASpoonOfCreamThatMissesTheBowlScrapesAgainAndComesBackToTheHand) {
+  playTo(2, 12);
+  ASSERT_EQ(fact("carried"), "dSpoon");
+  const int before = points();
+  releaseAt(onTheWall);
+  EXPECT_EQ(fact("carried"), "");
+  EXPECT_EQ(frame(), 11) << "the scraping plays again";
+  awaitStop();
+  EXPECT_EQ(frame(), 12);
+  EXPECT_EQ(fact("carried"), "dSpoon");
+  EXPECT_EQ(points(), before) << "a miss earns nothing";
+  releaseAt(area("hitBowl").centre());
+  EXPECT_EQ(points(), before + 100);
 }
 
 TEST_F(OreoCheeseCake, APandaCakeIsChosenForNothingAndSetOnAnyFreePlace) {
