@@ -43,6 +43,11 @@ const std::vector<GameFigures> games{
      0,
      1,
      {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
+    {"MeatloafCake",
+     31,
+     15,
+     1,
+     {{1, 80, 2500}, {2, 100, 2400}, {3, 130, 3600}, {.level = 4, .seconds = 90, .points = 2000, .bonusFactor = 8}}},
 };
 
 struct Way {

@@ -1,0 +1,159 @@
+#include "games/MeatloafCake/Step1_MeatloafCake.h"
+
+#include "games/MeatloafCake/Moves.h"
+#include "games/MeatloafCake/Props.h"
+#include "games/MeatloafCake/Rules.h"
+#include "games/MeatloafCake/Sounds.h"
+#include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Handling.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
+
+namespace meatloaf {
+namespace {
+
+using namespace kitchen;
+
+constexpr Pose grinderSpot{560, 424};
+/// Under the grinder's outlet.
+constexpr Pose bowlUnderGrinder{428, 440, 0.62F};
+constexpr Pose bowlAside{132, 446, 0.62F};
+constexpr Pose boardSpot{404, 440};
+constexpr Pose knifeSpot{640, 452, 0.9F};
+constexpr Point knifeTip{403.3, 200.2};
+
+}  // namespace
+
+Step1_MeatloafCake::Step1_MeatloafCake() : Level("Step1_MeatloafCake", levelRules(80, 15, 21)) {
+  grindTheBeef();
+  chopTheCapsicums();
+  chopTheOnions();
+  end(227);
+}
+
+void Step1_MeatloafCake::grindTheBeef() {
+  scene(1);
+  place("b1", props::mixingBowl(palette::mint), {150, 446, 0.62F});
+  place("grinder", grinder(), grinderSpot);
+  place("b2", plateOfTwo("MeatloafCake/beef", "beef"), {720, 440, 0.9F});
+
+  hintBox(4, shortHintBox);
+  take(5, "b1", "dB1")
+      .to("grinder")
+      .hint(1, "Put the bowl under the grinder")
+      .tooltip("fr_largeBowl", "Large bowl", {357.25, 279.2})
+      .then(setDownAt(bowlUnderGrinder));
+  take(7, "b2.beef", "dBeef")
+      .to("grinder")
+      .hint(2, "Put the beef in the grinder")
+      .tooltip("fr_beef", "Beef", {720, 330})
+      .then(intoTheTray());
+  press(9, "grinder.btn").hint(3, "Switch the grinder on").then(pressTheButton());
+  wait(10, "grinder").lasting(34).goesOn(playFrom("mAni1")).then(grind("b1", groundBeef, 0.3F));
+  label(13, "mAni1");
+  take(15, "b2.beef", "dBeef")
+      .to("grinder")
+      .hint(4, "Put in the other piece")
+      .tooltip("fr_beef", "Beef", {720, 330})
+      .then(intoTheTray());
+  // The grinder is still on, so the second piece goes through by itself.
+  wait(17, "grinder").lasting(34).goesOn(playFrom("mAni2")).then(grind("b1", groundBeef, 0.55F));
+  label(21, "mAni2");
+  press(24, "grinder.btn").hint(5, "Switch the grinder off").then(releaseTheButton());
+}
+
+void Step1_MeatloafCake::chopTheCapsicums() {
+  scene(26, 12);
+  keep("b1", bowlAside);
+  place("cuttingBoard", cuttingBoard(), boardSpot);
+  place("knife", props::knife(rgb(0x3fb3ab)), knifeSpot);
+  place("b3", plateOfTwo("MeatloafCake/capsicum", "capsicum"), {250, 350, 0.9F});
+
+  take(35, "b3.capsicum", "dG")
+      .to("cuttingBoard")
+      .hint(6, "Put a capsicum on the board")
+      .tooltip("fr_capsicum", "Capsicum", {250, 258})
+      .then(putOn());
+  chop(37, 7, "capsicum", -90, 45, 50);
+  cutSounds({41, 49, 54, 57, 60, 63, 66, 69, 72, 75});
+  take(79, "cuttingBoard.capsicum", "dGpiece")
+      .to("b1")
+      .hint(10, "Put the pieces in the bowl")
+      .tooltip("fr_choppedCapsicum", "Chopped capsicum", {420.6, 281.3})
+      .then(plopIn());
+  take(81, "b3.capsicum", "dG")
+      .to("cuttingBoard")
+      .hint(11, "Now the other capsicum")
+      .tooltip("fr_capsicum", "Capsicum", {250, 258})
+      .then(putOn());
+  chop(83, 12, "capsicum", -90, 91, 96);
+  cutSounds({87, 95, 100, 103, 106, 109, 112, 115, 118, 121});
+  take(125, "cuttingBoard.capsicum", "dGpiece")
+      .to("b1")
+      .hint(15, "Put the pieces in the bowl")
+      .tooltip("fr_choppedCapsicum", "Chopped capsicum", {420.6, 281.3})
+      .then(plopIn());
+}
+
+void Step1_MeatloafCake::chopTheOnions() {
+  scene(128, 8);
+  keep("b1", bowlAside);
+  keep("cuttingBoard", boardSpot);
+  keep("knife", knifeSpot);
+  place("b5", plateOfTwo("MeatloafCake/onion", "onion"), {250, 350, 0.9F});
+
+  take(137, "b5.onion", "dOnion")
+      .to("cuttingBoard")
+      .hint(16, "Put an onion on the board")
+      .tooltip("fr_onions", "Onions", {250, 258})
+      .then(putOn());
+  chop(139, 17, "onion", 0, 152, 156);
+  cutSounds({142, 146, 147, 155, 159, 162, 165, 168, 171});
+  take(178, "cuttingBoard.onion", "dOnionPiece")
+      .to("b1")
+      .hint(20, "Put the onion in the bowl")
+      .tooltip("fr_choppedOnion", "Chopped onion", {419.6, 248.3})
+      .then(plopIn());
+  take(180, "b5.onion", "dOnion")
+      .to("cuttingBoard")
+      .hint(21, "Now the other onion")
+      .tooltip("fr_onion", "Onion", {250, 258})
+      .then(putOn());
+  chop(182, 22, "onion", 0, 195, 199);
+  cutSounds({185, 189, 190, 198, 202, 205, 208, 211, 214});
+  take(220, "cuttingBoard.onion", "dOnionPiece")
+      .to("b1")
+      .hint(25, "Put the onion in the bowl")
+      .tooltip("fr_choppedOnion", "Chopped onion", {419.6, 248.3})
+      .then(plopIn());
+}
+
+void Step1_MeatloafCake::cutSounds(std::initializer_list<int> frames) {
+  // Each cut is a short one-shot that rings out by itself.
+  for (const int frame : frames) script(frame, [this] { snd().playSound(SOUND_CUT); });
+}
+
+void Step1_MeatloafCake::chop(int takeFrame, int hint, const char* vegetable, float turn, int firstStroke,
+                              int secondStroke) {
+  const bool capsicum = std::string_view(vegetable) == "capsicum";
+  Take& knife = take(takeFrame, "knife", "dKnife");
+  knife.turned(turn);
+  knife.to("cuttingBoard")
+      .hint(hint, capsicum ? "Cut it with the knife" : "Slice it with the knife")
+      .tooltip("fr_knife", "Knife", knifeTip)
+      .then(cutThrough("whole", "halves"));
+  press(firstStroke, "cuttingBoard")
+      .holding("knife", "dKnife")
+      .turned(capsicum ? 0 : -90)
+      .unlit()
+      .hint(hint + 1, "Chop it")
+      .then(cutThrough("halves", "pieces"));
+  press(secondStroke, "cuttingBoard")
+      .holding("knife", "dKnife")
+      .turned(0)
+      .unlit()
+      .hint(hint + 2, "Chop it finer")
+      .then(cutThrough("pieces", "pieces") >> goHome());
+}
+
+}  // namespace meatloaf
