@@ -32,6 +32,12 @@ std::unique_ptr<Thing> sieve() { return std::make_unique<Thing>("MeatloafCake/si
 
 std::unique_ptr<Vessel> bowlOf(Food food, Colour glaze) { return props::smallBowl(glaze, food, 0.7F); }
 
-std::unique_ptr<CakeLayer> meatloafLayer() { return std::make_unique<CakeLayer>(loafBrown); }
+std::unique_ptr<CakeLayer> meatloafLayer() {
+  auto layer = std::make_unique<CakeLayer>(loafBrown);
+  // Between the sponge and its outline, so that the flecks lie in the meat.
+  constexpr int withinTheMeat = 35;
+  layer->add(std::make_unique<stage::Picture>("MeatloafCake/meatSpecks"), withinTheMeat);
+  return layer;
+}
 
 }  // namespace meatloaf

@@ -11,8 +11,8 @@ using kitchen::Colour;
 using kitchen::Food;
 
 constexpr Colour meatRed = stage::rgb(0xd9646a);
-constexpr Colour mashCream = stage::rgb(0xfff3cf);
-constexpr Colour loafBrown = stage::rgb(0xa8603c);
+constexpr Colour mashCream = stage::rgb(0xfcecc0);
+constexpr Colour loafBrown = stage::rgb(0xb0593c);
 
 /// Ground beef with chopped capsicum and onion in it.
 constexpr Food groundBeef = kitchen::withPieces(kitchen::batter(meatRed), stage::rgb(0x4cae4f));

@@ -14,13 +14,15 @@ namespace {
 
 using namespace kitchen;
 
-constexpr Pose grinderSpot{560, 424};
+constexpr Pose grinderSpot{500, 424};
 /// Under the grinder's outlet.
-constexpr Pose bowlUnderGrinder{428, 440, 0.62F};
+constexpr Pose bowlUnderGrinder{368, 440, 0.62F};
 constexpr Pose bowlAside{132, 446, 0.62F};
-constexpr Pose boardSpot{404, 440};
-constexpr Pose knifeSpot{640, 452, 0.9F};
-constexpr Point knifeTip{403.3, 200.2};
+/// At the back of the worktop, so that a knife held upright over it stays in the view.
+constexpr Pose boardSpot{404, 388};
+constexpr Pose knifeSpot{452, 456, 0.9F};
+constexpr Pose vegetables{664, 446, 0.85F};
+constexpr Point knifeTip{452, 400};
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void Step1_MeatloafCake::grindTheBeef() {
   scene(1);
   place("b1", props::mixingBowl(palette::mint), {150, 446, 0.62F});
   place("grinder", grinder(), grinderSpot);
-  place("b2", plateOfTwo("MeatloafCake/beef", "beef"), {720, 440, 0.9F});
+  place("b2", plateOfTwo("MeatloafCake/beef", "beef"), {690, 446, 0.8F});
 
   hintBox(4, shortHintBox);
   take(5, "b1", "dB1")
@@ -46,7 +48,7 @@ void Step1_MeatloafCake::grindTheBeef() {
   take(7, "b2.beef", "dBeef")
       .to("grinder")
       .hint(2, "Put the beef in the grinder")
-      .tooltip("fr_beef", "Beef", {720, 330})
+      .tooltip("fr_beef", "Beef", {690, 350})
       .then(intoTheTray());
   press(9, "grinder.btn").hint(3, "Switch the grinder on").then(pressTheButton());
   wait(10, "grinder").lasting(34).goesOn(playFrom("mAni1")).then(grind("b1", groundBeef, 0.3F));
@@ -54,7 +56,7 @@ void Step1_MeatloafCake::grindTheBeef() {
   take(15, "b2.beef", "dBeef")
       .to("grinder")
       .hint(4, "Put in the other piece")
-      .tooltip("fr_beef", "Beef", {720, 330})
+      .tooltip("fr_beef", "Beef", {690, 350})
       .then(intoTheTray());
   // The grinder is still on, so the second piece goes through by itself.
   wait(17, "grinder").lasting(34).goesOn(playFrom("mAni2")).then(grind("b1", groundBeef, 0.55F));
@@ -67,12 +69,12 @@ void Step1_MeatloafCake::chopTheCapsicums() {
   keep("b1", bowlAside);
   place("cuttingBoard", cuttingBoard(), boardSpot);
   place("knife", props::knife(rgb(0x3fb3ab)), knifeSpot);
-  place("b3", plateOfTwo("MeatloafCake/capsicum", "capsicum"), {250, 350, 0.9F});
+  place("b3", plateOfTwo("MeatloafCake/capsicum", "capsicum"), vegetables);
 
   take(35, "b3.capsicum", "dG")
       .to("cuttingBoard")
       .hint(6, "Put a capsicum on the board")
-      .tooltip("fr_capsicum", "Capsicum", {250, 258})
+      .tooltip("fr_capsicum", "Capsicum", {664, 340})
       .then(putOn());
   chop(37, 7, "capsicum", -90, 45, 50);
   cutSounds({41, 49, 54, 57, 60, 63, 66, 69, 72, 75});
@@ -84,7 +86,7 @@ void Step1_MeatloafCake::chopTheCapsicums() {
   take(81, "b3.capsicum", "dG")
       .to("cuttingBoard")
       .hint(11, "Now the other capsicum")
-      .tooltip("fr_capsicum", "Capsicum", {250, 258})
+      .tooltip("fr_capsicum", "Capsicum", {664, 340})
       .then(putOn());
   chop(83, 12, "capsicum", -90, 91, 96);
   cutSounds({87, 95, 100, 103, 106, 109, 112, 115, 118, 121});
@@ -100,12 +102,12 @@ void Step1_MeatloafCake::chopTheOnions() {
   keep("b1", bowlAside);
   keep("cuttingBoard", boardSpot);
   keep("knife", knifeSpot);
-  place("b5", plateOfTwo("MeatloafCake/onion", "onion"), {250, 350, 0.9F});
+  place("b5", plateOfTwo("MeatloafCake/onion", "onion"), vegetables);
 
   take(137, "b5.onion", "dOnion")
       .to("cuttingBoard")
       .hint(16, "Put an onion on the board")
-      .tooltip("fr_onions", "Onions", {250, 258})
+      .tooltip("fr_onions", "Onions", {664, 340})
       .then(putOn());
   chop(139, 17, "onion", 0, 152, 156);
   cutSounds({142, 146, 147, 155, 159, 162, 165, 168, 171});
@@ -117,7 +119,7 @@ void Step1_MeatloafCake::chopTheOnions() {
   take(180, "b5.onion", "dOnion")
       .to("cuttingBoard")
       .hint(21, "Now the other onion")
-      .tooltip("fr_onion", "Onion", {250, 258})
+      .tooltip("fr_onion", "Onion", {664, 340})
       .then(putOn());
   chop(182, 22, "onion", 0, 195, 199);
   cutSounds({185, 189, 190, 198, 202, 205, 208, 211, 214});

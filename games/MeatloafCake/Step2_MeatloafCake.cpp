@@ -26,7 +26,8 @@ constexpr Food seasonedMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xa07a55));
 constexpr Food garlicButter = withPieces(liquid(rgb(0xf2c94c)), rgb(0x6fae6c));
 constexpr Food butterMash = withPieces(mashedPotato, rgb(0x6fae6c));
 constexpr Pose middle{404, 440};
-constexpr Pose bowlByTheHob{556, 440};
+constexpr Pose bowlInTheMiddle{404, 440, 0.85F};
+constexpr Pose bowlByTheHob{556, 440, 0.85F};
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void Step2_MeatloafCake::mashThePotatoes() {
       .to("cloth")
       .hint(1, "Bring the potatoes to the middle")
       .tooltip("fr_mmixture", "Boiled potatoes", {586.45, 323.2})
-      .then(setDownAt(middle));
+      .then(setDownAt(bowlInTheMiddle));
   take(30, "milk", "dMilk")
       .to("mixtureBowl")
       .hint(2, "Pour in the milk")
@@ -102,7 +103,7 @@ void Step2_MeatloafCake::mashThePotatoes() {
 
 void Step2_MeatloafCake::makeTheButter() {
   scene(297, 10);
-  keep("cloth", bowlByTheHob);
+  keep("cloth", Pose{556, 440});
   keep("mixtureBowl", bowlByTheHob);
   Thing& hob = place("sPannel", stove(), {196, 446});
   hob.hold("saucePan", saucePan(), Pose{-10, -46, 0.9F});
@@ -142,7 +143,7 @@ void Step2_MeatloafCake::makeTheButter() {
 
 void Step2_MeatloafCake::finishTheMash() {
   scene(399, 6);
-  keep("cloth", bowlByTheHob);
+  keep("cloth", Pose{556, 440});
   keep("mixtureBowl", bowlByTheHob);
   keep("sPannel");
   keep("spatula", Pose{676, 404, 1, -24});

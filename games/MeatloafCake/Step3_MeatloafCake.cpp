@@ -31,7 +31,7 @@ constexpr Pose bowlAside{140, 440, 0.8F};
 constexpr Pose firstPan{390, 424};
 constexpr Pose secondPan{600, 424};
 constexpr Pose ovenSpot{614, 306};
-constexpr Pose panelSpot{300, 442};
+constexpr Pose panelSpot{250, 446, 0.75F};
 constexpr Point countSpot{614, 150};
 constexpr Food eggs = liquid(rgb(0xffd25e));
 constexpr Food beatenEggs = liquid(rgb(0xffdf7a));
@@ -208,25 +208,26 @@ void Step3_MeatloafCake::fillThePans() {
   load(461, 23, "Fill the pans evenly");
   scoopAgain(462, 24);
   load(464, 25, "Fill the last one up");
-  const auto smooth = [&](int frame, int hint, const char* words) {
+  const auto smooth = [&](int frame, int hint, const char* words, const Move& afterwards) {
     press(frame, finishes)
         .holding("spatula", "dSpatula")
         .unscored()
         .hint(hint, words)
         .tooltip("fr_cakePan11", "Cake pan", {390, 330}, "hit1")
         .tooltip("fr_cakePan11", "Cake pan", {600, 330}, "hit2")
-        .then(cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan());
+        .then(cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan() >>
+              afterwards);
   };
-  smooth(465, 26, "Smooth the top of a pan");
-  smooth(466, 27, "Smooth the other pan");
+  smooth(465, 26, "Smooth the top of a pan", pause(0));
+  smooth(466, 27, "Smooth the other pan", goHome());
   jump(467, playFrom("mAni1"));
   label(468, "mAni1");
 }
 
 void Step3_MeatloafCake::bakeThePans() {
   scene(468, 10);
-  keep("phit1", firstPan.moved({-250, 0}));
-  keep("phit2", secondPan.moved({-370, 10}));
+  keep("phit1", Pose{110, 430});
+  keep("phit2", Pose{290, 430});
   Oven& oven = place("oven", props::oven(rgb(0x3fb3ab)), ovenSpot);
   addPanPlaces(oven, 2);
   call(468, "cakePan1", "phit1");
@@ -239,8 +240,8 @@ void Step3_MeatloafCake::bakeThePans() {
     take(frame, unbaked, "dCakePan")
         .goesOn(playOn())
         .hint(29, "Put the pans in the oven")
-        .tooltip("fr_cakePan2", "Cake pan", {140, 330}, "hit1")
-        .tooltip("fr_cakePan2", "Cake pan", {230, 340}, "hit2")
+        .tooltip("fr_cakePan2", "Cake pan", {110, 350}, "hit1")
+        .tooltip("fr_cakePan2", "Cake pan", {290, 350}, "hit2")
         .to(places);
   }
   press(481, "oven.outLine").hint(30, "Close the oven").then(closeDoor());
@@ -267,7 +268,6 @@ void Step3_MeatloafCake::bakeThePans() {
 void Step3_MeatloafCake::coolThePans() {
   scene(493, 3);
   keep("oven");
-  keep("ovenButton");
   keep("phit1");
   keep("phit2");
   place("cakePan3", props::panPlace(), {170, 424});
@@ -295,20 +295,20 @@ void Step3_MeatloafCake::coolThePans() {
   keep("cakePan4");
   keep("phit1");
   keep("phit2");
-  place("rack", props::wireRack(), {620, 430, 1.3F});
+  place("servingBoard", cuttingBoard(), {620, 446, 1.3F});
   const Choice cooled = pans();
   take(512, cooled, "dCakePan")
-      .hint(39, "Put a meatloaf on the rack")
+      .hint(39, "Put a meatloaf on the board")
       .tooltip("fr_meatloafCake2", "Meatloaf", {170, 330}, "hit1")
       .tooltip("fr_meatloafCake2", "Meatloaf", {380, 330}, "hit2")
-      .to("rack")
-      .then(setDownAt({540, 420}));
+      .to("servingBoard")
+      .then(setDownAt({560, 424, 0.9F}));
   take(527, cooled, "dCakePan")
       .hint(40, "Now the other meatloaf")
       .tooltip("fr_meatloafCake2", "Meatloaf", {170, 330}, "hit1")
       .tooltip("fr_meatloafCake2", "Meatloaf", {380, 330}, "hit2")
-      .to("rack")
-      .then(setDownAt({700, 420}));
+      .to("servingBoard")
+      .then(setDownAt({688, 424, 0.9F}));
 }
 
 }  // namespace meatloaf

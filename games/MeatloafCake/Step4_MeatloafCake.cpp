@@ -122,7 +122,7 @@ void Step4_MeatloafCake::garnish() {
       .to("stand")
       .hint(15, "Lay lemon pieces round the top")
       .tooltip("fr_lemonPieces", "Lemon pieces", {705, 278.3})
-      .then(layOn("MeatloafCake/lemonPieces", ringOnTop(4, 0.8F, 45)));
+      .then(layOn("MeatloafCake/lemonPieces", ringOnTop(4, 0.8F, 45)) >> leave());
   take(102, "pBowl", "dTomatoes")
       .to("stand")
       .hint(16, "Add cherry tomatoes")
@@ -132,7 +132,7 @@ void Step4_MeatloafCake::garnish() {
       .to("stand")
       .hint(17, "Crown it with a lemon slice")
       .tooltip("fr_slicedLemon", "Sliced lemon", {705, 278.3})
-      .then(layOn("MeatloafCake/lemonSlice", {{}}));
+      .then(layOn("MeatloafCake/lemonSlice", {{}}) >> leave());
   take(106, "pBowl", "dTomato")
       .to("stand")
       .hint(18, "Top it with a tomato")
