@@ -215,7 +215,7 @@ void Step3_MeatloafCake::fillThePans() {
         .hint(hint, words)
         .tooltip("fr_cakePan11", "Cake pan", {390, 330}, "hit1")
         .tooltip("fr_cakePan11", "Cake pan", {600, 330}, "hit2")
-        .then(cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan() >>
+        .then((cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >>
               afterwards);
   };
   smooth(465, 26, "Smooth the top of a pan", pause(0));
