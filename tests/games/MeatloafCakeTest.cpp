@@ -1,4 +1,5 @@
 #include "tests/games/InLevel.h"
+#include "tests/games/Visit.h"
 
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
@@ -182,6 +183,32 @@ TEST_F(MeatloafCake, OnlyAPanStillInItsPlaceCanBeTakenAtTheLastCarry) {
   carry("phit2", on("servingBoard"));
   app.tick();
   EXPECT_EQ(points(), before + 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeatloafCakeScreens, TheJackInTheBoxSpringsOnceOnEachVisitOfTheInstructions) {
+  Visit visit("MeatloafCake");
+  for (int pass = 0; pass < 2; ++pass) {
+    visit.click("btnPlay");
+    visit.tick();
+    ASSERT_EQ(visit.fact("screen"), "instructions");
+    visit.tick(18);
+    EXPECT_LE(visit.frame("spring"), 21) << "it rests shut for its first twenty frames";
+    visit.tick(200);
+    const int rests = visit.frame("spring");
+    EXPECT_FALSE(visit.screen().get<stage::Clip>("spring").playing());
+    visit.tick(100);
+    EXPECT_EQ(visit.frame("spring"), rests) << "it springs once and stays open";
+    visit.click("btnPlay");
+    visit.tick();
+    ASSERT_EQ(visit.fact("screen"), "map");
+    visit.click("btnHome");
+    visit.tick();
+    visit.enter(visit.load("MeatloafCake"));
+  }
 }
 
 }  // namespace
