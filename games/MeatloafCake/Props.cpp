@@ -11,8 +11,9 @@ std::unique_ptr<Thing> grinder() { return std::make_unique<Thing>("MeatloafCake/
 
 std::unique_ptr<Thing> plateOfTwo(const std::string& picture, const std::string& each) {
   auto plate = props::plate(rgb(0x9fd7cf));
-  plate->hold(each, std::make_unique<Thing>(picture), Pose{18, -14, 1, 8});
-  plate->hold(each, std::make_unique<Thing>(picture), Pose{-16, -8, 1, -6});
+  // Side by side, so that neither hides the other.
+  plate->hold(each, std::make_unique<Thing>(picture), Pose{-26, -10, 1, -6});
+  plate->hold(each, std::make_unique<Thing>(picture), Pose{26, -10, 1, 8});
   return plate;
 }
 

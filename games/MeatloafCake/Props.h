@@ -14,8 +14,8 @@ constexpr Colour meatRed = stage::rgb(0xd9646a);
 constexpr Colour mashCream = stage::rgb(0xfcecc0);
 constexpr Colour loafBrown = stage::rgb(0xb0593c);
 
-/// Ground beef with chopped capsicum and onion in it.
-constexpr Food groundBeef = kitchen::withPieces(kitchen::batter(meatRed), stage::rgb(0x4cae4f));
+/// Ground beef, flecked with its fat.
+constexpr Food groundBeef = kitchen::withPieces(kitchen::batter(meatRed), stage::rgb(0xf3b3b0));
 constexpr Food mashedPotato = kitchen::whipped(mashCream);
 constexpr Food meatloafMixture = kitchen::withPieces(kitchen::batter(stage::rgb(0xc4765a)), stage::rgb(0x83bd52));
 

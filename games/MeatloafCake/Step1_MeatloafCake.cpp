@@ -61,7 +61,7 @@ void Step1_MeatloafCake::grindTheBeef() {
   // The grinder is still on, so the second piece goes through by itself.
   wait(17, "grinder").lasting(34).goesOn(playFrom("mAni2")).then(grind("b1", groundBeef, 0.55F));
   label(21, "mAni2");
-  press(24, "grinder.btn").hint(5, "Switch the grinder off").then(releaseTheButton());
+  press(24, "grinder.btnDown").hint(5, "Switch the grinder off").then(releaseTheButton());
 }
 
 void Step1_MeatloafCake::chopTheCapsicums() {

@@ -22,7 +22,7 @@ using namespace kitchen;
 constexpr Colour boiledPotato = rgb(0xf6e3a8);
 constexpr Food potatoes = withPieces(batter(boiledPotato), rgb(0xe9c97a));
 constexpr Food roughMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xf2dc9c));
-constexpr Food seasonedMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xa07a55));
+constexpr Food seasonedMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xd9c08a));
 constexpr Food garlicButter = withPieces(liquid(rgb(0xf2c94c)), rgb(0x6fae6c));
 constexpr Food butterMash = withPieces(mashedPotato, rgb(0x6fae6c));
 constexpr Pose middle{404, 440};

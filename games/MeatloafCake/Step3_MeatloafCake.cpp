@@ -32,7 +32,8 @@ constexpr Pose firstPan{390, 424};
 constexpr Pose secondPan{600, 424};
 constexpr Pose ovenSpot{614, 306};
 constexpr Pose panelSpot{250, 446, 0.75F};
-constexpr Point countSpot{614, 150};
+/// Left of the oven, clear of its own display.
+constexpr Point countSpot{410, 170};
 constexpr Food eggs = liquid(rgb(0xffd25e));
 constexpr Food beatenEggs = liquid(rgb(0xffdf7a));
 constexpr Food wetMix = withPieces(batter(rgb(0xf2b98a)), rgb(0x4cae4f));
@@ -42,6 +43,13 @@ constexpr float loadSize = 0.42F;
 constexpr float fullPan = 0.8F;
 
 Choice pans() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
+
+/// A meatloaf bakes to a deep brown crust, not a cake's golden one.
+void browned(const Cast& cast) {
+  for (const char* pan : {"phit1", "phit2"}) {
+    cast.worktop.thing(pan).get("top").get("crust").tint = rgb(0xa8604a);
+  }
+}
 
 }  // namespace
 
@@ -226,7 +234,7 @@ void Step3_MeatloafCake::fillThePans() {
 
 void Step3_MeatloafCake::bakeThePans() {
   scene(468, 10);
-  keep("phit1", Pose{110, 430});
+  keep("phit1", Pose{100, 430});
   keep("phit2", Pose{290, 430});
   Oven& oven = place("oven", props::oven(rgb(0x3fb3ab)), ovenSpot);
   addPanPlaces(oven, 2);
@@ -242,14 +250,14 @@ void Step3_MeatloafCake::bakeThePans() {
         .hint(29, "Put the pans in the oven")
         .tooltip("fr_cakePan2", "Cake pan", {110, 350}, "hit1")
         .tooltip("fr_cakePan2", "Cake pan", {290, 350}, "hit2")
-        .to(places);
+        .to(places)
+        .then(putIn());
   }
   press(481, "oven.outLine").hint(30, "Close the oven").then(closeDoor());
 
+  // The pans are in the oven, and go where it goes.
   scene(483, 8);
   keep("oven");
-  keep("phit1");
-  keep("phit2");
   place("ovenButton", props::panelOf(oven), panelSpot);
   press(487, "ovenButton.three").hint(31, "Set the oven to 350").then(keyIn());
   press(488, "ovenButton.five").then(keyIn());
@@ -258,7 +266,7 @@ void Step3_MeatloafCake::bakeThePans() {
   wait(491, "oven")
       .hint(33, "Wait while they bake")
       .counting({.period = 300, .from = 20, .to = -1, .shown = {.at = countSpot}})
-      .then(bake());
+      .then(bake() + cue(browned));
   press(492, "ovenButton.offBtn").hint(34, "Switch the oven off").then(switchOff());
   wait(496, "oven")
       .hint(33, "Let them rest in the oven")
@@ -268,8 +276,6 @@ void Step3_MeatloafCake::bakeThePans() {
 void Step3_MeatloafCake::coolThePans() {
   scene(493, 3);
   keep("oven");
-  keep("phit1");
-  keep("phit2");
   place("cakePan3", props::panPlace(), {170, 424});
   place("cakePan4", props::panPlace(), {380, 424});
 
@@ -282,7 +288,8 @@ void Step3_MeatloafCake::coolThePans() {
         .hint(36, "Take the pans out")
         .tooltip("fr_meatloafCake", "Meatloaf", {601.95, 180.3}, "hit1")
         .tooltip("fr_meatloafCake", "Meatloaf", {601.95, 180.3}, "hit2")
-        .to(counter);
+        .to(counter)
+        .then(putIn());
   }
   press(502, "oven.outLine").hint(37, "Close the oven").then(closeDoor());
   wait(511, "phit1")

@@ -24,6 +24,8 @@ using namespace kitchen;
 constexpr Pose standSpot{400, 436};
 constexpr Pose spatulaSpot{226, 360, 1, -28};
 constexpr Pose bowlSpot{128, 446, 0.8F};
+/// Four scoops leave some mash in the bowl.
+constexpr float scoop = 0.16F;
 
 Press& withTheSpatula(Level& level, int frame, const char* target) {
   return level.press(frame, target).holding("spatula", "dSpatula").unlit();
@@ -60,8 +62,8 @@ Cake& Step4_MeatloafCake::stackAndFrost() {
       .to("butter")
       .hint(2, "Scoop up mashed potato")
       .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95})
-      .then(scoopFrosting());
-  withTheSpatula(*this, 10, "stand").hint(3, "Spread it on top").then(spread(Coat::Zone::top));
+      .then(scoopFrosting(scoop));
+  withTheSpatula(*this, 10, "stand").hint(3, "Spread it on top").then(spread(Coat::Zone::top) >> goHome());
   take(20, "plate.cake2", "dCake")
       .to("stand")
       .hint(4, "Stack the other meatloaf")
@@ -71,12 +73,12 @@ Cake& Step4_MeatloafCake::stackAndFrost() {
       .to("butter")
       .hint(5, "Scoop up more mash")
       .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95})
-      .then(scoopFrosting());
-  withTheSpatula(*this, 25, "stand").hint(6, "Frost the top").then(spread(Coat::Zone::top));
+      .then(scoopFrosting(scoop));
+  withTheSpatula(*this, 25, "stand").hint(6, "Frost the top").then(spread(Coat::Zone::top) >> goHome());
   withTheSpatula(*this, 27, "butter")
       .hint(7, "Scoop up some more")
       .tooltip("fr_mashedPotatoes", "Mashed potatoes", {129.25, 306})
-      .then(scoopFrosting());
+      .then(scoopFrosting(scoop));
   withTheSpatula(*this, 29, "stand").hint(8, "Frost the sides").then(spread(Coat::Zone::sides) >> goHome());
   return cake;
 }
@@ -94,7 +96,7 @@ void Step4_MeatloafCake::pipeTheBorder() {
       .to("butter")
       .hint(10, "Scoop up mash for the bag")
       .tooltip("fr_rubberSpatula2", "Rubber spatula", {627.1, 300.05})
-      .then(scoopFrosting(0.3F));
+      .then(scoopFrosting(scoop));
   withTheSpatula(*this, 60, "cone")
       .hint(11, "Fill the piping bag")
       .tooltip("fr_pipingBag2", "Piping bag", {197, 302.5})
