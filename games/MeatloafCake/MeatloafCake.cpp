@@ -37,8 +37,8 @@ GameRules gameRules() {
                  {build<Step3_MeatloafCake>, "Meatloaf layers", "MeatloafCake/stageLoaf"},
                  {build<Step4_MeatloafCake>, "Frost and garnish", "dishes/MeatloafCake"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
-      .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"},
-                          moreGamesButton}},
+      .title =
+          {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}, moreGamesButton}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
       .instructions = {.links = {portalLink, socialLink, storeLink("storePageA")},
                        .surprise = Surprise{"MeatloafCake/jackInTheBox", {170, 476}, 0.6F}},

@@ -33,14 +33,15 @@ Move intoTheTray() {
           }};
 }
 
-Move grind(std::string bowl, Food food, float upTo) {
+Move grind(const std::string& bowl, Food food, float upTo) {
   return {30, [=](Motion& motion, const Cast& cast) {
             auto& into = cast.worktop.thing<Vessel>(bowl);
             const Cast onGrinder{cast.worktop, cast.itemOrNull, &cast.worktop.thing("grinder")};
             motion.perform(0, 0.15, reveal("mince", 4), onGrinder);
             motion.perform(0.1, 0.8, conceal("beef", 20), onGrinder);
             motion.at(0.1, [&into, food] { into.setFood(food); });
-            motion.during(0.1, 0.9, [&into, from = into.level(), upTo](float t) { into.setLevel(blend(from, upTo, t)); });
+            motion.during(0.1, 0.9,
+                          [&into, from = into.level(), upTo](float t) { into.setLevel(blend(from, upTo, t)); });
             motion.perform(0.85, 1, conceal("mince", 4), onGrinder);
           }};
 }
@@ -70,13 +71,9 @@ Move cutThrough(const std::string& from, const std::string& to) {
           }};
 }
 
-Move lightTheRing() {
-  return onto("sPannel", reveal("flame", 6) + reveal("lamp", 3) + conceal("lampOff", 3));
-}
+Move lightTheRing() { return onto("sPannel", reveal("flame", 6) + reveal("lamp", 3) + conceal("lampOff", 3)); }
 
-Move putOutTheRing() {
-  return onto("sPannel", conceal("flame", 6) + conceal("lamp", 3) + reveal("lampOff", 3));
-}
+Move putOutTheRing() { return onto("sPannel", conceal("flame", 6) + conceal("lamp", 3) + reveal("lampOff", 3)); }
 
 Move spreadIntoPan(Food food, float by) {
   return {14, [=](Motion& motion, const Cast& cast) {

@@ -12,7 +12,7 @@ using kitchen::Move;
 /// The item drops into the target's feed tray: it shows there as the tray's layer "beef".
 Move intoTheTray();
 /// The grinder turns what is in its tray into `food`, which comes out of it into the bowl of that name.
-Move grind(std::string bowl, Food food, float upTo);
+Move grind(const std::string& bowl, Food food, float upTo);
 /// The grinder's button goes down, or back up.
 Move pressTheButton();
 Move releaseTheButton();

@@ -138,7 +138,10 @@ void Step2_MeatloafCake::makeTheButter() {
       .hint(18, "Tap to stir")
       .then(with("spatula", stirTo(garlicButter, 0.4F)))
       .sound(SOUND_MIXINGSOUND, 337, 375);
-  press(398, "sPannel.s1").hint(19, "Switch the hob off").tooltip("fr_off", "Switch", {104, 383.7}).then(putOutTheRing());
+  press(398, "sPannel.s1")
+      .hint(19, "Switch the hob off")
+      .tooltip("fr_off", "Switch", {104, 383.7})
+      .then(putOutTheRing());
 }
 
 void Step2_MeatloafCake::finishTheMash() {

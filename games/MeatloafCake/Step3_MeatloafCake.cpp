@@ -34,7 +34,6 @@ constexpr Pose ovenSpot{614, 306};
 constexpr Pose panelSpot{250, 446, 0.75F};
 /// Left of the oven, clear of its own display.
 constexpr Point countSpot{410, 170};
-constexpr Food eggs = liquid(rgb(0xffd25e));
 constexpr Food beatenEggs = liquid(rgb(0xffdf7a));
 constexpr Food wetMix = withPieces(batter(rgb(0xf2b98a)), rgb(0x4cae4f));
 constexpr Food mixedLoaf = meatloafMixture;
@@ -189,9 +188,8 @@ void Step3_MeatloafCake::fillThePans() {
       .then(scoopFrosting(0.12F));
   // A pan takes two loads and then its smoothing, in whichever order the player likes.
   const auto loads = pans().openWhile([](Thing& pan) { return dynamic_cast<Vessel&>(pan).level() < fullPan; });
-  const auto finishes = pans().openWhile([this](Thing& pan) {
-    return dynamic_cast<Vessel&>(pan).level() >= fullPan && !smoothed_.contains(&pan);
-  });
+  const auto finishes = pans().openWhile(
+      [this](Thing& pan) { return dynamic_cast<Vessel&>(pan).level() >= fullPan && !smoothed_.contains(&pan); });
   const auto load = [&](int frame, int hint, const char* words) {
     press(frame, loads)
         .holding("spatula", "dSpatula")
@@ -223,8 +221,7 @@ void Step3_MeatloafCake::fillThePans() {
         .hint(hint, words)
         .tooltip("fr_cakePan11", "Cake pan", {390, 330}, "hit1")
         .tooltip("fr_cakePan11", "Cake pan", {600, 330}, "hit2")
-        .then((cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >>
-              afterwards);
+        .then((cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >> afterwards);
   };
   smooth(465, 26, "Smooth the top of a pan", pause(0));
   smooth(466, 27, "Smooth the other pan", goHome());

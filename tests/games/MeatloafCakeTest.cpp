@@ -36,10 +36,10 @@ class MeatloafCake : public InLevel {
 
 TEST_F(MeatloafCake, NothingIsArmedWhileAHintBoxPlaysIn) {
   const struct {
-    int level;
     const char* first;
+    int level;
     int playIn;
-  } levels[]{{1, "b1", 17}, {2, "mixtureBowl", 18}, {3, "b1.egg", 17}, {4, "plate.cake", 18}};
+  } levels[]{{"b1", 1, 17}, {"mixtureBowl", 2, 18}, {"b1.egg", 3, 17}, {"plate.cake", 4, 18}};
   for (const auto& opening : levels) {
     SCOPED_TRACE(opening.level);
     playTo(opening.level, 4);
