@@ -37,8 +37,8 @@ GameRules gameRules() {
                  {build<Step3_MeatloafCake>, "Meatloaf layers", "MeatloafCake/stageLoaf"},
                  {build<Step4_MeatloafCake>, "Frost and garnish", "dishes/MeatloafCake"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
-      .title =
-          {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}, moreGamesButton}},
+      // The title's more-games and instructions objects are not drawn, and so never pressed.
+      .title = {.links = {portalLink, socialLink, storeLink("storePageA")}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
       .instructions = {.links = {portalLink, socialLink, storeLink("storePageA")},
                        .surprise = Surprise{"MeatloafCake/jackInTheBox", {170, 476}, 0.6F}},
@@ -46,8 +46,7 @@ GameRules gameRules() {
                                 socialLink,
                                 storeLink("storePageC"),
                                 {"btnGame1", "storePageB"},
-                                {"btnGame2", "storePageD"},
-                                moreGamesButton}},
+                                {"btnGame2", "storePageD"}}},
   };
 }
 

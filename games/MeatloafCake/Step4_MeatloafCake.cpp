@@ -108,7 +108,11 @@ void Step4_MeatloafCake::pipeTheBorder() {
       .hint(13, "Bring the bag to the cake")
       .tooltip("fr_pipingBag3", "Piping bag", {183.05, 306.1})
       .then(backToHand());
-  press(87, "stand").holding("cone", "dFrosting").unlit().hint(14, "Pipe a border").then(pipeSwirls(14) >> goHome());
+  press(87, "stand")
+      .holding("cone", "dFrosting")
+      .unlit()
+      .hint(14, "Pipe swirls over the cake")
+      .then(pipeSwirls(14) >> goHome());
 }
 
 void Step4_MeatloafCake::garnish() {

@@ -131,7 +131,13 @@ TEST_F(MeatloafCake, ThePansTakeTwoLoadsEachInAnyOrderThenOneSmoothing) {
 
 TEST_F(MeatloafCake, AFilledOvenPlaceTakesNoSecondPan) {
   playTo(3, 477);
-  carry("phit1", on("oven.place1"));
+  // Let go within the tick of the take: the drop is not armed yet, so the pan stays in the hand.
+  app.press(on("phit1"));
+  app.release(on("phit1"));
+  app.tick();
+  ASSERT_EQ(fact("carried"), "dCakePan");
+  app.move(on("oven.place1"));
+  app.release(on("oven.place1"));
   settleAfter(478);
   ASSERT_EQ(frame(), 479);
   const int before = points();
