@@ -71,30 +71,20 @@ void Step1_MeatloafCake::chopTheCapsicums() {
   place("knife", props::knife(rgb(0x3fb3ab)), knifeSpot);
   place("b3", plateOfTwo("MeatloafCake/capsicum", "capsicum"), vegetables);
 
-  take(35, "b3.capsicum", "dG")
-      .to("cuttingBoard")
-      .hint(6, "Put a capsicum on the board")
-      .tooltip("fr_capsicum", "Capsicum", {664, 340})
-      .then(putOn());
-  chop(37, 7, "capsicum", -90, 45, 50);
-  cutSounds({41, 49, 54, 57, 60, 63, 66, 69, 72, 75});
-  take(79, "cuttingBoard.capsicum", "dGpiece")
-      .to("b1")
-      .hint(10, "Put the pieces in the bowl")
-      .tooltip("fr_choppedCapsicum", "Chopped capsicum", {420.6, 281.3})
-      .then(plopIn());
-  take(81, "b3.capsicum", "dG")
-      .to("cuttingBoard")
-      .hint(11, "Now the other capsicum")
-      .tooltip("fr_capsicum", "Capsicum", {664, 340})
-      .then(putOn());
-  chop(83, 12, "capsicum", -90, 91, 96);
-  cutSounds({87, 95, 100, 103, 106, 109, 112, 115, 118, 121});
-  take(125, "cuttingBoard.capsicum", "dGpiece")
-      .to("b1")
-      .hint(15, "Put the pieces in the bowl")
-      .tooltip("fr_choppedCapsicum", "Chopped capsicum", {420.6, 281.3})
-      .then(plopIn());
+  const Vegetable capsicum{.plate = "b3",
+                           .name = "capsicum",
+                           .copy = "dG",
+                           .words = "Capsicum",
+                           .knifeTurn = -90,
+                           .piecesCopy = "dGpiece",
+                           .piecesLabel = "fr_choppedCapsicum",
+                           .piecesWords = "Chopped capsicum",
+                           .piecesAt = {420.6, 281.3},
+                           .piecesSentence = "Put the pieces in the bowl"};
+  chopOne(capsicum, {35, 6, "Put a capsicum on the board", "fr_capsicum", {45, 50}, 79},
+          {41, 49, 54, 57, 60, 63, 66, 69, 72, 75});
+  chopOne(capsicum, {81, 11, "Now the other capsicum", "fr_capsicum", {91, 96}, 125},
+          {87, 95, 100, 103, 106, 109, 112, 115, 118, 121});
 }
 
 void Step1_MeatloafCake::chopTheOnions() {
@@ -104,29 +94,36 @@ void Step1_MeatloafCake::chopTheOnions() {
   keep("knife", knifeSpot);
   place("b5", plateOfTwo("MeatloafCake/onion", "onion"), vegetables);
 
-  take(137, "b5.onion", "dOnion")
+  const Vegetable onion{.plate = "b5",
+                        .name = "onion",
+                        .copy = "dOnion",
+                        .words = "Onion",
+                        .knifeTurn = 0,
+                        .piecesCopy = "dOnionPiece",
+                        .piecesLabel = "fr_choppedOnion",
+                        .piecesWords = "Chopped onion",
+                        .piecesAt = {419.6, 248.3},
+                        .piecesSentence = "Put the onion in the bowl"};
+  chopOne(onion, {137, 16, "Put an onion on the board", "fr_onions", {152, 156}, 178},
+          {142, 146, 147, 155, 159, 162, 165, 168, 171});
+  chopOne(onion, {180, 21, "Now the other onion", "fr_onion", {195, 199}, 220},
+          {185, 189, 190, 198, 202, 205, 208, 211, 214});
+}
+
+void Step1_MeatloafCake::chopOne(const Vegetable& vegetable, const Chopping& chopping,
+                                 std::initializer_list<int> cuts) {
+  take(chopping.onTheBoard, std::string(vegetable.plate) + "." + vegetable.name, vegetable.copy)
       .to("cuttingBoard")
-      .hint(16, "Put an onion on the board")
-      .tooltip("fr_onions", "Onions", {664, 340})
+      .hint(chopping.hint, chopping.sentence)
+      .tooltip(chopping.label, vegetable.words, {664, 340})
       .then(putOn());
-  chop(139, 17, "onion", 0, 152, 156);
-  cutSounds({142, 146, 147, 155, 159, 162, 165, 168, 171});
-  take(178, "cuttingBoard.onion", "dOnionPiece")
+  chop(chopping.onTheBoard + 2, chopping.hint + 1, vegetable.name, vegetable.knifeTurn, chopping.strokes[0],
+       chopping.strokes[1]);
+  cutSounds(cuts);
+  take(chopping.intoTheBowl, std::string("cuttingBoard.") + vegetable.name, vegetable.piecesCopy)
       .to("b1")
-      .hint(20, "Put the onion in the bowl")
-      .tooltip("fr_choppedOnion", "Chopped onion", {419.6, 248.3})
-      .then(plopIn());
-  take(180, "b5.onion", "dOnion")
-      .to("cuttingBoard")
-      .hint(21, "Now the other onion")
-      .tooltip("fr_onion", "Onion", {664, 340})
-      .then(putOn());
-  chop(182, 22, "onion", 0, 195, 199);
-  cutSounds({185, 189, 190, 198, 202, 205, 208, 211, 214});
-  take(220, "cuttingBoard.onion", "dOnionPiece")
-      .to("b1")
-      .hint(25, "Put the onion in the bowl")
-      .tooltip("fr_choppedOnion", "Chopped onion", {419.6, 248.3})
+      .hint(chopping.hint + 4, vegetable.piecesSentence)
+      .tooltip(vegetable.piecesLabel, vegetable.piecesWords, vegetable.piecesAt)
       .then(plopIn());
 }
 
