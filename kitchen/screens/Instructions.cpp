@@ -37,7 +37,8 @@ std::unique_ptr<Node> jackInTheBox(const Surprise& surprise) {
 
 }  // namespace
 
-Instructions::Instructions(GameRoot& game, Action play) : Screen("instructions", game) {
+Instructions::Instructions(GameRoot& game, Action play)
+    : Screen("instructions", game, game.rules().instructions.actsOn) {
   const Theme& theme = rules().theme;
   const std::vector<Lesson>& lessons = rules().instructions.lessons;
   add(artwork::themed("screens/card", theme, {400, 232}));

@@ -100,6 +100,8 @@ struct InstructionsRules {
   std::vector<Lesson> lessons = {hintLesson, dragLesson, clockLesson};
   Links links = {};
   std::optional<Surprise> surprise = {};
+  /// Whether its buttons act on the click or already on the press.
+  stage::Pointer actsOn = stage::Pointer::click;
 };
 
 /// How the report card judges the shop's total.

@@ -195,7 +195,7 @@ TEST_F(MeatloafCake, OnlyAPanStillInItsPlaceCanBeTakenAtTheLastCarry) {
 
 namespace {
 
-TEST(MeatloafCakeScreens, TheJackInTheBoxSpringsOnceOnEachVisitOfTheInstructions) {
+TEST(MeatloafCakeScreens, TheInstructionsActOnThePressAndTheirJackInTheBoxSpringsOncePerVisit) {
   Visit visit("MeatloafCake");
   for (int pass = 0; pass < 2; ++pass) {
     visit.click("btnPlay");
@@ -208,8 +208,10 @@ TEST(MeatloafCakeScreens, TheJackInTheBoxSpringsOnceOnEachVisitOfTheInstructions
     EXPECT_FALSE(visit.screen().get<stage::Clip>("spring").playing());
     visit.tick(100);
     EXPECT_EQ(visit.frame("spring"), rests) << "it springs once and stays open";
-    visit.click("btnPlay");
+    visit.press(visit.at("btnPlay"));
     visit.tick();
+    ASSERT_EQ(visit.fact("screen"), "map") << "the instructions act on the press";
+    visit.release(visit.at("btnHome"));
     ASSERT_EQ(visit.fact("screen"), "map");
     visit.click("btnHome");
     visit.tick();
