@@ -20,7 +20,9 @@ namespace {
 using namespace kitchen;
 
 constexpr Colour boiledPotato = rgb(0xf6e3a8);
-constexpr Food potatoes = withPieces(batter(boiledPotato), rgb(0xe9c97a));
+constexpr Food potatoes = bits(boiledPotato);
+/// The potatoes still show through the milk and the cream until they are mashed.
+constexpr Food potatoesInMilk = withPieces(liquid(rgb(0xfff8e8)), boiledPotato);
 constexpr Food roughMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xf2dc9c));
 constexpr Food seasonedMash = withPieces(whipped(rgb(0xfbeec4)), rgb(0xd9c08a));
 constexpr Food garlicButter = withPieces(liquid(rgb(0xf2c94c)), rgb(0x6fae6c));
@@ -28,6 +30,10 @@ constexpr Food butterMash = withPieces(mashedPotato, rgb(0x6fae6c));
 constexpr Pose middle{404, 440};
 constexpr Pose bowlInTheMiddle{404, 440, 0.85F};
 constexpr Pose bowlByTheHob{556, 440, 0.85F};
+
+Move leavesPotatoesShowing() {
+  return cue([](const Cast& cast) { cast.target<Vessel>().setFood(potatoesInMilk); });
+}
 
 }  // namespace
 
@@ -60,12 +66,12 @@ void Step2_MeatloafCake::mashThePotatoes() {
       .to("mixtureBowl")
       .hint(2, "Pour in the milk")
       .tooltip("fr_milk", "Milk", {76.2, 226.9})
-      .then(uncap() >> pour({.upTo = 0.56F}));
+      .then(uncap() >> pour({.upTo = 0.56F}) >> leavesPotatoesShowing());
   take(53, "cream", "dCream")
       .to("mixtureBowl")
       .hint(3, "Pour in the cream")
       .tooltip("fr_cream", "Cream", {702.25, 242.55})
-      .then(pour({.upTo = 0.6F}));
+      .then(pour({.upTo = 0.6F}) >> leavesPotatoesShowing());
   take(72, "butter1.butter", "dButter")
       .to("mixtureBowl")
       .hint(4, "Add the butter")
