@@ -118,7 +118,7 @@ void Step2_MeatloafCake::makeTheButter() {
   place("leaf", bowlOf(bits(rgb(0x6fae6c)), palette::mint), {560, 320, 0.8F});
   place("spatula", props::frostingSpatula(rgb(0xe8605a)), {676, 404, 1, -24});
 
-  press(304, "sPannel.s1").hint(13, "Switch the hob on").tooltip("fr_on", "Switch", {104, 383.7}).then(lightTheRing());
+  press(304, "sPannel.s1").hint(13, "Switch the hob on").tooltip("fr_on", "Switch", {271, 396}).then(lightTheRing());
   take(309, "butter", "dButter")
       .to("sPannel.saucePan")
       .hint(14, "Pour in the melted butter")
@@ -144,10 +144,7 @@ void Step2_MeatloafCake::makeTheButter() {
       .hint(18, "Tap to stir")
       .then(with("spatula", stirTo(garlicButter, 0.4F)))
       .sound(SOUND_MIXINGSOUND, 337, 375);
-  press(398, "sPannel.s1")
-      .hint(19, "Switch the hob off")
-      .tooltip("fr_off", "Switch", {104, 383.7})
-      .then(putOutTheRing());
+  press(398, "sPannel.s1").hint(19, "Switch the hob off").tooltip("fr_off", "Switch", {271, 396}).then(putOutTheRing());
 }
 
 void Step2_MeatloafCake::finishTheMash() {
