@@ -24,6 +24,9 @@ inline constexpr std::array catalogue{
     Listed{"strawberry", true, true},
     Listed{"easter", true, true},
     Listed{"apple", true, true},
+    Listed{"peanut", true, true},
+    Listed{"darkchocolate", true, true},
+    Listed{"cupcakes", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
@@ -39,6 +42,8 @@ inline constexpr std::array catalogue{
     Listed{"mixer", false, true},
     Listed{"mixing", false, true},
     Listed{"water", false, true},
+    Listed{"door", false, false},
+    Listed{"spray", false, false},
 };
 
 }  // namespace meter
