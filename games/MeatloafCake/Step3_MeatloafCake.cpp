@@ -190,13 +190,26 @@ void Step3_MeatloafCake::fillThePans() {
   const auto loads = pans().openWhile([](Thing& pan) { return dynamic_cast<Vessel&>(pan).level() < fullPan; });
   const auto finishes = pans().openWhile(
       [this](Thing& pan) { return dynamic_cast<Vessel&>(pan).level() >= fullPan && !smoothed_.contains(&pan); });
+  // Over a pan, its name shows while it still takes what the stop offers.
+  const auto full = [this](const char* pan) { return dynamic_cast<Vessel&>(worktop().thing(pan)).level() >= fullPan; };
+  const auto smoothedAlready = [this](const char* pan) { return smoothed_.contains(&worktop().thing(pan)); };
+  const struct {
+    const char* pan = "";
+    const char* area = "";
+    Point at;
+  } panTips[]{{"phit1", "hit1", {390, 330}}, {"phit2", "hit2", {600, 330}}};
+  for (const auto& tip : panTips) {
+    const char* pan = tip.pan;
+    tooltips().add({"fr_cakePan", tip.area, "Cake pan", tip.at, [full, pan] { return !full(pan); }});
+    tooltips().add(
+        {"fr_cakePan11", tip.area, "Cake pan", tip.at, [smoothedAlready, pan] { return !smoothedAlready(pan); }});
+  }
   const auto load = [&](int frame, int hint, const char* words) {
+    labelAlone(frame, "fr_cakePan");
     press(frame, loads)
         .holding("spatula", "dSpatula")
         .unscored()
         .hint(hint, words)
-        .tooltip("fr_cakePan", "Cake pan", {390, 330}, "hit1")
-        .tooltip("fr_cakePan", "Cake pan", {600, 330}, "hit2")
         .then(spreadIntoPan(mixedLoaf, loadSize));
   };
   const auto scoopAgain = [&](int frame, int hint) {
@@ -215,12 +228,11 @@ void Step3_MeatloafCake::fillThePans() {
   scoopAgain(462, 24);
   load(464, 25, "Fill the last one up");
   const auto smooth = [&](int frame, int hint, const char* words, const Move& afterwards) {
+    labelAlone(frame, "fr_cakePan11");
     press(frame, finishes)
         .holding("spatula", "dSpatula")
         .unscored()
         .hint(hint, words)
-        .tooltip("fr_cakePan11", "Cake pan", {390, 330}, "hit1")
-        .tooltip("fr_cakePan11", "Cake pan", {600, 330}, "hit2")
         .then((cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >> afterwards);
   };
   smooth(465, 26, "Smooth the top of a pan", pause(0));

@@ -107,6 +107,10 @@ TEST_F(MeatloafCake, ThePansTakeTwoLoadsEachInAnyOrderThenOneSmoothing) {
   EXPECT_EQ(frame(), 459);
   pressOn("yBowl");
   ASSERT_EQ(frame(), 461);
+  app.move(on("phit2"));
+  EXPECT_EQ(fact("tooltip"), "Cake pan");
+  app.move(on("phit1"));
+  EXPECT_EQ(fact("tooltip"), "") << "a full pan is not named while loads are offered";
   app.tap(on("phit1"));
   app.tick(5);
   EXPECT_EQ(frame(), 461) << "a full pan takes no more";
