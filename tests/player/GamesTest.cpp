@@ -68,6 +68,11 @@ const std::vector<GameFigures> games{
       {.level = 2, .seconds = 80, .points = 1200, .bonusFactor = 10},
       {.level = 3, .seconds = 80, .points = 2200, .bonusFactor = 18},
       {.level = 4, .seconds = 70, .points = 2000, .bonusFactor = 20}}},
+    {"MeatloafCake",
+     31,
+     15,
+     1,
+     {{1, 80, 2500}, {2, 100, 2400}, {3, 130, 3600}, {.level = 4, .seconds = 90, .points = 2000, .bonusFactor = 8}}},
 };
 
 struct Way {
