@@ -1,0 +1,133 @@
+#include "games/CandyCake/Step1_CandyCake.h"
+
+#include "games/CandyCake/Props.h"
+#include "games/CandyCake/Rules.h"
+#include "games/CandyCake/Sounds.h"
+#include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Mixing.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Pantry.h"
+
+namespace candy {
+namespace {
+
+using namespace kitchen;
+
+constexpr Pose middle{402, 436};
+constexpr Colour eggWhite = rgb(0xf4f1e4);
+constexpr Colour wetMix = rgb(0xf7eccd);
+constexpr Colour sprinkleBatter = rgb(0xfff4e2);
+
+}  // namespace
+
+Step1_CandyCake::Step1_CandyCake() : Level("Step1_CandyCake", levelRules(90, 10)) {
+  mixTheEggWhites();
+  mixTheBatter();
+  end(241);
+}
+
+void Step1_CandyCake::mixTheEggWhites() {
+  scene(1);
+  place("cloth", props::cloth(palette::lilac), middle);
+  place("bowl", props::mixingBowl(palette::mint), Pose{402, 436, 0.85});
+  place("blender", props::handMixer(palette::coral), HandMixer::lying(96, 338));
+  place("milk", props::milkBottle("Milk"), {574, 436});
+  place("egg", props::smallBowl(palette::butter, liquid(eggWhite), 0.8F), {684, 446});
+  place("almond", almondExtract(), {240, 446});
+  place("vanilla", props::vanilla(), {150, 452});
+
+  hintBox(12, hintBoxTicks);
+  press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {522.55, 183.65}).then(uncap());
+  take(14, "milk", "dMilk").to("bowl").hint(2, "Pour in the milk").then(pour({.upTo = 0.25F}));
+  take(24, "egg", "dEgg")
+      .to("bowl")
+      .hint(3, "Add the egg whites")
+      .tooltip("Egg Whites", "Egg whites", {603.85, 320.45})
+      .then(pour({.upTo = 0.45F, .afterwards = setDownAt({684, 446})}));
+  press(34, "almond")
+      .hint(4, "Open the almond extract")
+      .tooltip("Almond Extract", "Almond extract", {236.35, 315.45})
+      .then(uncap());
+  take(35, "almond", "dAlmond").to("bowl").hint(5, "Add a few drops of almond").then(drip());
+  press(45, "vanilla")
+      .hint(6, "Open the vanilla")
+      .tooltip("Vanilla Extract", "Vanilla extract", {123.7, 295.6})
+      .then(uncap());
+  take(46, "vanilla", "dVanilla").to("bowl").hint(7, "Add a few drops of vanilla").then(drip());
+  take(56, "blender", "dBlender")
+      .to("bowl")
+      .hint(8, "Put the mixer in the bowl")
+      .tooltip("Electric blender", "Electric mixer", {262.55, 185.45})
+      .then(dipMixer());
+  press(62, "blender")
+      .unlit()
+      .hint(9, "Tap to mix")
+      .then(mixTo(liquid(wetMix), 0.5F))
+      .sound(MIXING_SOUND1, 63, 94);
+}
+
+void Step1_CandyCake::mixTheBatter() {
+  scene(96, 12);
+  place("cloth2", props::cloth(palette::sky), middle);
+  place("bigBowl", props::mixingBowl(palette::coral), middle);
+  call(96, "pBowl", "bowl");
+  keep("bowl", Pose{122, 446, 0.62});
+  keep("blender", HandMixer::lying(96, 330));
+  place("cakeFlour", cakeFlour(), {690, 438});
+  place("sugar", props::sugar(), {574, 446});
+  place("baking", props::shaker("Baking\npowder", powder(palette::white)), {596, 342});
+  place("sbowl1", rainbowSprinkles(), {254, 446});
+  place("butter", props::butter(palette::sky), {236, 352, 1.05});
+
+  take(102, "cakeFlour", "dCakeFlour")
+      .to("bigBowl")
+      .hint(10, "Pour in the cake flour")
+      .tooltip("Cake Flour", "Cake flour", {657.8, 183.05})
+      .then(pour({.amount = 1.3F}));
+  take(110, "sugar", "dSugar")
+      .to("bigBowl")
+      .hint(11, "Pour in the sugar")
+      .tooltip("Granulated Sugar", "Granulated sugar", {599.55, 328.65})
+      .then(pour());
+  take(119, "baking", "dBakingPowder")
+      .to("bigBowl")
+      .hint(12, "Shake in the baking powder")
+      .tooltip("Baking Powder", "Baking powder", {550.55, 186.3})
+      .then(shake());
+  take(129, "sbowl1", "dSbowl")
+      .to("bigBowl")
+      .hint(13, "Add the rainbow sprinkles")
+      .tooltip("Rainbow Sprinkles", "Rainbow sprinkles", {191, 331.3})
+      .then(pour({.afterwards = setDownAt({254, 446})}));
+  blend(136, 141, 14, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, 166);
+  take(168, "butter.butter", "dButter")
+      .to("bigBowl")
+      .hint(16, "Add the salted butter")
+      .tooltip("Salted Butter", "Salted butter", {191.95, 331.6})
+      .then(plopIn());
+  blend(174, 180, 17, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, 188);
+  take(189, "pBowl", "dPbowl")
+      .to("bigBowl")
+      .hint(19, "Pour in the egg mixture")
+      .tooltip("Egg mixture", "Egg mixture", {608.85, 309.45})
+      .then(pour({.upTo = 0.7F, .afterwards = setDownAt({122, 446, 0.62})}));
+  blend(196, 201, 20, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, 236);
+}
+
+void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result, float level, int soundUntil) {
+  take(takeFrame, "blender", "dBlender")
+      .to("bigBowl")
+      .hint(hint, "Put the mixer in the bowl")
+      .tooltip("Electric blender", "Electric mixer", {262.55, 185.45})
+      .then(dipMixer());
+  press(pressFrame, "blender")
+      .unlit()
+      .hint(hint + 1, "Tap to mix")
+      .then(mixTo(result, level))
+      .sound(MIXING_SOUND1, pressFrame + 1, soundUntil);
+}
+
+}  // namespace candy
