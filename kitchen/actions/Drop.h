@@ -21,6 +21,9 @@ class Drop final : public Row<Drop> {
   Drop& staysInHandOver(std::vector<std::string> areas);
   /// Any miss leaves the thing in the hand.
   Drop& staysInHand();
+  /// It is put down by a second press, as in a level carried tap by tap, whichever way its own level carries.
+  Drop& byTaps();
+  bool tapByTap() const;
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -30,13 +33,13 @@ class Drop final : public Row<Drop> {
 
  private:
   Offer::Gesture gesture() const override { return tapByTap() ? Offer::Gesture::tap : Offer::Gesture::release; }
-  bool tapByTap() const;
   bool nearMiss() const;
 
   Take* take_;
   std::optional<Tool> tool_;
   std::vector<std::string> nearAreas_;
   bool staysInHand_ = false;
+  bool byTaps_ = false;
 };
 
 }  // namespace kitchen

@@ -34,7 +34,8 @@ HintPicture Take::hintPicture() const {
 }
 
 Offer::Gesture Take::gesture() const {
-  return level_.rules().carrying == Carrying::tapTap ? Offer::Gesture::tap : Offer::Gesture::grab;
+  const bool byTaps = drop_ ? drop_->tapByTap() : level_.rules().carrying == Carrying::tapTap;
+  return byTaps ? Offer::Gesture::tap : Offer::Gesture::grab;
 }
 
 void Take::undo() {

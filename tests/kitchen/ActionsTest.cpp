@@ -30,6 +30,20 @@ TEST_F(Actions, ATakeEarnsNothingAndADropCountsWhenTheCopyOverlapsTheTarget) {
   EXPECT_EQ(thing("egg").holder(), &thing("bowl"));
 }
 
+TEST_F(Actions, ADropPutDownByTapsInALevelThatDragsWaitsForAPressOnTheTarget) {
+  start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").byTaps(); });
+  rig.tick(10);
+  rig.tap(egg);
+  rig.move(bowl);
+  rig.tap(pan);
+  EXPECT_EQ(points(), 0) << "neither the release of the take nor a press away from the bowl puts it down";
+  EXPECT_EQ(carried(), "dEgg");
+  EXPECT_EQ(frame(), 4);
+  rig.tap(bowl);
+  EXPECT_EQ(points(), 100);
+  EXPECT_EQ(carried(), "");
+}
+
 TEST_F(Actions, WhatTheArmedRowIsToChangeHasItsPartsReadiedWhileItIsArmed) {
   start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").hint(5, "Add the egg"); });
   EXPECT_FALSE(thing("egg").partsAhead);
