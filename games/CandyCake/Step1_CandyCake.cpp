@@ -78,9 +78,9 @@ void Step1_CandyCake::mixTheBatter() {
   keep("blender", HandMixer::lying(96, 330));
   place("cakeFlour", cakeFlour(), {690, 438});
   place("sugar", props::sugar(), {574, 446});
-  place("baking", props::shaker("Baking\npowder", powder(palette::white)), {596, 342});
+  place("baking", props::shaker("Baking\npowder", powder(palette::white)), {590, 336});
   place("sbowl1", rainbowSprinkles(), {254, 446});
-  place("butter", props::butter(palette::sky), {236, 352, 1.05});
+  place("butter", props::butter(palette::sky), {706, 334, 1.05});
 
   take(102, "cakeFlour", "dCakeFlour")
       .to("bigBowl")
