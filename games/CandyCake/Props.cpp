@@ -11,9 +11,7 @@ std::unique_ptr<Ingredient> almondExtract() {
   return std::make_unique<Ingredient>("CandyCake/almond", liquid(rgb(0xe9c28a)), 115);
 }
 
-std::unique_ptr<Ingredient> cakeFlour() {
-  return props::paperBag("Cake\nflour", powder(rgb(0xfffaee)), rgb(0xb9e3f7));
-}
+std::unique_ptr<Ingredient> cakeFlour() { return props::paperBag("Cake\nflour", powder(rgb(0xfffaee)), rgb(0xb9e3f7)); }
 
 std::unique_ptr<Vessel> rainbowSprinkles() {
   return props::smallBowl(palette::sky, withPieces(bits(rgb(0xff7fb3)), rgb(0x6fc8ff)), 0.8F);

@@ -62,11 +62,7 @@ void Step1_CandyCake::mixTheEggWhites() {
       .hint(8, "Put the mixer in the bowl")
       .tooltip("Electric blender", "Electric mixer", {262.55, 185.45})
       .then(dipMixer());
-  press(62, "blender")
-      .unlit()
-      .hint(9, "Tap to mix")
-      .then(mixTo(liquid(wetMix), 0.5F))
-      .sound(MIXING_SOUND1, 63, 94);
+  press(62, "blender").unlit().hint(9, "Tap to mix").then(mixTo(liquid(wetMix), 0.5F)).sound(MIXING_SOUND1, 63, 94);
 }
 
 void Step1_CandyCake::mixTheBatter() {

@@ -152,20 +152,21 @@ void Step3_CandyCake::makeACandy() {
 
   const auto lay = [this](const Cast& cast) {
     candyColour_ = colourIn_.at(&cast.item());
-    for (const char* piece : {"pad.ball", "pad.log", "pad.candy"}) cast.worktop.thing(piece).colour("fondant", candyColour_);
+    for (const char* piece : {"pad.ball", "pad.log", "pad.candy"})
+      cast.worktop.thing(piece).colour("fondant", candyColour_);
     cast.worktop.thing("pad.ball").visible = true;
     auto& bowl = cast.item<Vessel>();
     bowl.fill(bowl.food(), 0);
   };
-  take(116, amongBowls(), "dRoll")
-      .hint("Choose a colour for the candy")
-      .to("pad")
-      .byTaps()
-      .then(cue(lay) >> goHome());
-  press(120, "pad").hint("Roll it into a log").tooltip("rolling", "Fondant", {330, 340}).then(
-      nudge() + showing("pad.ball", false) + showing("pad.log"));
-  press(126, "pad.log").hint("Shape the candy").tooltip("candyshape", "Fondant log", {330, 350}).then(
-      nudge() + showing("pad.log", false) + showing("pad.candy"));
+  take(116, amongBowls(), "dRoll").hint("Choose a colour for the candy").to("pad").byTaps().then(cue(lay) >> goHome());
+  press(120, "pad")
+      .hint("Roll it into a log")
+      .tooltip("rolling", "Fondant", {330, 340})
+      .then(nudge() + showing("pad.ball", false) + showing("pad.log"));
+  press(126, "pad.log")
+      .hint("Shape the candy")
+      .tooltip("candyshape", "Fondant log", {330, 350})
+      .then(nudge() + showing("pad.log", false) + showing("pad.candy"));
   take(132, "pad.candy", "gRoll").hint("Put the candy on the plate").to("plate").byTaps();
   wait(134, "plate").hint("Let it set").counting({.period = 200, .from = 4, .to = -1});
   // The bowls that were not chosen are put away empty.
@@ -233,8 +234,8 @@ void Step3_CandyCake::topTheMuffinCake() {
   plate.hold("crush", fondant("CandyCake/crushTopping"), onPlate.moved({0, -8}));
   plate.hold("frost", fondant("CandyCake/frostingSwirl"), onPlate.moved({0, -54}));
   plate.hold("berry", fondant("props/strawberry"), onPlate.moved({0, -64}));
-  place("ballBowl", props::smallBowl(palette::sky), {270, 330, 0.8F}).hold("ball",
-                                                                           std::make_unique<Thing>("CandyCake/chocolateBall"));
+  place("ballBowl", props::smallBowl(palette::sky), {270, 330, 0.8F})
+      .hold("ball", std::make_unique<Thing>("CandyCake/chocolateBall"));
   place("sauce", std::make_unique<Ingredient>("props/oilBottle", liquid(chocolate)), {560, 318});
   place("crush", props::smallBowl(palette::coral, bits(chocolate), 0.7F), {670, 446, 0.8F});
   auto bag = props::pipingBag();
@@ -242,7 +243,8 @@ void Step3_CandyCake::topTheMuffinCake() {
   bag->setOpened(1);
   bag->setTied(1);
   call(234, "bag1", place("glass", props::bagGlass(), {680, 330, 0.8F}).hold("bag1", std::move(bag)));
-  place("bowl1", props::smallBowl(palette::butter), {140, 330, 0.8F}).hold("itms", std::make_unique<Thing>("props/strawberry"));
+  place("bowl1", props::smallBowl(palette::butter), {140, 330, 0.8F})
+      .hold("itms", std::make_unique<Thing>("props/strawberry"));
 
   take(240, "cup", "dCup")
       .to("plate2")
@@ -254,8 +256,10 @@ void Step3_CandyCake::topTheMuffinCake() {
       .hint("Add a chocolate ball")
       .tooltip("ball", "Chocolate ball", {270, 280})
       .then((showing("ballBowl.ball", false) + showing("plate2.ball")) >> goHome());
-  press(258, "sauce").hint("Open the chocolate syrup").tooltip("chocolate syrup", "Chocolate syrup", {560, 206}).then(
-      uncap());
+  press(258, "sauce")
+      .hint("Open the chocolate syrup")
+      .tooltip("chocolate syrup", "Chocolate syrup", {560, 206})
+      .then(uncap());
   take(259, "sauce", "dSauce").to("plate2").hint("Pour on the syrup").then(showing("plate2.syrup") >> goHome());
   take(266, "crush", "dCrush")
       .to("plate2")

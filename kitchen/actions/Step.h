@@ -158,6 +158,11 @@ class Row : public Step {
     scored_ = false;
     return self();
   }
+  /// Earns the level's points, even for a take, which otherwise earns nothing.
+  Self& scored() {
+    scored_ = true;
+    return self();
+  }
   Self& lit(bool lit = true) {
     lit_ = lit;
     return self();
