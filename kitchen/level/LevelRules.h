@@ -55,6 +55,9 @@ struct LevelRules {
   Carrying carrying = Carrying::dragAndRelease;
   bool rollOutReleases = false;
   bool soundToggle = false;
+  /// Where the game's toggle ignores presses while a thing is carried: whether a tool that a step put into the hand
+  /// counts as carried too.
+  bool toggleIgnoresToolsInHand = false;
   /// Whether the points so far are shown beside the clock.
   bool showsScore = false;
 
