@@ -17,7 +17,9 @@ inline kitchen::LevelRules levelRules(int seconds, int bonusFactor, kitchen::Too
           .glow = stage::Glow{glowGreen, 9, 10, 3},
           .choiceGlow = stage::Glow{glowGreen, 10, 10, 3},
           .tooltips = tooltips,
-          .soundToggle = true};
+          .soundToggle = true,
+          // A spatula, a spoon or the glue that a step hands over is carried as much as a thing that was taken.
+          .toggleIgnoresToolsInHand = true};
 }
 
 }  // namespace candy

@@ -24,7 +24,7 @@ constexpr Pose bowlSpot{132, 446, 0.8};
 
 }  // namespace
 
-Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10, {.hidesUnderOtherLabels = true})) {
+Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)) {
   frostTheCakes();
   decorate();
   end(205);
