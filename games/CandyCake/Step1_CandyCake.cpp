@@ -40,27 +40,27 @@ void Step1_CandyCake::mixTheEggWhites() {
   place("vanilla", props::vanilla(), {150, 452});
 
   hintBox(12, hintBoxTicks);
-  press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {522.55, 183.65}).then(uncap());
+  press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {574, 300}).then(uncap());
   take(14, "milk", "dMilk").to("bowl").hint(2, "Pour in the milk").then(pour({.upTo = 0.25F}));
   take(24, "egg", "dEgg")
       .to("bowl")
       .hint(3, "Add the egg whites")
-      .tooltip("Egg Whites", "Egg whites", {603.85, 320.45})
+      .tooltip("Egg Whites", "Egg whites", {684, 378})
       .then(pour({.upTo = 0.45F, .afterwards = setDownAt({684, 446})}));
   press(34, "almond")
       .hint(4, "Open the almond extract")
-      .tooltip("Almond Extract", "Almond extract", {236.35, 315.45})
+      .tooltip("Almond Extract", "Almond extract", {240, 340})
       .then(uncap());
   take(35, "almond", "dAlmond").to("bowl").hint(5, "Add a few drops of almond").then(drip());
   press(45, "vanilla")
       .hint(6, "Open the vanilla")
-      .tooltip("Vanilla Extract", "Vanilla extract", {123.7, 295.6})
+      .tooltip("Vanilla Extract", "Vanilla extract", {150, 346})
       .then(uncap());
   take(46, "vanilla", "dVanilla").to("bowl").hint(7, "Add a few drops of vanilla").then(drip());
   take(56, "blender", "dBlender")
       .to("bowl")
       .hint(8, "Put the mixer in the bowl")
-      .tooltip("Electric blender", "Electric mixer", {262.55, 185.45})
+      .tooltip("Electric blender", "Electric mixer", {120, 270})
       .then(dipMixer());
   press(62, "blender").unlit().hint(9, "Tap to mix").then(mixTo(liquid(wetMix), 0.5F)).sound(MIXING_SOUND1, 63, 94);
 }
@@ -81,34 +81,34 @@ void Step1_CandyCake::mixTheBatter() {
   take(102, "cakeFlour", "dCakeFlour")
       .to("bigBowl")
       .hint(10, "Pour in the cake flour")
-      .tooltip("Cake Flour", "Cake flour", {657.8, 183.05})
+      .tooltip("Cake Flour", "Cake flour", {690, 330})
       .then(pour({.amount = 1.3F}));
   take(110, "sugar", "dSugar")
       .to("bigBowl")
       .hint(11, "Pour in the sugar")
-      .tooltip("Granulated Sugar", "Granulated sugar", {599.55, 328.65})
+      .tooltip("Granulated Sugar", "Granulated sugar", {574, 352})
       .then(pour());
   take(119, "baking", "dBakingPowder")
       .to("bigBowl")
       .hint(12, "Shake in the baking powder")
-      .tooltip("Baking Powder", "Baking powder", {550.55, 186.3})
+      .tooltip("Baking Powder", "Baking powder", {590, 262})
       .then(shake());
   take(129, "sbowl1", "dSbowl")
       .to("bigBowl")
       .hint(13, "Add the rainbow sprinkles")
-      .tooltip("Rainbow Sprinkles", "Rainbow sprinkles", {191, 331.3})
+      .tooltip("Rainbow Sprinkles", "Rainbow sprinkles", {254, 386})
       .then(pour({.afterwards = setDownAt({254, 446})}));
   blend(136, 141, 14, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, 166);
   take(168, "butter.butter", "dButter")
       .to("bigBowl")
       .hint(16, "Add the salted butter")
-      .tooltip("Salted Butter", "Salted butter", {191.95, 331.6})
+      .tooltip("Salted Butter", "Salted butter", {706, 292})
       .then(plopIn());
   blend(174, 180, 17, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, 188);
   take(189, "pBowl", "dPbowl")
       .to("bigBowl")
       .hint(19, "Pour in the egg mixture")
-      .tooltip("Egg mixture", "Egg mixture", {608.85, 309.45})
+      .tooltip("Egg mixture", "Egg mixture", {122, 392})
       .then(pour({.upTo = 0.7F, .afterwards = setDownAt({122, 446, 0.62})}));
   blend(196, 201, 20, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, 236);
 }
@@ -117,7 +117,7 @@ void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result
   take(takeFrame, "blender", "dBlender")
       .to("bigBowl")
       .hint(hint, "Put the mixer in the bowl")
-      .tooltip("Electric blender", "Electric mixer", {262.55, 185.45})
+      .tooltip("Electric blender", "Electric mixer", {120, 270})
       .then(dipMixer());
   press(pressFrame, "blender")
       .unlit()

@@ -21,10 +21,10 @@ constexpr Colour green = rgb(0x4cb85c);
 constexpr Colour chocolate = rgb(0x5b3423);
 
 struct Bottle {
-  const char* name;
-  const char* words;
+  const char* name = nullptr;
+  const char* words = nullptr;
   Colour colour;
-  float x;
+  float x = 0;
 };
 constexpr Bottle bottles[] = {{"pColor", "Pink colour", rgb(0xff7fb3), 252},
                               {"gColor", "Green colour", green, 352},
