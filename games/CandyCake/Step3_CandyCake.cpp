@@ -48,6 +48,16 @@ Move showing(std::string path, bool shown = true) {
   return cue([path = std::move(path), shown](const Cast& cast) { cast.worktop.thing(path).visible = shown; });
 }
 
+/// The bottle that was poured puts its cap back on once it is home.
+Move capped() {
+  const Move recapping = recap();
+  return {recapping.ticks, [recapping](Motion& motion, const Cast& cast) {
+            Cast bottle = cast;
+            bottle.targetOrNull = cast.itemOrNull;
+            motion.perform(0, 1, recapping, bottle);
+          }};
+}
+
 std::unique_ptr<Thing> fondant(std::string_view picture) {
   auto piece = std::make_unique<Thing>(picture);
   piece->visible = false;
@@ -95,7 +105,7 @@ void Step3_CandyCake::colourTheFondant() {
         .to(white)
         .byTaps()
         .lit()
-        .then(pourTheColour >> goHome());
+        .then(pourTheColour >> goHome() >> capped());
   }
 }
 
@@ -106,7 +116,7 @@ void Step3_CandyCake::addTheGlue() {
   for (const int frame : {74, 76}) {
     bring(frame, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> backToHand());
   }
-  bring(78, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> setDownAt({664, bottlesY}));
+  bring(78, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> setDownAt({664, bottlesY}) >> capped());
 }
 
 Move Step3_CandyCake::kneadIn() {
