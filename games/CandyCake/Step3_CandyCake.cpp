@@ -88,15 +88,20 @@ void Step3_CandyCake::colourTheFondant() {
 
   hintBox(14, hintBoxTicks);
   const Choice closed = amongBottles("Box");
-  const Choice opened = amongBottles("");
+  // Only the bottle that was opened can be taken.
+  const Choice opened = amongBottles("").openWhile([this](Thing& bottle) { return opened_.contains(&bottle); });
   const Choice white = amongBowls();
-  const Move pourTheColour =
-      drip(4) + cue([this](const Cast& cast) { colourIn_[&cast.target()] = cast.item<Ingredient>().food.colour; });
+  const Move pourTheColour = drip(4) + cue([this](const Cast& cast) {
+                               colourIn_[&cast.target()] = cast.item<Ingredient>().food.colour;
+                               opened_.erase(&cast.item());
+                             });
   const char* openHints[] = {"Open a food colour", "Open another colour", "Open another colour",
                              "Open the last colour"};
   for (int pass = 0; pass < 4; ++pass) {
     const int frame = 15 + pass * 14;
-    Press& open = press(frame, closed).hint(openHints[pass]).then(uncap());
+    Press& open = press(frame, closed).hint(openHints[pass]).then(uncap() + cue([this](const Cast& cast) {
+                                                                    opened_.insert(&cast.target());
+                                                                  }));
     for (const Bottle& bottle : bottles) {
       open.tooltip("foodcolor", bottle.words, {bottle.x, bottlesY - 112}, bottle.name + std::string("Box"));
     }

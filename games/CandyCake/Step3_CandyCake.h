@@ -28,6 +28,7 @@ class Step3_CandyCake final : public kitchen::Level {
   kitchen::Move kneadIn();
 
   std::map<const kitchen::Thing*, stage::Colour> colourIn_;
+  std::set<const kitchen::Thing*> opened_;
   /// The colour of the bowl that the candy is made from.
   stage::Colour candyColour_;
 };

@@ -51,6 +51,10 @@ TEST_P(CandyColours, TheBowlChosenForTheCandyDecidesTheColourOfTheBoardAndThePla
     const int before = points();
     app.tap(on(pour.bottle));
     waitOn(opening);
+    for (const Pour& other : pours) {
+      if (other.bottle != pour.bottle) app.tap(on(other.bottle));
+    }
+    EXPECT_EQ(fact("carried"), "") << "only the open bottle can be taken";
     app.tap(on(pour.bottle));
     app.tap(nowhere);
     EXPECT_EQ(frame(), opening + 2) << "a press away from the bowls keeps the bottle in the hand";
