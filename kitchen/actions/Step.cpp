@@ -35,7 +35,7 @@ void Step::arm() {
 void Step::disarm() {
   for (const Spot& spot : std::exchange(spots_, {})) {
     for (const Ref<Node>& glowing : spot.glowing) {
-      if (glowing) glowing->glow.reset();
+      if (glowing && !staysLit_) glowing->glow.reset();
     }
     spot.area->drop();
   }
