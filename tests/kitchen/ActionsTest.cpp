@@ -96,6 +96,32 @@ TEST_F(Actions, APressCountsOnceAndOnlyOnItsTarget) {
   EXPECT_EQ(points(), 100);
 }
 
+TEST_F(Actions, ARowOnTheDrawnShapeTakesNoPressInItsBoxOffWhatItDraws) {
+  // A corner: a bar along the top of its box and one down its left, drawn clear. Its lower right is empty.
+  constexpr Point topBar{440, 178}, leftBar{425, 215}, emptyCorner{465, 215};
+  start([](Level& l) {
+    auto corner = std::make_unique<Thing>("", Rect{});
+    corner->add<stage::Fill>(Rect{-30, -30, 60, 20}, palette::white);
+    corner->add<stage::Fill>(Rect{-30, -30, 20, 60}, palette::white);
+    l.place("corner", std::move(corner), {450, 200}).alpha = 0;
+    l.press(1, "corner").onDrawnShape();
+    l.take(2, "egg", "dEgg").to("corner").byTaps().onDrawnShape();
+  });
+  rig.tick(3);
+  rig.tap(emptyCorner);
+  EXPECT_EQ(frame(), 1);
+  rig.tap(topBar);
+  EXPECT_EQ(points(), 100) << "what is drawn clear is tested all the same";
+
+  rig.tick(3);
+  rig.tap(egg);
+  rig.tap(emptyCorner);
+  EXPECT_EQ(carried(), "dEgg");
+  rig.tap(leftBar);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(points(), 200);
+}
+
 TEST_F(Actions, AToolFollowsThePointerWithNoButtonDownAndStaysInHandAfterAMiss) {
   start([](Level& l) {
     l.press(1, "bowl").holding("spoon", "dSpoon", {300, 200}).then(goHome());
