@@ -117,7 +117,8 @@ Oven& Step2_CandyCake::bakeThePans() {
         .tooltip("cake pan1", "Cake pan", {130, 330}, "hit1")
         .tooltip("cake pan1", "Cake pan", {350, 330}, "hit2")
         .to(places)
-        .byTaps();
+        .byTaps()
+        .onDrawnShape();
   }
   press(61, "oven.outLine").hint(12, "Close the oven").then(closeDoor());
   return oven;
@@ -148,6 +149,7 @@ void Step2_CandyCake::takeThemOut() {
   const Choice counter = Choice::among({{"counter1", "place1"}, {"counter2", "place2"}});
   for (const int frame : {79, 82}) {
     take(frame, baked, "dCakePan")
+        .onDrawnShape()
         .goesOn(playOn())
         .hint(frame == 79 ? 18 : 19, frame == 79 ? "Take a pan out" : "Take the other pan out")
         .to(counter)

@@ -149,6 +149,7 @@ void Step3_CandyCake::kneadTheBowls() {
         .tooltip("fondant", "Fondant", {bowlXs[2], bowlsY - 92}, "hit3")
         .tooltip("fondant", "Fondant", {bowlXs[3], bowlsY - 92}, "hit4")
         .unscored()
+        .onDrawnShape()
         .then(kneadIn());
   }
 }
@@ -173,7 +174,7 @@ void Step3_CandyCake::makeACandy() {
     auto& bowl = cast.item<Vessel>();
     bowl.fill(bowl.food(), 0);
   };
-  take(116, amongBowls(), "dRoll").hint("Choose a colour for the candy").to("pad").byTaps().then(cue(lay) >> goHome());
+  take(116, amongBowls(), "dRoll").onDrawnShape().hint("Choose a colour for the candy").to("pad").byTaps().then(cue(lay) >> goHome());
   press(120, "pad")
       .hint("Roll it into a log")
       .tooltip("rolling", "Fondant", {330, 340})
