@@ -22,6 +22,15 @@ constexpr Pose standSpot{400, 436};
 constexpr Pose spatulaSpot{218, 352, 1, -28};
 constexpr Pose bowlSpot{132, 446, 0.8};
 
+/// What the bowl held is on the cake now: it goes home empty, and so shows that it is done although it keeps its glow.
+Move emptied() {
+  return cue([](const Cast& cast) {
+    auto& bowl = cast.item<Vessel>();
+    bowl.mixIn(1);
+    bowl.fill(bowl.food(), 0);
+  });
+}
+
 }  // namespace
 
 Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)) {
@@ -30,6 +39,7 @@ Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)
   end(205);
 }
 
+// What the player takes keeps its glow once it has been given it, all but the gems' bowl, which loses it on the drop.
 void Step4_CandyCake::frostTheCakes() {
   scene(1);
   place("cloth", props::cloth(palette::sky), standSpot);
@@ -42,12 +52,14 @@ void Step4_CandyCake::frostTheCakes() {
 
   hintBox(10, hintBoxTicks);
   take(11, "plate.bcake", "dBcake")
+      .staysLit()
       .to("stand")
       .hint(1, "Set a cake on the stand")
       .tooltip("cake1", "Sprinkle cake", {660, 276})
       .then(stack());
   frostInTwoPasses(22, 2, "spatula", {218, 260});
   take(78, "plate.scake", "dScake")
+      .staysLit()
       .to("stand")
       .hint(6, "Stack the other cake on top")
       .tooltip("cake2", "Sprinkle cake", {660, 300})
@@ -57,6 +69,7 @@ void Step4_CandyCake::frostTheCakes() {
 
 void Step4_CandyCake::frostInTwoPasses(int first, int hint, const std::string& cakeLabel, Point tooltipAt) {
   take(first, "spatula", "dSpatula")
+      .staysLit()
       .to("bowl")
       .hint(hint, "Scoop up some frosting")
       .tooltip(cakeLabel, "Spatula", tooltipAt)
@@ -82,22 +95,25 @@ void Step4_CandyCake::decorate() {
   place("plate1", props::plate(), {684, 440, 0.8}).hold("cake", std::make_unique<Thing>("CandyCake/muffinCake"));
 
   take(152, "plate2", "dRolls")
+      .staysLit()
       .to("stand")
       .hint(11, "Put the candies round the edge")
       .tooltip("candy", "Fondant candies", {118, 350})
-      .then(layOn("CandyCake/candy", ringOnTop(8, 0.8F)) >> goHome());
+      .then(layOn("CandyCake/candy", ringOnTop(8, 0.8F)) >> emptied() >> goHome());
   take(164, "sbowl99", "dMarbles")
       .to("stand")
       .hint(12, "Scatter the gems")
       .tooltip("gems", "Gems", {246, 250})
-      .then(layOn("CandyCake/gem", ringOnTop(6, 0.5F, 30)) >> goHome());
+      .then(layOn("CandyCake/gem", ringOnTop(6, 0.5F, 30)) >> emptied() >> goHome());
   take(176, "cbowl", "dCakes")
+      .staysLit()
       .to("stand")
       .hint(13, "Add the fondant cakes")
       .tooltip("fondant", "Fondant cakes", {580, 250})
-      .then(layOn("CandyCake/fondantCake", ringOnTop(3, 0.3F, 60)) >> goHome());
+      .then(layOn("CandyCake/fondantCake", ringOnTop(3, 0.3F, 60)) >> emptied() >> goHome());
   const auto fromThePlate = [](const Cast& cast) { cast.worktop.thing("plate1.cake").visible = false; };
   take(188, "plate1", "dCake")
+      .staysLit()
       .to("stand")
       .hint(14, "Crown it with the muffin cake")
       .tooltip("muffine", "Muffin fondant cake", {684, 330})

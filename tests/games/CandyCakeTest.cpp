@@ -142,4 +142,29 @@ TEST_F(CandyCakeLevels, TheSoundToggleIgnoresPressesWhileASpatulaIsHandedOverAsW
   }
 }
 
+TEST_F(CandyCakeLevels, ABowlIsKneadedOnlyByAPressOnWhatItDraws) {
+  playTo(3, 84);
+  kitchen::Thing& bowl = thing("phit1");
+  const stage::Rect box = bowl.toStage()(bowl.touchBox());
+  const Point corner{box.x + 2, box.y + 2};
+  ASSERT_FALSE(bowl.hitTestShape(corner)) << "a clear corner of the bowl's box";
+  app.tap(corner);
+  app.tick();
+  EXPECT_EQ(frame(), 84);
+  app.tap(on("phit1"));
+  app.tick();
+  EXPECT_NE(frame(), 84);
+}
+
+TEST_F(CandyCakeLevels, WhatIsTakenInLevelFourKeepsItsGlowAllButTheGemsBowl) {
+  playTo(4, 164);
+  EXPECT_TRUE(thing("plate2").glow) << "the candies' bowl";
+  EXPECT_TRUE(thing("sbowl99").glow);
+  playTo(4, 176);
+  EXPECT_FALSE(thing("sbowl99").glow);
+  EXPECT_TRUE(thing("plate2").glow);
+  EXPECT_TRUE(thing("cbowl").glow);
+  EXPECT_EQ(dynamic_cast<kitchen::Vessel&>(thing("plate2")).level(), 0) << "it went home empty";
+}
+
 }  // namespace
