@@ -1,5 +1,6 @@
 #include "games/CandyCake/Step3_CandyCake.h"
 
+#include "games/CandyCake/Props.h"
 #include "games/CandyCake/Rules.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Pouring.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace kitchen;
 
 constexpr Colour fondantWhite = rgb(0xfffdf6);
-constexpr Colour glueWhite = rgb(0xf4f1e4);
 constexpr Colour green = rgb(0x4cb85c);
 constexpr Colour chocolate = rgb(0x5b3423);
 
@@ -38,9 +38,13 @@ Choice amongBowls() {
   return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}, {"phit3", "hit3"}, {"phit4", "hit4"}});
 }
 
-Choice amongBottles(const std::string& suffix) {
+/// The cartons of food colour, or the bottles in them.
+Choice amongColours(bool bottlesInside) {
   std::vector<Target> targets;
-  for (const Bottle& bottle : bottles) targets.push_back({bottle.name, bottle.name + suffix});
+  for (const Bottle& bottle : bottles) {
+    const std::string box = bottle.name;
+    targets.push_back(bottlesInside ? Target{box + ".bottle", box} : Target{box, box + "Box"});
+  }
   return Choice::among(targets);
 }
 
@@ -83,13 +87,13 @@ void Step3_CandyCake::colourTheFondant() {
     place("phit" + std::to_string(bowl + 1), props::smallBowl(palette::butter, whipped(fondantWhite), 0.7F),
           {bowlXs[bowl], bowlsY, 0.9F});
   }
-  for (const Bottle& bottle : bottles) place(bottle.name, props::foodColour(bottle.colour), {bottle.x, bottlesY});
-  place("glue", std::make_unique<Ingredient>("props/oilBottle", liquid(glueWhite)), {664, bottlesY});
+  for (const Bottle& bottle : bottles) place(bottle.name, colourBox(bottle.colour), {bottle.x, bottlesY});
+  place("glue", edibleGlue(), {664, bottlesY});
 
   hintBox(14, hintBoxTicks);
-  const Choice closed = amongBottles("Box");
-  // Only the bottle that was opened can be taken.
-  const Choice opened = amongBottles("").openWhile([this](Thing& bottle) { return opened_.contains(&bottle); });
+  const Choice closed = amongColours(false);
+  // Only the bottle of the box that was opened can be taken.
+  const Choice opened = amongColours(true).openWhile([this](Thing& bottle) { return opened_.contains(&bottle); });
   const Choice white = amongBowls();
   const Move pourTheColour = drip(4) + cue([this](const Cast& cast) {
                                colourIn_[&cast.target()] = cast.item<Ingredient>().food.colour;
@@ -99,8 +103,8 @@ void Step3_CandyCake::colourTheFondant() {
                              "Open the last colour"};
   for (int pass = 0; pass < 4; ++pass) {
     const int frame = 15 + pass * 14;
-    Press& open = press(frame, closed).hint(openHints[pass]).then(uncap() + cue([this](const Cast& cast) {
-                                                                    opened_.insert(&cast.target());
+    Press& open = press(frame, closed).hint(openHints[pass]).then(openTheBox() + cue([this](const Cast& cast) {
+                                                                    opened_.insert(&bottleIn(cast.target()));
                                                                   }));
     for (const Bottle& bottle : bottles) {
       open.tooltip("foodcolor", bottle.words, {bottle.x, bottlesY - 112}, bottle.name + std::string("Box"));
@@ -174,7 +178,12 @@ void Step3_CandyCake::makeACandy() {
     auto& bowl = cast.item<Vessel>();
     bowl.fill(bowl.food(), 0);
   };
-  take(116, amongBowls(), "dRoll").onDrawnShape().hint("Choose a colour for the candy").to("pad").byTaps().then(cue(lay) >> goHome());
+  take(116, amongBowls(), "dRoll")
+      .onDrawnShape()
+      .hint("Choose a colour for the candy")
+      .to("pad")
+      .byTaps()
+      .then(cue(lay) >> goHome());
   press(120, "pad")
       .hint("Roll it into a log")
       .tooltip("rolling", "Fondant", {330, 340})
@@ -197,8 +206,8 @@ void Step3_CandyCake::makeACandy() {
 void Step3_CandyCake::makeTheMuffinCake() {
   scene(150, 12);
   keep("pad", Pose{400, 446});
-  place("color", props::foodColour(green), {560, 318});
-  place("glue2", std::make_unique<Ingredient>("props/oilBottle", liquid(glueWhite)), {650, 318});
+  place("color", colourBox(green), {560, 318});
+  place("glue2", edibleGlue(), {650, 318});
   place("bowl", props::smallBowl(palette::mint, whipped(fondantWhite), 0.7F), {150, 446});
   place("rollingPin", std::make_unique<Thing>("CandyCake/rollingPin"), {210, 330});
   Thing& cup = place("cup", std::make_unique<Thing>("CandyCake/muffinCup"), {664, 446});
@@ -206,8 +215,8 @@ void Step3_CandyCake::makeTheMuffinCake() {
   cup.hold("cake", fondant("CandyCake/pressedCake"));
   place("stamp", std::make_unique<Thing>("CandyCake/presser"), {380, 330});
 
-  press(156, "color").hint("Open the green colour").tooltip("gColor", "Green colour", {560, 206}).then(uncap());
-  take(157, "color", "dgColor").to("bowl").hint("Colour the fondant green").then(drip(4) >> goHome());
+  press(156, "color").hint("Open the green colour").tooltip("gColor", "Green colour", {560, 206}).then(openTheBox());
+  take(157, "color.bottle", "dgColor").to("bowl").hint("Colour the fondant green").then(drip(4) >> goHome());
   press(167, "glue2").hint("Open the edible glue").tooltip("Edible glue2", "Edible glue", {650, 206}).then(uncap());
   take(168, "glue2", "dglue").to("bowl").hint("Add a little glue").then(drip(2) >> goHome());
   press(178, "bowl")
@@ -252,7 +261,7 @@ void Step3_CandyCake::topTheMuffinCake() {
   plate.hold("berry", fondant("props/strawberry"), onPlate.moved({0, -64}));
   place("ballBowl", props::smallBowl(palette::sky), {270, 330, 0.8F})
       .hold("ball", std::make_unique<Thing>("CandyCake/chocolateBall"));
-  place("sauce", std::make_unique<Ingredient>("props/oilBottle", liquid(chocolate)), {560, 318});
+  place("sauce", chocolateSyrup(), {560, 318});
   place("crush", props::smallBowl(palette::coral, bits(chocolate), 0.7F), {670, 446, 0.8F});
   auto bag = props::pipingBag();
   bag->fill(whipped(fondantWhite), 0.9F);

@@ -54,8 +54,8 @@ TEST_P(CandyColours, TheBowlChosenForTheCandyDecidesTheColourOfTheBoardAndThePla
     for (const Pour& other : pours) {
       if (other.bottle != pour.bottle) app.tap(on(other.bottle));
     }
-    EXPECT_EQ(fact("carried"), "") << "only the open bottle can be taken";
-    app.tap(on(pour.bottle));
+    EXPECT_EQ(fact("carried"), "") << "only the open box's bottle can be taken";
+    app.tap(on(pour.bottle + std::string(".bottle")));
     app.tap(nowhere);
     EXPECT_EQ(frame(), opening + 2) << "a press away from the bowls keeps the bottle in the hand";
     app.tap(on(pour.bowl));
