@@ -33,7 +33,7 @@ PanPlace::PanPlace(std::string name, Rect area, float panScale)
   ghost_.decoration = true;
 }
 
-Pose PanPlace::seatFor(const Thing& /*guest*/) const { return {area_.centre().x, area_.bottom(), panScale_}; }
+Pose PanPlace::seatFor(const Thing& /*guest*/) const { return {0, 0, panScale_}; }
 
 namespace props {
 
@@ -51,7 +51,9 @@ void addPanPlaces(Appliance& oven, int count) {
   const float scale = std::min({1.0F, (width - gap) / pan.width, room.height / pan.height});
   for (int place = 0; place < count; ++place) {
     const float middle = room.x + width * (static_cast<float>(place) + 0.5F);
-    oven.hold("place" + std::to_string(place + 1), props::panPlace(scale), Pose{middle, room.bottom()});
+    // The pan's front stands on the floor of the room.
+    oven.hold("place" + std::to_string(place + 1), props::panPlace(scale),
+              Pose{middle, room.bottom() - pan.bottom() * scale});
   }
   oven.places = count;
 }

@@ -13,8 +13,8 @@ class PanPlace final : public Thing {
   /// How the free place shows its pan.
   static constexpr float ghostAlpha = 0.4F;
 
-  /// `area` is what the carried pan must be brought over, around the place's origin; the pan stands with its foot on
-  /// the middle of the area's bottom edge, at `panScale`.
+  /// `area` is what the carried pan must be brought over, around the place's origin, where the pan stands with its
+  /// foot, at `panScale`.
   PanPlace(std::string name, Rect area, float panScale = 1);
 
   bool isFree() const { return guests().empty(); }
