@@ -39,7 +39,9 @@ Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)
   end(205);
 }
 
-// What the player takes keeps its glow once it has been given it, all but the gems' bowl, which loses it on the drop.
+// No glow is taken off here, but the one on the gems' bowl. The spatula, which stays on show, keeps its glow; the
+// others lie on what is then put away (the cakes, now on the stand, and what the bowls held, now on the cake), where
+// they no longer show: the kitchen moves a thing itself rather than hide it, so their rows leave no glow behind.
 void Step4_CandyCake::frostTheCakes() {
   scene(1);
   place("cloth", props::cloth(palette::sky), standSpot);
@@ -52,14 +54,12 @@ void Step4_CandyCake::frostTheCakes() {
 
   hintBox(10, hintBoxTicks);
   take(11, "plate.bcake", "dBcake")
-      .staysLit()
       .to("stand")
       .hint(1, "Set a cake on the stand")
       .tooltip("cake1", "Sprinkle cake", {660, 276})
       .then(stack());
   frostInTwoPasses(22, 2, "spatula", {218, 260});
   take(78, "plate.scake", "dScake")
-      .staysLit()
       .to("stand")
       .hint(6, "Stack the other cake on top")
       .tooltip("cake2", "Sprinkle cake", {660, 300})
@@ -95,7 +95,6 @@ void Step4_CandyCake::decorate() {
   place("plate1", props::plate(), {684, 440, 0.8}).hold("cake", std::make_unique<Thing>("CandyCake/muffinCake"));
 
   take(152, "plate2", "dRolls")
-      .staysLit()
       .to("stand")
       .hint(11, "Put the candies round the edge")
       .tooltip("candy", "Fondant candies", {118, 350})
@@ -106,14 +105,12 @@ void Step4_CandyCake::decorate() {
       .tooltip("gems", "Gems", {246, 250})
       .then(layOn("CandyCake/gem", ringOnTop(6, 0.5F, 30)) >> emptied() >> goHome());
   take(176, "cbowl", "dCakes")
-      .staysLit()
       .to("stand")
       .hint(13, "Add the fondant cakes")
       .tooltip("fondant", "Fondant cakes", {580, 250})
       .then(layOn("CandyCake/fondantCake", ringOnTop(3, 0.3F, 60)) >> emptied() >> goHome());
   const auto fromThePlate = [](const Cast& cast) { cast.worktop.thing("plate1.cake").visible = false; };
   take(188, "plate1", "dCake")
-      .staysLit()
       .to("stand")
       .hint(14, "Crown it with the muffin cake")
       .tooltip("muffine", "Muffin fondant cake", {684, 330})

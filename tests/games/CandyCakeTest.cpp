@@ -156,15 +156,15 @@ TEST_F(CandyCakeLevels, ABowlIsKneadedOnlyByAPressOnWhatItDraws) {
   EXPECT_NE(frame(), 84);
 }
 
-TEST_F(CandyCakeLevels, WhatIsTakenInLevelFourKeepsItsGlowAllButTheGemsBowl) {
+TEST_F(CandyCakeLevels, InLevelFourTheSpatulaKeepsItsGlowAndTheGemsBowlLosesIt) {
+  playTo(4, 78);
+  EXPECT_TRUE(thing("spatula").glow) << "after the frosting of the first cake";
+  EXPECT_FALSE(thing("stand").glow);
   playTo(4, 164);
-  EXPECT_TRUE(thing("plate2").glow) << "the candies' bowl";
   EXPECT_TRUE(thing("sbowl99").glow);
   playTo(4, 176);
   EXPECT_FALSE(thing("sbowl99").glow);
-  EXPECT_TRUE(thing("plate2").glow);
-  EXPECT_TRUE(thing("cbowl").glow);
-  EXPECT_EQ(dynamic_cast<kitchen::Vessel&>(thing("plate2")).level(), 0) << "it went home empty";
+  EXPECT_EQ(dynamic_cast<kitchen::Vessel&>(thing("plate2")).level(), 0) << "the candies' bowl went home empty";
 }
 
 }  // namespace
