@@ -1,5 +1,6 @@
 #include "tests/games/InLevel.h"
 
+#include "kitchen/props/Oven.h"
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
 #include "stage/Picture.h"
@@ -108,11 +109,12 @@ TEST_F(CandyCakeLevels, TheLevelWaitsForItsHintBoxAndTheBakeShowsTwentyTwice) {
   EXPECT_EQ(fact("carried"), "") << "nothing can be taken while the hint box plays in";
   EXPECT_EQ(ticksOn(7), 55);
   playTo(2, 70);
-  std::vector<std::string> texts{fact("count")};
+  const auto& oven = dynamic_cast<kitchen::Oven&>(thing("oven"));
+  std::vector<std::string> texts{oven.display()};
   int ticks = 0;
   for (; frame() == 70 && ticks < 200; ++ticks) {
     app.tick();
-    texts.push_back(fact("count"));
+    texts.push_back(oven.display());
   }
   EXPECT_EQ(texts.front(), "20");
   EXPECT_NEAR(ticks, 21 * 160 * 30 / 1000.0, 1.5);
