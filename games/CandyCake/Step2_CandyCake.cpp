@@ -24,6 +24,8 @@ using namespace kitchen;
 constexpr Colour sprinkleBatter = rgb(0xfff4e2);
 constexpr Pose ovenSpot{614, 306};
 constexpr Pose panelSpot{300, 438};
+/// Just above the oven.
+constexpr Point countSpot{614, 150};
 constexpr Pose firstPan{190, 420};
 constexpr Pose secondPan{410, 420};
 
@@ -132,7 +134,7 @@ void Step2_CandyCake::setTheOven(Oven& oven) {
   press(69, "ovenButton.onBtn").unscored().hint(14, "Switch the oven on").then(switchOn());
   wait(70, "oven")
       .hint(15, "Wait while they bake")
-      .counting({.period = 160, .from = 20, .showsBeforeLowering = true, .shown = {.digits = 2, .onDisplay = "oven"}})
+      .counting({.period = 160, .from = 20, .showsBeforeLowering = true, .shown = {.at = countSpot}})
       .then(bake());
   press(71, "ovenButton.offBtn").unscored().hint(16, "Switch the oven off").then(switchOff());
 }

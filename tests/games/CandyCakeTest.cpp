@@ -1,6 +1,5 @@
 #include "tests/games/InLevel.h"
 
-#include "kitchen/props/Oven.h"
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
 #include "stage/Picture.h"
@@ -109,12 +108,11 @@ TEST_F(CandyCakeLevels, TheLevelWaitsForItsHintBoxAndTheBakeShowsTwentyTwice) {
   EXPECT_EQ(fact("carried"), "") << "nothing can be taken while the hint box plays in";
   EXPECT_EQ(ticksOn(7), 55);
   playTo(2, 70);
-  const auto& oven = dynamic_cast<kitchen::Oven&>(thing("oven"));
-  std::vector<std::string> texts{oven.display()};
+  std::vector<std::string> texts{fact("count")};
   int ticks = 0;
   for (; frame() == 70 && ticks < 200; ++ticks) {
     app.tick();
-    texts.push_back(oven.display());
+    texts.push_back(fact("count"));
   }
   EXPECT_EQ(texts.front(), "20");
   EXPECT_NEAR(ticks, 21 * 160 * 30 / 1000.0, 1.5);
