@@ -98,7 +98,9 @@ TEST_F(Actions, APressCountsOnceAndOnlyOnItsTarget) {
 
 TEST_F(Actions, ARowOnTheDrawnShapeTakesNoPressInItsBoxOffWhatItDraws) {
   // A corner: a bar along the top of its box and one down its left, drawn clear. Its lower right is empty.
-  constexpr Point topBar{440, 178}, leftBar{425, 215}, emptyCorner{465, 215};
+  constexpr Point topBar{440, 178};
+  constexpr Point leftBar{425, 215};
+  constexpr Point emptyCorner{465, 215};
   start([](Level& l) {
     auto corner = std::make_unique<Thing>("", Rect{});
     corner->add<stage::Fill>(Rect{-30, -30, 60, 20}, palette::white);
