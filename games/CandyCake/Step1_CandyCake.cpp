@@ -56,13 +56,13 @@ void Step1_CandyCake::mixTheEggWhites() {
       .hint(6, "Open the vanilla")
       .tooltip("Vanilla Extract", "Vanilla extract", {150, 346})
       .then(uncap());
-  take(46, "vanilla", "dVanilla").to("bowl").hint(7, "Add a few drops of vanilla").then(drip());
+  take(46, "vanilla", "dVanilla").to("bowl").hint(6, "Add a few drops of vanilla").then(drip());
   take(56, "blender", "dBlender")
       .to("bowl")
-      .hint(8, "Put the mixer in the bowl")
+      .hint(7, "Put the mixer in the bowl")
       .tooltip("Electric blender", "Electric mixer", {120, 270})
       .then(dipMixer());
-  press(62, "blender").unlit().hint(9, "Tap to mix").then(mixTo(liquid(wetMix), 0.5F)).sound(MIXING_SOUND1, 63, 94);
+  press(62, "blender").unlit().hint(8, "Tap to mix").then(mixTo(liquid(wetMix), 0.5F)).sound(MIXING_SOUND1, 63, 94);
 }
 
 void Step1_CandyCake::mixTheBatter() {
@@ -78,39 +78,40 @@ void Step1_CandyCake::mixTheBatter() {
   place("sbowl1", rainbowSprinkles(), {254, 446});
   place("butter", props::butter(palette::sky), {706, 334, 1.05});
 
+  // The cards are numbered as the recipe's pictures are: the sugar's is the last, 20.
   take(102, "cakeFlour", "dCakeFlour")
       .to("bigBowl")
-      .hint(10, "Pour in the cake flour")
+      .hint(9, "Pour in the cake flour")
       .tooltip("Cake Flour", "Cake flour", {690, 330})
       .then(pour({.amount = 1.3F}));
   take(110, "sugar", "dSugar")
       .to("bigBowl")
-      .hint(11, "Pour in the sugar")
+      .hint(20, "Pour in the sugar")
       .tooltip("Granulated Sugar", "Granulated sugar", {574, 352})
       .then(pour());
   take(119, "baking", "dBakingPowder")
       .to("bigBowl")
-      .hint(12, "Shake in the baking powder")
+      .hint(10, "Shake in the baking powder")
       .tooltip("Baking Powder", "Baking powder", {590, 262})
       .then(shake());
   take(129, "sbowl1", "dSbowl")
       .to("bigBowl")
-      .hint(13, "Add the rainbow sprinkles")
+      .hint(11, "Add the rainbow sprinkles")
       .tooltip("Rainbow Sprinkles", "Rainbow sprinkles", {254, 386})
       .then(pour({.afterwards = setDownAt({254, 446})}));
-  blend(136, 141, 14, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, 166);
+  blend(136, 141, 12, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, 166);
   take(168, "butter.butter", "dButter")
       .to("bigBowl")
-      .hint(16, "Add the salted butter")
+      .hint(14, "Add the salted butter")
       .tooltip("Salted Butter", "Salted butter", {706, 292})
       .then(plopIn());
-  blend(174, 180, 17, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, 188);
+  blend(174, 180, 15, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, 188);
   take(189, "pBowl", "dPbowl")
       .to("bigBowl")
-      .hint(19, "Pour in the egg mixture")
+      .hint(17, "Pour in the egg mixture")
       .tooltip("Egg mixture", "Egg mixture", {122, 392})
       .then(pour({.upTo = 0.7F, .afterwards = setDownAt({122, 446, 0.62})}));
-  blend(196, 201, 20, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, 236);
+  blend(196, 201, 18, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, 236);
 }
 
 void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result, float level, int soundUntil) {

@@ -33,6 +33,8 @@ Choice pans() { return Choice::among({{"span", "hit1"}, {"bpan", "hit2"}}); }
 
 }  // namespace
 
+// The cards are numbered as the recipe's pictures are: the oven's keys show 2 and its switch 1, and the cooling
+// shows the bake's 15 again.
 Step2_CandyCake::Step2_CandyCake() : Level("Step2_CandyCake", levelRules(90, 15, {.hidesUnderOtherLabels = true})) {
   readyThePans();
   setTheOven(bakeThePans());
@@ -55,14 +57,14 @@ void Step2_CandyCake::readyThePans() {
   hintBox(7, hintBoxTicks);
   const Choice greasing = pans();
   take(8, "bowl.butter2", "dButter")
-      .hint(1, "Grease a pan with butter")
+      .hint(3, "Grease a pan with butter")
       .tooltip("butter", "Butter", {640, 250})
       .to(greasing)
       .byTaps()
       .lit()
       .then(grease());
   take(11, "bowl.butter", "dButter")
-      .hint(2, "Now grease the other pan")
+      .hint(4, "Now grease the other pan")
       .tooltip("butter", "Butter", {640, 250})
       .to(greasing)
       .byTaps()
@@ -70,7 +72,7 @@ void Step2_CandyCake::readyThePans() {
       .then(grease());
   take(14, "spoon", "dSpatula")
       .to("flour")
-      .hint(3, "Scoop up some flour")
+      .hint(5, "Scoop up some flour")
       .tooltip("flour", "Flour", {620, 360})
       .then(scoop());
   const Choice dusting = pans();
@@ -78,13 +80,13 @@ void Step2_CandyCake::readyThePans() {
       .holding("spoon", "dSpatula")
       .byTaps()
       .lit()
-      .hint(4, "Dust a pan with flour")
+      .hint(6, "Dust a pan with flour")
       .then(dust() >> backToHand());
-  bring(18, "flour").holding("spoon", "dSpatula").hint(5, "Scoop up more flour").then(scoop());
-  bring(20, dusting).holding("spoon", "dSpatula").byTaps().lit().hint(6, "Dust the other pan").then(dust() >> goHome());
+  bring(18, "flour").holding("spoon", "dSpatula").hint(7, "Scoop up more flour").then(scoop());
+  bring(20, dusting).holding("spoon", "dSpatula").byTaps().lit().hint(8, "Dust the other pan").then(dust() >> goHome());
   const Choice filling = pans();
   take(23, "batter", "dBatter")
-      .hint(7, "Pour batter into a pan")
+      .hint(9, "Pour batter into a pan")
       .tooltip("cake batter", "Cake batter", {90, 250})
       .to(filling)
       .byTaps()
@@ -94,7 +96,7 @@ void Step2_CandyCake::readyThePans() {
       .holding("batter", "dBatter")
       .byTaps()
       .lit()
-      .hint(8, "Now fill the other pan")
+      .hint(9, "Now fill the other pan")
       .then(pour({.upTo = 0.8, .ticks = 12, .afterwards = goHome()}));
 }
 
@@ -106,21 +108,21 @@ Oven& Step2_CandyCake::bakeThePans() {
   Oven& oven = place("oven", props::oven(), ovenSpot);
   addPanPlaces(oven, 2);
 
-  press(55, "oven.outLine").hint(9, "Open the oven").then(openDoor());
+  press(55, "oven.outLine").hint(12, "Open the oven").then(openDoor());
   const Choice unbaked = pans();
   const Choice places = Choice::among({{"oven.place1", "place1"}, {"oven.place2", "place2"}});
   for (const int frame : {56, 58}) {
     take(frame, unbaked, "dCakePan")
         .goesOn(playOn())
         .scored()
-        .hint(frame == 56 ? 10 : 11, frame == 56 ? "Put a pan in the oven" : "Put the other pan in too")
+        .hint(13, frame == 56 ? "Put a pan in the oven" : "Put the other pan in too")
         .tooltip("cake pan1", "Cake pan", {130, 330}, "hit1")
         .tooltip("cake pan1", "Cake pan", {350, 330}, "hit2")
         .to(places)
         .byTaps()
         .onDrawnShape();
   }
-  press(61, "oven.outLine").hint(12, "Close the oven").then(closeDoor());
+  press(61, "oven.outLine").hint(14, "Close the oven").then(closeDoor());
   return oven;
 }
 
@@ -128,10 +130,10 @@ void Step2_CandyCake::setTheOven(Oven& oven) {
   scene(62, 10);
   keep("oven");
   place("ovenButton", props::panelOf(oven), panelSpot);
-  press(66, "ovenButton.three").unscored().hint(13, "Set the oven to 350").then(keyIn());
+  press(66, "ovenButton.three").unscored().hint(2, "Set the oven to 350").then(keyIn());
   press(67, "ovenButton.five").unscored().then(keyIn());
   press(68, "ovenButton.zero").unscored().then(keyIn());
-  press(69, "ovenButton.onBtn").unscored().hint(14, "Switch the oven on").then(switchOn());
+  press(69, "ovenButton.onBtn").unscored().hint(1, "Switch the oven on").then(switchOn());
   wait(70, "oven")
       .hint(15, "Wait while they bake")
       .counting({.period = 160, .from = 20, .showsBeforeLowering = true, .shown = {.at = countSpot}})
@@ -151,13 +153,13 @@ void Step2_CandyCake::takeThemOut() {
     take(frame, baked, "dCakePan")
         .onDrawnShape()
         .goesOn(playOn())
-        .hint(frame == 79 ? 18 : 19, frame == 79 ? "Take a pan out" : "Take the other pan out")
+        .hint(18, frame == 79 ? "Take a pan out" : "Take the other pan out")
         .to(counter)
         .byTaps();
   }
   press(84, "oven.outLine").unscored().hint(20, "Close the oven").then(closeDoor());
   wait(86, "counter1")
-      .hint(21, "Let them cool")
+      .hint(15, "Let them cool")
       .counting({.period = 200, .from = 10, .to = -1})
       .then(onto("counter1", steam()) + onto("counter2", steam()));
 }
@@ -170,12 +172,12 @@ void Step2_CandyCake::turnThemOut() {
   place("tray2", props::wireRack(), {700, 440, 0.8F});
   take(101, "bpan", "dbpan")
       .to("tray1")
-      .hint(22, "Turn a cake out onto a rack")
+      .hint(21, "Turn a cake out onto a rack")
       .tooltip("cake pan4", "Sprinkle cake", {370, 330})
       .then(turnOut() >> liftThePan());
   take(104, "span", "dspan")
       .to("tray2")
-      .hint(23, "Turn the other cake out")
+      .hint(21, "Turn the other cake out")
       .tooltip("cake pan5", "Sprinkle cake", {150, 330})
       .then(turnOut() >> liftThePan());
 }

@@ -81,6 +81,7 @@ Step3_CandyCake::Step3_CandyCake()
   end(285);
 }
 
+// The cards are numbered as the recipe's pictures are; the muffin cake's skip 17 and 18.
 void Step3_CandyCake::colourTheFondant() {
   scene(1);
   for (int bowl = 0; bowl < 4; ++bowl) {
@@ -103,14 +104,14 @@ void Step3_CandyCake::colourTheFondant() {
                              "Open the last colour"};
   for (int pass = 0; pass < 4; ++pass) {
     const int frame = 15 + pass * 14;
-    Press& open = press(frame, closed).hint(openHints[pass]).then(openTheBox() + cue([this](const Cast& cast) {
-                                                                    opened_.insert(&bottleIn(cast.target()));
-                                                                  }));
+    Press& open = press(frame, closed).hint(1, openHints[pass]).then(openTheBox() + cue([this](const Cast& cast) {
+                                                                       opened_.insert(&bottleIn(cast.target()));
+                                                                     }));
     for (const Bottle& bottle : bottles) {
       open.tooltip("foodcolor", bottle.words, {bottle.x, bottlesY - 112}, bottle.name + std::string("Box"));
     }
     take(frame + 1, opened, "dColor")
-        .hint(pass == 0 ? "Pour it into a bowl of fondant" : "Pour it into a white bowl")
+        .hint(2, pass == 0 ? "Pour it into a bowl of fondant" : "Pour it into a white bowl")
         .to(white)
         .byTaps()
         .lit()
@@ -119,9 +120,9 @@ void Step3_CandyCake::colourTheFondant() {
 }
 
 void Step3_CandyCake::addTheGlue() {
-  press(71, "glue").hint("Open the edible glue").tooltip("Edible glue", "Edible glue", {664, 206}).then(uncap());
+  press(71, "glue").hint(3, "Open the edible glue").tooltip("Edible glue", "Edible glue", {664, 206}).then(uncap());
   const Choice noGlue = amongBowls();
-  take(72, "glue", "dglue").hint("Add glue to each bowl").to(noGlue).byTaps().lit().then(drip(2) >> backToHand());
+  take(72, "glue", "dglue").hint(4, "Add glue to each bowl").to(noGlue).byTaps().lit().then(drip(2) >> backToHand());
   for (const int frame : {74, 76}) {
     bring(frame, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> backToHand());
   }
@@ -147,7 +148,7 @@ void Step3_CandyCake::kneadTheBowls() {
   const char* hints[] = {"Tap a bowl to knead it", "Knead the next bowl", "And the next", "Knead the last bowl"};
   for (int bowl = 0; bowl < 4; ++bowl) {
     press(84 + bowl * 6, unkneaded)
-        .hint(hints[bowl])
+        .hint(5, hints[bowl])
         .tooltip("fondant", "Fondant", {bowlXs[0], bowlsY - 92}, "hit1")
         .tooltip("fondant", "Fondant", {bowlXs[1], bowlsY - 92}, "hit2")
         .tooltip("fondant", "Fondant", {bowlXs[2], bowlsY - 92}, "hit3")
@@ -180,20 +181,20 @@ void Step3_CandyCake::makeACandy() {
   };
   take(116, amongBowls(), "dRoll")
       .onDrawnShape()
-      .hint("Choose a colour for the candy")
+      .hint(6, "Choose a colour for the candy")
       .to("pad")
       .byTaps()
       .then(cue(lay) >> goHome());
   press(120, "pad")
-      .hint("Roll it into a log")
+      .hint(7, "Roll it into a log")
       .tooltip("rolling", "Fondant", {330, 340})
       .then(nudge() + showing("pad.ball", false) + showing("pad.log"));
   press(126, "pad.log")
-      .hint("Shape the candy")
+      .hint(8, "Shape the candy")
       .tooltip("candyshape", "Fondant log", {330, 350})
       .then(nudge() + showing("pad.log", false) + showing("pad.candy"));
-  take(132, "pad.candy", "gRoll").hint("Put the candy on the plate").to("plate").byTaps();
-  wait(134, "plate").hint("Let it set").counting({.period = 200, .from = 4, .to = -1});
+  take(132, "pad.candy", "gRoll").hint(9, "Put the candy on the plate").to("plate").byTaps();
+  wait(134, "plate").hint(9, "Let it set").counting({.period = 200, .from = 4, .to = -1});
   // The bowls that were not chosen are put away empty.
   show(135, cue([](const Cast& cast) {
          for (const char* name : {"phit1", "phit2", "phit3", "phit4"}) {
@@ -215,17 +216,20 @@ void Step3_CandyCake::makeTheMuffinCake() {
   cup.hold("cake", fondant("CandyCake/pressedCake"));
   place("stamp", std::make_unique<Thing>("CandyCake/presser"), {380, 330});
 
-  press(156, "color").hint("Open the green colour").tooltip("gColor", "Green colour", {560, 206}).then(openTheBox());
-  take(157, "color.bottle", "dgColor").to("bowl").hint("Colour the fondant green").then(drip(4) >> goHome());
-  press(167, "glue2").hint("Open the edible glue").tooltip("Edible glue2", "Edible glue", {650, 206}).then(uncap());
-  take(168, "glue2", "dglue").to("bowl").hint("Add a little glue").then(drip(2) >> goHome());
+  press(156, "color")
+      .hint(10, "Open the green colour")
+      .tooltip("gColor", "Green colour", {560, 206})
+      .then(openTheBox());
+  take(157, "color.bottle", "dgColor").to("bowl").hint(11, "Colour the fondant green").then(drip(4) >> goHome());
+  press(167, "glue2").hint(12, "Open the edible glue").tooltip("Edible glue2", "Edible glue", {650, 206}).then(uncap());
+  take(168, "glue2", "dglue").to("bowl").hint(13, "Add a little glue").then(drip(2) >> goHome());
   press(178, "bowl")
-      .hint("Tap to knead it green")
+      .hint(14, "Tap to knead it green")
       .tooltip("gcolorfondant", "Fondant", {150, 354})
       .then(cue([this](const Cast& cast) { colourIn_[&cast.target()] = green; }) >> kneadIn());
   take(190, "bowl", "dRoll")
       .to("pad")
-      .hint("Put it on the board")
+      .hint(15, "Put it on the board")
       .then(cue([](const Cast& cast) {
               auto& bowl = cast.item<Vessel>();
               bowl.fill(bowl.food(), 0);
@@ -234,17 +238,17 @@ void Step3_CandyCake::makeTheMuffinCake() {
             goHome());
   take(200, "rollingPin", "drollingPin")
       .to("pad")
-      .hint("Roll it out flat")
+      .hint(16, "Roll it out flat")
       .tooltip("rollingPin", "Rolling pin", {210, 300})
       .then(((nudge() >> nudge()) + (pause(6) >> (showing("pad.ball", false) + showing("pad.fondant")))) >> goHome());
   take(212, "pad.fondant", "flat")
       .to("cup")
-      .hint("Lay it on the muffin cup")
+      .hint(19, "Lay it on the muffin cup")
       .tooltip("tshape", "Flat fondant", {400, 380})
       .then(cue([](const Cast& cast) { cast.item().visible = false; }) + showing("cup.fondant"));
   take(222, "stamp", "dstamp")
       .to("cup")
-      .hint("Press it with the presser")
+      .hint(20, "Press it with the presser")
       .tooltip("Triangle Muffin CupP", "Muffin cup presser", {380, 226})
       .then((nudge() + (pause(6) >> (showing("cup.fondant", false) + showing("cup.cake")))) >> goHome());
 }
@@ -273,32 +277,32 @@ void Step3_CandyCake::topTheMuffinCake() {
 
   take(240, "cup", "dCup")
       .to("plate2")
-      .hint("Set the little cake on the plate")
+      .hint(21, "Set the little cake on the plate")
       .tooltip("Triangle Muffin Cup", "Fondant cake", {140, 370})
       .then((showing("cup.cake", false) + showing("plate2.cake")) >> goHome());
   take(250, "ballBowl", "dBall")
       .to("plate2")
-      .hint("Add a chocolate ball")
+      .hint(22, "Add a chocolate ball")
       .tooltip("ball", "Chocolate ball", {270, 280})
       .then((showing("ballBowl.ball", false) + showing("plate2.ball")) >> goHome());
   press(258, "sauce")
-      .hint("Open the chocolate syrup")
+      .hint(23, "Open the chocolate syrup")
       .tooltip("chocolate syrup", "Chocolate syrup", {560, 206})
       .then(uncap());
-  take(259, "sauce", "dSauce").to("plate2").hint("Pour on the syrup").then(showing("plate2.syrup") >> goHome());
+  take(259, "sauce", "dSauce").to("plate2").hint(24, "Pour on the syrup").then(showing("plate2.syrup") >> goHome());
   take(266, "crush", "dCrush")
       .to("plate2")
-      .hint("Scatter the chocolate crush")
+      .hint(25, "Scatter the chocolate crush")
       .tooltip("crush", "Chocolate crush", {670, 370})
       .then(showing("plate2.crush") >> goHome());
   take(272, "bag1", "dBag")
       .to("plate2")
-      .hint("Pipe on white frosting")
+      .hint(26, "Pipe on white frosting")
       .tooltip("whitefrost", "White frosting", {680, 210})
       .then(showing("plate2.frost") >> goHome());
   take(278, "bowl1", "s")
       .to("plate2")
-      .hint("Top it with a strawberry")
+      .hint(27, "Top it with a strawberry")
       .tooltip("strawberry", "Strawberry", {140, 280})
       .then((showing("bowl1.itms", false) + showing("plate2.berry")) >> goHome());
 }

@@ -58,13 +58,13 @@ void Step4_CandyCake::frostTheCakes() {
       .hint(1, "Set a cake on the stand")
       .tooltip("cake1", "Sprinkle cake", {660, 276})
       .then(stack());
-  frostInTwoPasses(22, 2, "spatula", {218, 260});
+  frostInTwoPasses(22, 3, "spatula", {218, 260});
   take(78, "plate.scake", "dScake")
       .to("stand")
-      .hint(6, "Stack the other cake on top")
+      .hint(7, "Stack the other cake on top")
       .tooltip("cake2", "Sprinkle cake", {660, 300})
       .then(stackOnFilling());
-  frostInTwoPasses(90, 7, "whitefrost", {218, 260});
+  frostInTwoPasses(90, 8, "whitefrost", {218, 260});
 }
 
 void Step4_CandyCake::frostInTwoPasses(int first, int hint, const std::string& cakeLabel, Point tooltipAt) {
@@ -96,23 +96,23 @@ void Step4_CandyCake::decorate() {
 
   take(152, "plate2", "dRolls")
       .to("stand")
-      .hint(11, "Put the candies round the edge")
+      .hint(12, "Put the candies round the edge")
       .tooltip("candy", "Fondant candies", {118, 350})
       .then(layOn("CandyCake/candy", ringOnTop(8, 0.8F)) >> emptied() >> goHome());
   take(164, "sbowl99", "dMarbles")
       .to("stand")
-      .hint(12, "Scatter the gems")
+      .hint(13, "Scatter the gems")
       .tooltip("gems", "Gems", {246, 250})
       .then(layOn("CandyCake/gem", ringOnTop(6, 0.5F, 30)) >> emptied() >> goHome());
   take(176, "cbowl", "dCakes")
       .to("stand")
-      .hint(13, "Add the fondant cakes")
+      .hint(14, "Add the fondant cakes")
       .tooltip("fondant", "Fondant cakes", {580, 250})
       .then(layOn("CandyCake/fondantCake", ringOnTop(3, 0.3F, 60)) >> emptied() >> goHome());
   const auto fromThePlate = [](const Cast& cast) { cast.worktop.thing("plate1.cake").visible = false; };
   take(188, "plate1", "dCake")
       .to("stand")
-      .hint(14, "Crown it with the muffin cake")
+      .hint(15, "Crown it with the muffin cake")
       .tooltip("muffine", "Muffin fondant cake", {684, 330})
       .then(cue(fromThePlate) >> layOn("CandyCake/muffinCake", {{}}) >> goHome());
 }
