@@ -12,6 +12,7 @@ bool carrying(const Node& toggle) {
   for (const Node* above = toggle.parent(); above; above = above->parent()) {
     const auto* level = dynamic_cast<const Level*>(above);
     if (!level || !level->hand().item()) continue;
+    if (level->hand().leavesToggleFree()) return false;
     if (!level->hand().holdsTaken() && !level->rules().toggleIgnoresToolsInHand) return false;
   }
   return stage::current().pointer().carried() != nullptr;
