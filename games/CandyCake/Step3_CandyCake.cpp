@@ -110,7 +110,9 @@ void Step3_CandyCake::colourTheFondant() {
     for (const Bottle& bottle : bottles) {
       open.tooltip("foodcolor", bottle.words, {bottle.x, bottlesY - 112}, bottle.name + std::string("Box"));
     }
+    // A plain take: the toggle answers while the bottle is carried.
     take(frame + 1, opened, "dColor")
+        .leavesToggleFree()
         .hint(2, pass == 0 ? "Pour it into a bowl of fondant" : "Pour it into a white bowl")
         .to(white)
         .byTaps()

@@ -120,16 +120,17 @@ TEST_F(CandyCakeLevels, TheLevelWaitsForItsHintBoxAndTheBakeShowsTwentyTwice) {
   EXPECT_EQ(shown("20"), shown("19") * 2) << "the first count is shown for two periods";
 }
 
-TEST_F(CandyCakeLevels, TheSoundToggleIgnoresPressesWhileASpatulaIsHandedOverAsWhileAThingIsCarried) {
+TEST_F(CandyCakeLevels, TheSoundToggleIgnoresPressesWhileAThingIsHandedOverOrCarriedButAPlainTake) {
   constexpr Point toggle{762, 40};
   const struct {
     int level, frame;
-    bool carrying;
-  } stops[]{{2, 16, true}, {2, 23, false}, {3, 16, true}, {3, 74, true}};
+    bool carrying, answers;
+  } stops[]{
+      {2, 16, true, false}, {2, 23, false, true}, {3, 16, true, true}, {3, 74, true, false}, {3, 116, true, false}};
   for (const auto& stop : stops) {
     SCOPED_TRACE(std::to_string(stop.level) + ", frame " + std::to_string(stop.frame));
     playTo(stop.level, stop.frame);
-    if (stop.level == 3 && stop.frame == 16) {
+    if (stop.level == 3 && (stop.frame == 16 || stop.frame == 116)) {
       app.tap(on(level().offer().spots.front().name));
       app.tick();
     }
@@ -137,8 +138,8 @@ TEST_F(CandyCakeLevels, TheSoundToggleIgnoresPressesWhileASpatulaIsHandedOverAsW
     const std::string before = fact("sounds");
     app.tap(toggle);
     app.tick();
-    EXPECT_EQ(fact("sounds") == before, stop.carrying);
-    if (!stop.carrying) app.tap(toggle);
+    EXPECT_EQ(fact("sounds") != before, stop.answers);
+    if (stop.answers) app.tap(toggle);
   }
 }
 
