@@ -42,7 +42,9 @@ GameRules gameRules() {
       .rating = {byTotalScore, {.first = 10201, .second = 9400}},
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
-      .instructions = {.links = {portalLink, socialLink, storeLink("storePageA")}},
+      // The time left earns points, and no stars.
+      .instructions = {.lessons = {hintLesson, dragLesson, {"CandyCake/lessonBonus", "Time left over\nearns a bonus"}},
+                       .links = {portalLink, socialLink, storeLink("storePageA")}},
       .map = {.actsOn = stage::Pointer::click},
       .finalScreen = {.lastFrame = 34,
                       .fanfare = FinalRules::Cue{12, SOUND_SCORE},
