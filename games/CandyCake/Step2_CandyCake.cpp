@@ -144,11 +144,16 @@ void Step2_CandyCake::setTheOven(Oven& oven) {
 void Step2_CandyCake::takeThemOut() {
   scene(74, 10);
   keep("oven");
-  place("counter1", props::panPlace(), firstPan);
-  place("counter2", props::panPlace(), secondPan);
+  // The hot pans go onto cork trivets, which the card shows as the place to put them.
+  for (const auto& [trivet, at] : {std::pair{"trivet1", firstPan}, {"trivet2", secondPan}}) {
+    auto mat = std::make_unique<Thing>("CandyCake/trivet");
+    mat->liesFlat = true;
+    mat->hold(trivet == std::string_view("trivet1") ? "counter1" : "counter2", props::panPlace());
+    place(trivet, std::move(mat), at);
+  }
   press(78, "oven.outLine").unscored().hint(17, "Open the oven").then(openDoor());
   const Choice baked = pans();
-  const Choice counter = Choice::among({{"counter1", "place1"}, {"counter2", "place2"}});
+  const Choice counter = Choice::among({{"trivet1.counter1", "place1"}, {"trivet2.counter2", "place2"}});
   for (const int frame : {79, 82}) {
     take(frame, baked, "dCakePan")
         .onDrawnShape()
@@ -158,16 +163,16 @@ void Step2_CandyCake::takeThemOut() {
         .byTaps();
   }
   press(84, "oven.outLine").unscored().hint(20, "Close the oven").then(closeDoor());
-  wait(86, "counter1")
+  wait(86, "trivet1.counter1")
       .hint(15, "Let them cool")
       .counting({.period = 200, .from = 10, .to = -1})
-      .then(onto("counter1", steam()) + onto("counter2", steam()));
+      .then(onto("trivet1.counter1", steam()) + onto("trivet2.counter2", steam()));
 }
 
 void Step2_CandyCake::turnThemOut() {
   scene(90, 10);
-  keep("counter1", firstPan.moved({-40, 0}));
-  keep("counter2", secondPan.moved({-40, 0}));
+  keep("trivet1", firstPan.moved({-40, 0}));
+  keep("trivet2", secondPan.moved({-40, 0}));
   place("tray1", props::wireRack(), {540, 440, 0.8F});
   place("tray2", props::wireRack(), {700, 440, 0.8F});
   take(101, "bpan", "dbpan")
