@@ -172,7 +172,7 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
-  /// The glow is left on the target when the row is done, until a later row on the same target takes it off.
+  /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
   Self& staysLit() {
     staysLit_ = true;
     return self();
