@@ -1,0 +1,30 @@
+#include "games/FlowerCupcakes/Batters.h"
+
+#include "kitchen/props/Vessel.h"
+
+namespace flower {
+
+using namespace kitchen;
+
+namespace {
+
+const Vessel* asVessel(const Thing& thing) { return dynamic_cast<const Vessel*>(&thing); }
+
+}  // namespace
+
+bool hasRoomForASpoonful(Thing& vessel) {
+  const Vessel* bowl = asVessel(vessel);
+  return bowl && bowl->level() < 1.5F * halfABowl;
+}
+
+bool isPlainBatter(Thing& vessel) {
+  const Vessel* bowl = asVessel(vessel);
+  return bowl && !bowl->empty() && bowl->food() == plainBatter && !bowl->hasToppings();
+}
+
+bool hasColourOnTop(Thing& vessel) {
+  const Vessel* bowl = asVessel(vessel);
+  return bowl && bowl->hasToppings();
+}
+
+}  // namespace flower
