@@ -12,6 +12,12 @@ const Vessel* asVessel(const Thing& thing) { return dynamic_cast<const Vessel*>(
 
 }  // namespace
 
+Thing& bowlOfMixer(const Cast& cast) {
+  if (dynamic_cast<Vessel*>(cast.targetOrNull)) return *cast.targetOrNull;
+  Thing* bowl = cast.item().holder();
+  return bowl ? *bowl : cast.target();
+}
+
 bool hasRoomForASpoonful(Thing& vessel) {
   const Vessel* bowl = asVessel(vessel);
   return bowl && bowl->level() < 1.5F * halfABowl;

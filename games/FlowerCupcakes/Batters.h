@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/props/Food.h"
+#include "kitchen/worktop/Motion.h"
 #include "kitchen/worktop/Thing.h"
 
 /// The cupcake batter, and the two colours that it takes in level 1.
@@ -14,6 +15,8 @@ constexpr kitchen::Food blueBatter = kitchen::batter(stage::rgb(0x8fc8f2));
 /// How far one spoonful fills a small bowl; two fill it.
 constexpr float halfABowl = 0.42F;
 
+/// The bowl in which the pressed mixer stands.
+kitchen::Thing& bowlOfMixer(const kitchen::Cast& cast);
 /// A vessel that two spoonfuls have not yet filled.
 bool hasRoomForASpoonful(kitchen::Thing& vessel);
 /// A vessel of plain batter with nothing on it.

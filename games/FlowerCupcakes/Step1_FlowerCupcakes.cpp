@@ -152,7 +152,7 @@ void Step1_FlowerCupcakes::colourTheBowls() {
         .unlit()
         .hint("Tap to mix the colour in")
         .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          motion.perform(0, 1, mixTo(colourOf_.at(&cast.target()), 0.8F), cast);
+          motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F), {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
         }})
         .sound(SOUND_MIXER, frame + 11, frame + 14);
   }

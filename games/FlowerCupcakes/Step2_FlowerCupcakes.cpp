@@ -116,7 +116,7 @@ void Step2_FlowerCupcakes::bakeThem() {
 void Step2_FlowerCupcakes::setThemOut() {
   scene(90, 12);
   keep("rack", Pose{210, 446, 0.95});
-  Thing& stand = place("stand", props::plate(rgb(0x9fd8f0)), {590, 440, 1.3});
+  Thing& stand = place("stand", props::plate(rgb(0x9fd8f0)), {590, 416, 1.15});
   std::vector<Target> places;
   for (int index = 1; index <= 6; ++index) {
     const std::string name = "s" + std::to_string(index);
@@ -142,7 +142,7 @@ void Step2_FlowerCupcakes::setThemOut() {
 
 void Step2_FlowerCupcakes::cutTheFlowers() {
   scene(125, 12);
-  keep("stand", Pose{250, 440, 1.3});
+  keep("stand", Pose{250, 416, 1.15});
   place("cutter", flowerCutter(), {600, 338});
   place("bowl", props::mixingBowl(palette::coral), {640, 440, 0.9});
   std::vector<Target> cakes;

@@ -88,7 +88,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   place("phit2", props::smallBowl(palette::white, liquid(candyColour(yellowCandy)), 0.12F), {440, 440, 0.9});
   place("phit3", props::smallBowl(palette::white, liquid(candyColour(violetCandy)), 0.12F), {562, 440, 0.9});
   place("spatula", props::woodenSpoon(), {300, 318, 1, -20});
-  place("blender", props::handMixer(palette::mint), HandMixer::lying(720, 330));
+  place("blender", props::handMixer(palette::mint), HandMixer::lying(640, 326));
 
   take(39, "spatula", "dSpatula").to("bowl").hint(10, "Dip the spatula in the batter").then(loadSpoon());
   const Choice roomy = Choice::among(colourBowls()).openWhile(hasRoomForASpoonful);
@@ -115,8 +115,9 @@ void Step3_FlowerCupcakes::colourTheBatter() {
         .unlit()
         .hint("Tap to mix the colour in")
         .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          mixed_.insert(&cast.target());
-          motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(cast.target()))), 0.8F), cast);
+          Thing& bowl = bowlOfMixer(cast);
+          mixed_.insert(&bowl);
+          motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F), {cast.worktop, cast.itemOrNull, &bowl});
         }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };

@@ -86,7 +86,7 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
         .unlit()
         .hint("Tap to whip it")
         .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          motion.perform(0, 1, mixTo(frostingOf_.at(&cast.target()), 0.7F), cast);
+          motion.perform(0, 1, mixTo(frostingOf_.at(&bowlOfMixer(cast)), 0.7F), {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
         }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
@@ -169,7 +169,7 @@ void Step4_FlowerCupcakes::serve() {
   keep("plate1", Pose{150, 440});
   keep("plate2", Pose{650, 440});
   place("sPlate", servingPlate(), {400, 446, 1.2});
-  place("plate", candyTray(), {700, 330});
+  Thing& tray = place("plate", candyTray(), {690, 440});
 
   struct Serving {
     int frame;
@@ -187,9 +187,7 @@ void Step4_FlowerCupcakes::serve() {
         .then(placeTopper());
   }
 
-  recallPlacings(candyFlowers, [this](const std::vector<Placing>& placings) {
-    setOutTheCandies(worktop().thing("plate"), placings);
-  });
+  recallPlacings(candyFlowers, [&tray](const std::vector<Placing>& placings) { setOutTheCandies(tray, placings); });
   const Choice frostedTops = Choice::among({{"sPlate.phit1", "hit1"}, {"sPlate.phit2", "hit2"}, {"sPlate.phit3", "hit3"}});
   for (const auto& [frame, candy, sentence] : {std::tuple{134, "plate.candy3", "Set a candy flower on a cupcake"},
                                                {136, "plate.candy2", "And the next flower"},
