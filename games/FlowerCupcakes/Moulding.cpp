@@ -39,9 +39,7 @@ std::unique_ptr<Thing> daisyMould() {
 
 std::unique_ptr<Thing> sprayCan() { return std::make_unique<Thing>("FlowerCupcakes/sprayCan"); }
 
-std::unique_ptr<Thing> pastryBrush() {
-  return std::make_unique<Ingredient>("FlowerCupcakes/brush", Food{}, 42);
-}
+std::unique_ptr<Thing> pastryBrush() { return std::make_unique<Ingredient>("FlowerCupcakes/brush", Food{}, 42); }
 
 std::unique_ptr<Thing> stickCup() {
   auto cup = std::make_unique<Thing>("FlowerCupcakes/stickCup");
@@ -67,9 +65,7 @@ Move mistOver() {
             Thing& can = cast.item();
             const Rect over = cast.target().box();
             cast.worktop.lift(can);
-            const auto above = [&](float x) {
-              return Pose::of(can).turned(-30).pinned(can.grip(), {x, over.y - 60});
-            };
+            const auto above = [&](float x) { return Pose::of(can).turned(-30).pinned(can.grip(), {x, over.y - 60}); };
             motion.glide(0, 0.2F, can, above(over.x + 30));
             motion.glide(0.2F, 0.8F, can, above(over.x + over.width - 30));
             motion.perform(0.8F, 1, goHome(), cast);
@@ -115,9 +111,8 @@ Move fillCavity(std::function<std::string()> label) {
 
 Move bakeTheFlowers() {
   return {20, [](Motion& motion, const Cast& cast) {
-            eachFlower(cast.target(), [&motion](CandyFlower& flower) {
-              motion.at(0.8F, [&flower] { flower.setBaked(true); });
-            });
+            eachFlower(cast.target(),
+                       [&motion](CandyFlower& flower) { motion.at(0.8F, [&flower] { flower.setBaked(true); }); });
           }};
 }
 

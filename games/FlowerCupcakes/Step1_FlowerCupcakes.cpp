@@ -41,10 +41,7 @@ void Step1_FlowerCupcakes::creamAndBeat() {
   place("b2", props::jar("Caster\nsugar", powder(palette::white)), {220, 446});
   place("b3", props::eggs(3), {574, 430});
 
-  take(5, "b1.butter", "dButter")
-      .to("mixingBowl")
-      .hint(1, "Put the butter in the bowl")
-      .then(plopIn());
+  take(5, "b1.butter", "dButter").to("mixingBowl").hint(1, "Put the butter in the bowl").then(plopIn());
   take(7, "b2", "dB2").to("mixingBowl").hint(2, "Pour in the sugar").then(pour());
   const std::array<std::pair<int, const char*>, 3> eggs{
       {{32, "Crack in an egg"}, {57, "Crack in another egg"}, {82, "Crack in the last egg"}}};
@@ -151,9 +148,11 @@ void Step1_FlowerCupcakes::colourTheBowls() {
     press(frame + 10, "blender")
         .unlit()
         .hint("Tap to mix the colour in")
-        .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F), {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
-        }})
+        .then(Move{40,
+                   [this](Motion& motion, const Cast& cast) {
+                     motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F),
+                                    {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
+                   }})
         .sound(SOUND_MIXER, frame + 11, frame + 14);
   }
 }

@@ -29,16 +29,13 @@ constexpr std::array<const char*, 3> bowlColours{pinkCandy, yellowCandy, violetC
 std::vector<Target> cavities() { return {{"plate.phit1", "hit1"}, {"plate.phit2", "hit2"}, {"plate.phit3", "hit3"}}; }
 std::vector<Target> colourBowls() { return {{"phit1", "hit1"}, {"phit2", "hit2"}, {"phit3", "hit3"}}; }
 
-std::string colourOfBowl(const Thing& bowl) {
-  return bowlColours.at(static_cast<size_t>(bowl.name.back() - '1'));
-}
+std::string colourOfBowl(const Thing& bowl) { return bowlColours.at(static_cast<size_t>(bowl.name.back() - '1')); }
 
 bool isFull(Thing& vessel) { return !hasRoomForASpoonful(vessel); }
 
 }  // namespace
 
-Step3_FlowerCupcakes::Step3_FlowerCupcakes()
-    : Level("Step3_FlowerCupcakes", levelRules(100, 31, 10, 10)) {
+Step3_FlowerCupcakes::Step3_FlowerCupcakes() : Level("Step3_FlowerCupcakes", levelRules(100, 31, 10, 10)) {
   greaseTheMould();
   colourTheBatter();
   fillTheMould();
@@ -56,13 +53,10 @@ void Step3_FlowerCupcakes::greaseTheMould() {
   place("brush", pastryBrush(), {700, 330, 1, 20});
 
   press(5, "spray").hint(1, "Open the baking spray").then(uncap());
-  take(6, "spray", "dSpray")
-      .to("plate")
-      .hint(2, "Spray the mould")
-      .then(mistOver())
-      .sound(SOUND_SPRAY, 8, 13);
+  take(6, "spray", "dSpray").to("plate").hint(2, "Spray the mould").then(mistOver()).sound(SOUND_SPRAY, 8, 13);
   take(14, "brush", "dBrush").to("gBowl").hint(3, "Dip the brush in the green colour").then(loadSpoon());
-  const Choice bare = Choice::among(cavities()).openWhile([this](Thing& cavity) { return !greased_.contains(&cavity); });
+  const Choice bare =
+      Choice::among(cavities()).openWhile([this](Thing& cavity) { return !greased_.contains(&cavity); });
   int hintNumber = 4;
   for (const int frame : {17, 20, 23}) {
     bring(frame, bare)
@@ -107,18 +101,19 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   }
   show(58, of("spatula", goHome()));
 
-  const Choice unmixed = Choice::among(colourBowls()).openWhile([this](Thing& bowl) {
-    return isFull(bowl) && !mixed_.contains(&bowl);
-  });
+  const Choice unmixed =
+      Choice::among(colourBowls()).openWhile([this](Thing& bowl) { return isFull(bowl) && !mixed_.contains(&bowl); });
   const auto mixIt = [this](int frame) {
     press(frame, "blender")
         .unlit()
         .hint("Tap to mix the colour in")
-        .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          Thing& bowl = bowlOfMixer(cast);
-          mixed_.insert(&bowl);
-          motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F), {cast.worktop, cast.itemOrNull, &bowl});
-        }})
+        .then(Move{40,
+                   [this](Motion& motion, const Cast& cast) {
+                     Thing& bowl = bowlOfMixer(cast);
+                     mixed_.insert(&bowl);
+                     motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F),
+                                    {cast.worktop, cast.itemOrNull, &bowl});
+                   }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
   take(64, "blender", "dBlender").to(unmixed).hint(22, "Put the mixer in a bowl").then(dipMixer());
@@ -137,9 +132,8 @@ void Step3_FlowerCupcakes::fillTheMould() {
   keep("plate", Pose{600, 446, 1});
   keep("spatula", Pose{400, 318, 1, -20});
 
-  const Choice full = Choice::among(colourBowls()).openWhile([this](Thing& bowl) {
-    return !scoopedOut_.contains(&bowl);
-  });
+  const Choice full =
+      Choice::among(colourBowls()).openWhile([this](Thing& bowl) { return !scoopedOut_.contains(&bowl); });
   const Choice unfilled = Choice::among(cavities()).openWhile(isUnfilled);
   const auto scoopUp = [this](const Cast& cast) {
     scoopedOut_.insert(&cast.target());
@@ -148,14 +142,17 @@ void Step3_FlowerCupcakes::fillTheMould() {
   const auto fill = [this](Drop& drop) {
     drop.holding("spatula", "dSpatula").then(fillCavity([this] { return onTheSpatula_; }));
   };
-  take(96, "spatula", "dSpatula")
-      .to(full)
-      .hint(23, "Scoop up a colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+  take(96, "spatula", "dSpatula").to(full).hint(23, "Scoop up a colour").then(scoopOut(0.4F) + cue(scoopUp));
   fill(bring(98, unfilled).hint(24, "Fill a flower with it"));
-  bring(99, full).holding("spatula", "dSpatula").hint(25, "Scoop up another colour").then(scoopOut(0.4F) + cue(scoopUp));
+  bring(99, full)
+      .holding("spatula", "dSpatula")
+      .hint(25, "Scoop up another colour")
+      .then(scoopOut(0.4F) + cue(scoopUp));
   fill(bring(100, unfilled).hint(26, "Fill another flower"));
-  bring(101, full).holding("spatula", "dSpatula").hint(27, "Scoop up the last colour").then(scoopOut(0.4F) + cue(scoopUp));
+  bring(101, full)
+      .holding("spatula", "dSpatula")
+      .hint(27, "Scoop up the last colour")
+      .then(scoopOut(0.4F) + cue(scoopUp));
   fill(bring(102, unfilled).hint(28, "Fill the last flower"));
   show(103, of("spatula", goHome()));
 }

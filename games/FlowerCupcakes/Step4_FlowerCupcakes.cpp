@@ -66,14 +66,14 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   const Choice opened = Choice::among({{"sauce", "sauce"}, {"color", "color"}}).openWhile([this](Thing& bottle) {
     return !usedBottles_.contains(&bottle) && !bottle.layer("cap").visible;
   });
-  const Choice plain = Choice::among(mediumBowls()).openWhile([this](Thing& bowl) {
-    return !frostingOf_.contains(&bowl);
-  });
+  const Choice plain =
+      Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !frostingOf_.contains(&bowl); });
   const auto pourIt = [this](Drop& drop) {
     drop.staysInHandOver({"hit1", "hit2"}).then(drip(5) + cue([this](const Cast& cast) {
-      usedBottles_.insert(&cast.item());
-      frostingOf_[&cast.target()] = cast.item().name == "color" ? redFrosting : chocolateFrosting;
-    }));
+                                                  usedBottles_.insert(&cast.item());
+                                                  frostingOf_[&cast.target()] =
+                                                      cast.item().name == "color" ? redFrosting : chocolateFrosting;
+                                                }));
   };
   press(13, closed).hint(2, "Open the red colour or the syrup").then(uncap());
   pourIt(take(14, opened, "dBottle").to(plain).hint("Pour it into a bowl of cream"));
@@ -85,9 +85,11 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
     press(frame, "blender")
         .unlit()
         .hint("Tap to whip it")
-        .then(Move{40, [this](Motion& motion, const Cast& cast) {
-          motion.perform(0, 1, mixTo(frostingOf_.at(&bowlOfMixer(cast)), 0.7F), {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
-        }})
+        .then(Move{40,
+                   [this](Motion& motion, const Cast& cast) {
+                     motion.perform(0, 1, mixTo(frostingOf_.at(&bowlOfMixer(cast)), 0.7F),
+                                    {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
+                   }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
   take(29, "blender", "dBlender").to(unmixed).hint(4, "Put the mixer in a bowl").then(dipMixer());
@@ -108,13 +110,10 @@ void Step4_FlowerCupcakes::fillTheBags() {
   press(52, flat).hint(5, "Open a piping bag").then(openBag());
   press(53, flat).hint(6, "Open the other bag").then(openBag());
 
-  const Choice frosted = Choice::among(mediumBowls()).openWhile([this](Thing& bowl) {
-    return !lifted_.contains(&bowl);
-  });
+  const Choice frosted =
+      Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !lifted_.contains(&bowl); });
   const Choice unfilled = Choice::among(bags()).openWhile(isEmptyBowl);
-  const auto liftIt = cue([this](const Cast& cast) {
-    lifted_.insert(&cast.target());
-  });
+  const auto liftIt = cue([this](const Cast& cast) { lifted_.insert(&cast.target()); });
   take(54, "spatula", "dSpatula").to(frosted).hint(7, "Scoop up a frosting").then(scoopOut(0.5F) + liftIt);
   bring(56, unfilled).holding("spatula", "dSpatula").hint(8, "Fill a bag with it").then(spoonInto(1, 1));
   bring(57, frosted).holding("spatula", "dSpatula").hint(9, "Scoop up the other").then(scoopOut(0.5F) + liftIt);
@@ -188,14 +187,12 @@ void Step4_FlowerCupcakes::serve() {
   }
 
   recallPlacings(candyFlowers, [&tray](const std::vector<Placing>& placings) { setOutTheCandies(tray, placings); });
-  const Choice frostedTops = Choice::among({{"sPlate.phit1", "hit1"}, {"sPlate.phit2", "hit2"}, {"sPlate.phit3", "hit3"}});
+  const Choice frostedTops =
+      Choice::among({{"sPlate.phit1", "hit1"}, {"sPlate.phit2", "hit2"}, {"sPlate.phit3", "hit3"}});
   for (const auto& [frame, candy, sentence] : {std::tuple{134, "plate.candy3", "Set a candy flower on a cupcake"},
                                                {136, "plate.candy2", "And the next flower"},
                                                {138, "plate.candy1", "And the last flower"}}) {
-    take(frame, candy, "dCandy")
-        .to(frostedTops)
-        .hint(hintNumber++, sentence)
-        .then(placeTopper() + nameByColour());
+    take(frame, candy, "dCandy").to(frostedTops).hint(hintNumber++, sentence).then(placeTopper() + nameByColour());
   }
 }
 

@@ -43,6 +43,11 @@ const std::vector<GameFigures> games{
      0,
      1,
      {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
+    {"FlowerCupcakes",
+     31,
+     10,
+     1,
+     {{1, 90, 3100}, {2, 100, 4700}, {3, 100, 5100}, {.level = 4, .seconds = 60, .points = 3300, .bonusFactor = 5}}},
 };
 
 struct Way {
