@@ -24,6 +24,7 @@ inline constexpr std::array catalogue{
     Listed{"strawberry", true, true},
     Listed{"easter", true, true},
     Listed{"apple", true, true},
+    Listed{"flower", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
@@ -31,6 +32,7 @@ inline constexpr std::array catalogue{
     Listed{"wrong", false, false},
     Listed{"score", false, false},
     Listed{"cut", false, false},
+    Listed{"spray", false, false},
     // One table loops it, as a crack a second: there its silence is the pause between cracks.
     Listed{"eggCrack", false, false},
     Listed{"clockRing", false, false},
