@@ -12,8 +12,15 @@ using namespace kitchen;
 namespace {
 
 constexpr std::array<Pose, 3> onAPlate{{{-50, -40, 0.85}, {50, -40, 0.85}, {0, -12, 0.85}}};
-constexpr std::array<Pose, 6> onTheServingPlate{
-    {{-64, -62, 0.7}, {0, -70, 0.7}, {64, -62, 0.7}, {-92, -24, 0.7}, {0, -14, 0.7}, {92, -24, 0.7}}};
+constexpr float servedScale = 0.55F;
+constexpr std::array<Pose, 6> onTheServingPlate{{{-66, -22, servedScale},
+                                                 {0, -26, servedScale},
+                                                 {66, -22, servedScale},
+                                                 {-82, 4, servedScale},
+                                                 {0, 10, servedScale},
+                                                 {82, 4, servedScale}}};
+/// Where a flower's stick goes into the swirl on a cupcake, from the cupcake's foot.
+constexpr float swirlDepth = 88;
 constexpr std::array<const char*, 3> defaultCandies{pinkCandy, yellowCandy, violetCandy};
 
 }  // namespace
@@ -40,14 +47,15 @@ std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xf2708f));
   for (size_t index = 0; index < onTheServingPlate.size(); ++index) {
     const std::string name = "s" + std::to_string(index + 1);
-    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-34, -70, 68, 74}, "FlowerCupcakes/cupcakeGuide"),
+    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-40, -66, 80, 70}, "FlowerCupcakes/cupcakeGuide"),
                 onTheServingPlate.at(index));
   }
   for (size_t index = 0; index < 3; ++index) {
     const std::string name = "phit" + std::to_string(index + 1);
     Pose above = onTheServingPlate.at(index);
-    above.y -= 62;
-    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-24, -70, 48, 74}, "FlowerCupcakes/stickGuide"), above);
+    above.y -= swirlDepth * servedScale;
+    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-30, -100, 60, 104}, "FlowerCupcakes/stickGuide"),
+                above);
   }
   return plate;
 }

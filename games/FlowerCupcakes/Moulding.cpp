@@ -12,7 +12,7 @@ using namespace kitchen;
 
 namespace {
 
-constexpr std::array<Pose, 3> inTheMould{{{-92, -58}, {0, -58}, {92, -58}}};
+constexpr std::array<Pose, 3> inTheMould{{{-92, -36}, {0, -36}, {92, -36}}};
 
 CandyFlower& flowerIn(Thing& cavity) { return cavity.seat().get<CandyFlower>("flower"); }
 
@@ -32,7 +32,8 @@ std::unique_ptr<Thing> daisyMould() {
     Thing& cavity = mould->hold("phit" + std::to_string(index + 1), std::make_unique<Thing>("FlowerCupcakes/cavity"),
                                 inTheMould.at(index));
     cavity.layer("painted").visible = false;
-    cavity.hold("flower", std::make_unique<CandyFlower>(), Pose{0, -2}).visible = false;
+    // The flower's head, not its foot, lies in the hollow.
+    cavity.hold("flower", std::make_unique<CandyFlower>(), Pose{0, 72 * 0.8F - 18, 0.8F}).visible = false;
   }
   return mould;
 }

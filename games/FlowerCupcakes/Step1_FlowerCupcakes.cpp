@@ -94,7 +94,7 @@ void Step1_FlowerCupcakes::shareOut() {
   place("phit1", props::smallBowl(palette::mint), {150, 440});
   place("phit2", props::smallBowl(palette::butter), {650, 440});
 
-  take(359, "spatula", "dSpatula").to("mixingBowl").hint(16, "Dip the spatula in the batter").then(loadSpoon());
+  take(359, "spatula", "dSpatula").to("mixingBowl").hint(16, "Dip the spatula in the batter").then(scoopOut(0.12F));
   const Choice notFull = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}).openWhile(hasRoomForASpoonful);
   const std::array<std::pair<int, const char*>, 4> scoops{{{371, "Share the batter between the bowls"},
                                                            {383, "Another spoonful into a bowl"},
@@ -108,7 +108,7 @@ void Step1_FlowerCupcakes::shareOut() {
         .holding("spatula", "dSpatula")
         .unlit()
         .hint(hintNumber++, "Scoop up more batter")
-        .then(loadSpoon());
+        .then(scoopOut(0.12F));
   }
   // The spatula goes back to its place before the colours come.
   show(408, of("spatula", goHome()));

@@ -58,7 +58,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
   place("bBowl", props::smallBowl(palette::butter, blueBatter, 0.9F), {690, 440, 1.1});
   place("spatula", props::woodenSpoon(), {150, 330, 1, -20});
 
-  take(5, "spatula", "dSpatula").to("gBowl").hint(1, "Dip the spatula in the green batter").then(loadSpoon());
+  take(5, "spatula", "dSpatula").to("gBowl").hint(1, "Dip the spatula in the green batter").then(scoopOut(0.07F));
   const Choice empty = liners().openWhile(isEmpty);
   const Choice halfFull = liners().openWhile(isHalfFull);
   int hintNumber = 2;
@@ -72,7 +72,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
         .holding("spatula", "dSpatula")
         .unlit()
         .hint(hintNumber++, frame == 23 ? "Now take some blue batter" : "Scoop up more green")
-        .then(loadSpoon());
+        .then(scoopOut(0.07F));
   }
   for (int frame = 26; frame <= 41; frame += 3) {
     bring(frame, halfFull)
@@ -84,16 +84,16 @@ void Step2_FlowerCupcakes::fillTheLiners() {
         .holding("spatula", "dSpatula")
         .unlit()
         .hint(hintNumber++, "Scoop up more blue")
-        .then(loadSpoon());
+        .then(scoopOut(0.07F));
   }
   show(42, of("spatula", goHome()));
 }
 
 void Step2_FlowerCupcakes::bakeThem() {
   scene(50, 12);
-  keep("plate", Pose{236, 452, 0.85});
+  keep("plate", Pose{136, 452, 0.75});
   placeTheOven(*this);
-  place("rack", props::wireRack(), {236, 446, 1.05});
+  place("rack", props::wireRack(), {136, 446, 0.9});
 
   wait(59, "ovenDoor").hint(25, "Wait for the oven to heat").counting({.period = 1000, .from = 2, .to = -1});
   press(60, "ovenDoor.outLine").hint(26, "Open the oven").then(openDoor());
@@ -115,7 +115,7 @@ void Step2_FlowerCupcakes::bakeThem() {
 
 void Step2_FlowerCupcakes::setThemOut() {
   scene(90, 12);
-  keep("rack", Pose{210, 446, 0.95});
+  keep("rack", Pose{190, 446, 0.9});
   Thing& stand = place("stand", props::plate(rgb(0x9fd8f0)), {590, 416, 1.15});
   std::vector<Target> places;
   for (int index = 1; index <= 6; ++index) {

@@ -50,7 +50,7 @@ void Step3_FlowerCupcakes::greaseTheMould() {
   place("plate", daisyMould(), {400, 446, 1.05});
   place("spray", sprayCan(), {130, 420});
   place("gBowl", props::smallBowl(palette::butter, liquid(greenColour), 0.5F), {668, 440});
-  place("brush", pastryBrush(), {700, 330, 1, 20});
+  place("brush", pastryBrush(), {640, 352, 1, -70});
 
   press(5, "spray").hint(1, "Open the baking spray").then(uncap());
   take(6, "spray", "dSpray").to("plate").hint(2, "Spray the mould").then(mistOver()).sound(SOUND_SPRAY, 8, 13);
@@ -76,15 +76,15 @@ void Step3_FlowerCupcakes::greaseTheMould() {
 
 void Step3_FlowerCupcakes::colourTheBatter() {
   scene(35, 12);
-  keep("plate", Pose{660, 446, 0.8});
+  keep("plate", Pose{696, 446, 0.7});
   place("bowl", props::mixingBowl(palette::sky, plainBatter, 0.8F), {150, 440, 0.95});
   place("phit1", props::smallBowl(palette::white, liquid(candyColour(pinkCandy)), 0.12F), {318, 440, 0.9});
   place("phit2", props::smallBowl(palette::white, liquid(candyColour(yellowCandy)), 0.12F), {440, 440, 0.9});
   place("phit3", props::smallBowl(palette::white, liquid(candyColour(violetCandy)), 0.12F), {562, 440, 0.9});
   place("spatula", props::woodenSpoon(), {300, 318, 1, -20});
-  place("blender", props::handMixer(palette::mint), HandMixer::lying(640, 326));
+  place("blender", props::handMixer(palette::mint), HandMixer::lying(520, 318));
 
-  take(39, "spatula", "dSpatula").to("bowl").hint(10, "Dip the spatula in the batter").then(loadSpoon());
+  take(39, "spatula", "dSpatula").to("bowl").hint(10, "Dip the spatula in the batter").then(scoopOut(0.1F));
   const Choice roomy = Choice::among(colourBowls()).openWhile(hasRoomForASpoonful);
   int hintNumber = 11;
   for (int frame = 42; frame <= 57; frame += 3) {
@@ -97,7 +97,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
         .holding("spatula", "dSpatula")
         .unlit()
         .hint(hintNumber++, "Scoop up more batter")
-        .then(loadSpoon());
+        .then(scoopOut(0.1F));
   }
   show(58, of("spatula", goHome()));
 
@@ -159,9 +159,9 @@ void Step3_FlowerCupcakes::fillTheMould() {
 
 void Step3_FlowerCupcakes::bakeThem() {
   scene(110, 12);
-  keep("plate", Pose{236, 446, 0.9});
+  keep("plate", Pose{136, 446, 0.75});
   placeTheOven(*this);
-  place("board", props::wireRack(), {236, 446, 1.05});
+  place("board", props::wireRack(), {136, 446, 0.9});
 
   wait(116, "ovenDoor").hint(29, "Wait for the oven to heat").counting({.period = 1000, .from = 2, .to = -1});
   press(117, "ovenDoor.outLine").hint(30, "Open the oven").then(openDoor());

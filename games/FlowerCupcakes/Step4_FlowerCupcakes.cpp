@@ -53,7 +53,7 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   place("phit2", props::smallBowl(palette::butter), {610, 440});
   place("color", props::foodColour(rgb(0xe8384f)), {720, 400});
   place("sauce", props::milkBottle("Choc\nsyrup", liquid(rgb(0x6b3a1e)), rgb(0xc98f60)), {80, 400});
-  place("blender", props::handMixer(palette::sky), HandMixer::lying(400, 320));
+  place("blender", props::handMixer(palette::sky), HandMixer::lying(296, 318));
 
   const Choice empty = Choice::among(mediumBowls()).openWhile(isEmptyBowl);
   take(5, "b1", "dB1")
@@ -141,23 +141,26 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
   }
   const Choice matching = Choice::among(tops).openWhile([this](Thing& top) {
     const Thing* bag = hand().item();
-    return bag && isRedCupcakeTop(top) == (dynamic_cast<const Vessel&>(*bag).food() == redFrosting);
+    return bag && !piped_.contains(&top) &&
+           isRedCupcakeTop(top) == (dynamic_cast<const Vessel&>(*bag).food() == redFrosting);
   });
+  const Move pipeASwirl = pipe(swirlPicture, rgb(0xfff4f6)) + cue([this](const Cast& cast) {
+                            piped_.insert(&cast.target());
+                          });
   const Choice tied = Choice::among(bags());
-  const Colour wet = rgb(0xfff4f6);
   for (const int frame : {77, 91}) {
     take(frame, tied, "dBag")
         .goesOn(playOn())
         .to(matching)
         .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
         .hint(frame == 77 ? 13 : 0, frame == 77 ? "Pipe a swirl on a cupcake" : "Now the other frosting")
-        .then(pipe(swirlPicture, wet) + cue([this](const Cast& cast) {
+        .then(pipeASwirl + cue([this](const Cast& cast) {
                 worktop().call("heldBag", cast.item(), 79);
                 worktop().call("heldBag", cast.item(), 93);
               }));
     // The openings below ask which bag is in the hand as soon as it is taken.
     for (const int next : {frame + 2, frame + 3}) {
-      bring(next, matching).holding("heldBag", "dBag").hint("Pipe the next one").then(pipe(swirlPicture, wet));
+      bring(next, matching).holding("heldBag", "dBag").hint("Pipe the next one").then(pipeASwirl);
     }
     show(frame + 4, of("heldBag", goHome()));
   }
@@ -165,10 +168,9 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
 
 void Step4_FlowerCupcakes::serve() {
   scene(108, 12);
-  keep("plate1", Pose{150, 440});
-  keep("plate2", Pose{650, 440});
-  place("sPlate", servingPlate(), {400, 446, 1.2});
-  Thing& tray = place("plate", candyTray(), {690, 440});
+  keep("plate1", Pose{136, 440, 0.92});
+  keep("plate2", Pose{664, 440, 0.92});
+  place("sPlate", servingPlate(), {400, 446, 1.3});
 
   struct Serving {
     int frame;
@@ -186,6 +188,9 @@ void Step4_FlowerCupcakes::serve() {
         .then(placeTopper());
   }
 
+  scene(126, 12);
+  keep("sPlate", Pose{330, 446, 1.3});
+  Thing& tray = place("plate", candyTray(), {640, 440, 0.8});
   recallPlacings(candyFlowers, [&tray](const std::vector<Placing>& placings) { setOutTheCandies(tray, placings); });
   const Choice frostedTops =
       Choice::among({{"sPlate.phit1", "hit1"}, {"sPlate.phit2", "hit2"}, {"sPlate.phit3", "hit3"}});

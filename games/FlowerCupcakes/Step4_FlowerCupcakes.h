@@ -21,6 +21,7 @@ class Step4_FlowerCupcakes final : public kitchen::Level {
 
   std::set<const kitchen::Thing*> usedBottles_;
   std::set<const kitchen::Thing*> lifted_;
+  std::set<const kitchen::Thing*> piped_;
   /// What each bowl becomes when the colour dropped on it is mixed in.
   std::map<const kitchen::Thing*, kitchen::Food> frostingOf_;
   kitchen::Thing* firstBag_ = nullptr;
