@@ -54,8 +54,7 @@ std::unique_ptr<Thing> servingPlate() {
     const std::string name = "phit" + std::to_string(index + 1);
     Pose above = onTheServingPlate.at(index);
     above.y -= swirlDepth * servedScale;
-    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-30, -100, 60, 104}, "FlowerCupcakes/stickGuide"),
-                above);
+    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-30, -100, 60, 104}, "FlowerCupcakes/stickGuide"), above);
   }
   return plate;
 }

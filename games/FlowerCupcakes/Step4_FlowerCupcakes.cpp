@@ -144,9 +144,8 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
     return bag && !piped_.contains(&top) &&
            isRedCupcakeTop(top) == (dynamic_cast<const Vessel&>(*bag).food() == redFrosting);
   });
-  const Move pipeASwirl = pipe(swirlPicture, rgb(0xfff4f6)) + cue([this](const Cast& cast) {
-                            piped_.insert(&cast.target());
-                          });
+  const Move pipeASwirl =
+      pipe(swirlPicture, rgb(0xfff4f6)) + cue([this](const Cast& cast) { piped_.insert(&cast.target()); });
   const Choice tied = Choice::among(bags());
   for (const int frame : {77, 91}) {
     take(frame, tied, "dBag")
