@@ -1,5 +1,7 @@
 #include "games/FlowerCupcakes/Batters.h"
 
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Vessel.h"
 
 namespace flower {
@@ -12,10 +14,21 @@ const Vessel* asVessel(const Thing& thing) { return dynamic_cast<const Vessel*>(
 
 }  // namespace
 
+Thing& mixerOf(const Cast& cast) {
+  if (dynamic_cast<HandMixer*>(cast.targetOrNull)) return *cast.targetOrNull;
+  return cast.item<HandMixer>();
+}
+
 Thing& bowlOfMixer(const Cast& cast) {
-  if (dynamic_cast<Vessel*>(cast.targetOrNull)) return *cast.targetOrNull;
-  Thing* bowl = cast.item().holder();
-  return bowl ? *bowl : cast.target();
+  Thing* bowl = mixerOf(cast).holder();
+  if (dynamic_cast<Vessel*>(bowl)) return *bowl;
+  return cast.target<Vessel>();
+}
+
+Move recapTheBottle() {
+  return {7, [](Motion& motion, const Cast& cast) {
+            motion.perform(0, 1, recap(), {cast.worktop, cast.itemOrNull, cast.itemOrNull});
+          }};
 }
 
 bool hasRoomForASpoonful(Thing& vessel) {

@@ -15,8 +15,12 @@ constexpr kitchen::Food blueBatter = kitchen::batter(stage::rgb(0x8fc8f2));
 /// How far one spoonful fills a small bowl; two fill it.
 constexpr float halfABowl = 0.42F;
 
-/// The bowl in which the pressed mixer stands.
+/// The mixer that stands in a bowl: the one pressed, or the one last carried.
+kitchen::Thing& mixerOf(const kitchen::Cast& cast);
+/// The bowl in which that mixer stands.
 kitchen::Thing& bowlOfMixer(const kitchen::Cast& cast);
+/// The item, a bottle, gets its cap back.
+kitchen::Move recapTheBottle();
 /// A vessel that two spoonfuls have not yet filled.
 bool hasRoomForASpoonful(kitchen::Thing& vessel);
 /// A vessel of plain batter with nothing on it.

@@ -102,7 +102,7 @@ void Step1_FlowerCupcakes::shareOut() {
                                                            {407, "The last spoonful"}}};
   int hintNumber = 17;
   for (const auto& [frame, sentence] : scoops) {
-    bring(frame, notFull).holding("spatula", "dSpatula").hint(hintNumber++, sentence).then(spoonInto(halfABowl));
+    bring(frame, notFull).lit().holding("spatula", "dSpatula").hint(hintNumber++, sentence).then(spoonInto(halfABowl));
     if (frame == scoops.back().first) break;
     press(frame + 1, "mixingBowl")
         .holding("spatula", "dSpatula")
@@ -135,23 +135,30 @@ void Step1_FlowerCupcakes::colourTheBowls() {
     press(frame, closed).hint(hintNumber, first ? "Open a food colour" : "Open the other colour").then(uncap());
     take(frame + 1, opened, "dColor")
         .to(uncoloured)
+        .lit()
         .staysInHandOver({"hit1", "hit2"})
         .hint(first ? "Colour a bowl of batter" : "Colour the other bowl")
-        .then(drip(5) + cue([this](const Cast& cast) {
-                usedBottles_.insert(&cast.item());
-                colourOf_[&cast.target()] = cast.item().name == "gColor" ? greenBatter : blueBatter;
-              }));
+        // The bottle used first comes back open; the second comes back closed, as it stood.
+        .then((drip(5) + cue([this](const Cast& cast) {
+                 usedBottles_.insert(&cast.item());
+                 colourOf_[&cast.target()] = cast.item().name == "gColor" ? greenBatter : blueBatter;
+               })) >>
+              (first ? Move{} : recapTheBottle()));
     take(frame + 8, "blender", "dBlender")
         .to(coloured)
+        .lit()
         .hint(hintNumber + 1, first ? "Put the mixer in that bowl" : "Now mix the other bowl")
         .then(dipMixer());
-    press(frame + 10, "blender")
+    // In the second turn a press on either bowl starts the mixing too, as one on the mixer does.
+    const Choice mixer =
+        first ? Choice("blender") : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
+    press(frame + 10, mixer)
         .unlit()
         .hint("Tap to mix the colour in")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F),
-                                    {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
+                                    {cast.worktop, &mixerOf(cast), &bowlOfMixer(cast)});
                    }})
         .sound(SOUND_MIXER, frame + 11, frame + 14);
   }

@@ -64,6 +64,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
   int hintNumber = 2;
   for (int frame = 8; frame <= 23; frame += 3) {
     bring(frame, empty)
+        .lit()
         .holding("spatula", "dSpatula")
         .hint(hintNumber++, frame == 8 ? "Half fill a liner with green" : "Half fill another liner")
         .then(spoonInto(0.45F, 0.45F));
@@ -76,6 +77,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
   }
   for (int frame = 26; frame <= 41; frame += 3) {
     bring(frame, halfFull)
+        .lit()
         .holding("spatula", "dSpatula")
         .hint(hintNumber++, frame == 26 ? "Fill a liner up with blue" : "Fill up another liner")
         .then(spoonInto(0.45F, 0.9F));
@@ -132,6 +134,7 @@ void Step2_FlowerCupcakes::setThemOut() {
     take(frame, onTheTray, "dCake")
         .goesOn(playOn())
         .to(free)
+        .lit()
         .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
         .hint(frame == 95 ? 37 : 37 + (frame - 95) / 2, frame == 95 ? "Set a cupcake out" : "And the next one")
         .then(placeTopper());
@@ -143,7 +146,7 @@ void Step2_FlowerCupcakes::setThemOut() {
 void Step2_FlowerCupcakes::cutTheFlowers() {
   scene(125, 12);
   keep("stand", Pose{250, 416, 1.15});
-  place("cutter", flowerCutter(), {600, 338});
+  place("cutter", flowerCutter(), {470, 380});
   place("bowl", props::mixingBowl(palette::coral), {640, 440, 0.9});
   std::vector<Target> cakes;
   for (int index = 1; index <= 3; ++index) {
@@ -152,9 +155,9 @@ void Step2_FlowerCupcakes::cutTheFlowers() {
     cakes.push_back({name, "hit" + std::to_string(index)});
   }
   const Choice uncut = Choice::among(cakes);
-  take(129, "cutter", "dCutter").to(uncut).staysInHand().hint(44, "Cut out a flower").then(cutAFlower());
-  bring(131, uncut).holding("cutter", "dCutter").staysInHand().hint(45, "Cut another flower").then(cutAFlower());
-  bring(132, uncut).holding("cutter", "dCutter").staysInHand().hint(46, "And the last one").then(cutAFlower());
+  take(129, "cutter", "dCutter").to(uncut).lit().staysInHand().hint(44, "Cut out a flower").then(cutAFlower());
+  bring(131, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(45, "Cut another flower").then(cutAFlower());
+  bring(132, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(46, "And the last one").then(cutAFlower());
   show(133, of("cutter", goHome()));
   std::vector<Target> flowers;
   for (int index = 1; index <= 3; ++index) {

@@ -17,6 +17,7 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Spoons.h"
+#include "kitchen/props/Vessel.h"
 
 namespace flower {
 
@@ -32,6 +33,14 @@ std::vector<Target> colourBowls() { return {{"phit1", "hit1"}, {"phit2", "hit2"}
 std::string colourOfBowl(const Thing& bowl) { return bowlColours.at(static_cast<size_t>(bowl.name.back() - '1')); }
 
 bool isFull(Thing& vessel) { return !hasRoomForASpoonful(vessel); }
+
+/// The food colour that the batter now covers lies on it until it is mixed in.
+Move colourOnTop() {
+  return cue([](const Cast& cast) {
+    auto& bowl = cast.target<Vessel>();
+    if (!bowl.hasToppings()) bowl.addTopping(liquid(candyColour(colourOfBowl(bowl))));
+  });
+}
 
 }  // namespace
 
@@ -60,6 +69,7 @@ void Step3_FlowerCupcakes::greaseTheMould() {
   int hintNumber = 4;
   for (const int frame : {17, 20, 23}) {
     bring(frame, bare)
+        .lit()
         .holding("brush", "dBrush")
         .hint(hintNumber++, frame == 17 ? "Paint the petals of a flower" : "Paint another flower")
         .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }));
@@ -89,9 +99,10 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   int hintNumber = 11;
   for (int frame = 42; frame <= 57; frame += 3) {
     bring(frame, roomy)
+        .lit()
         .holding("spatula", "dSpatula")
         .hint(hintNumber++, frame == 42 ? "Two spoonfuls into each colour" : "Another spoonful")
-        .then(spoonInto(halfABowl));
+        .then(spoonInto(halfABowl) >> colourOnTop());
     if (frame == 57) break;
     press(frame + 1, "bowl")
         .holding("spatula", "dSpatula")
@@ -112,15 +123,15 @@ void Step3_FlowerCupcakes::colourTheBatter() {
                      Thing& bowl = bowlOfMixer(cast);
                      mixed_.insert(&bowl);
                      motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F),
-                                    {cast.worktop, cast.itemOrNull, &bowl});
+                                    {cast.worktop, &mixerOf(cast), &bowl});
                    }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
-  take(64, "blender", "dBlender").to(unmixed).hint(22, "Put the mixer in a bowl").then(dipMixer());
+  take(64, "blender", "dBlender").to(unmixed).lit().hint(22, "Put the mixer in a bowl").then(dipMixer());
   mixIt(68);
-  bring(69, unmixed).holding("blender", "dBlender").hint("Now another bowl").then(dipMixer());
+  bring(69, unmixed).lit().holding("blender", "dBlender").hint("Now another bowl").then(dipMixer());
   mixIt(72);
-  bring(73, unmixed).holding("blender", "dBlender").hint("And the last bowl").then(dipMixer());
+  bring(73, unmixed).lit().holding("blender", "dBlender").hint("And the last bowl").then(dipMixer());
   mixIt(76);
 }
 
@@ -142,18 +153,20 @@ void Step3_FlowerCupcakes::fillTheMould() {
   const auto fill = [this](Drop& drop) {
     drop.holding("spatula", "dSpatula").then(fillCavity([this] { return onTheSpatula_; }));
   };
-  take(96, "spatula", "dSpatula").to(full).hint(23, "Scoop up a colour").then(scoopOut(0.4F) + cue(scoopUp));
-  fill(bring(98, unfilled).hint(24, "Fill a flower with it"));
+  take(96, "spatula", "dSpatula").to(full).lit().hint(23, "Scoop up a colour").then(scoopOut(0.4F) + cue(scoopUp));
+  fill(bring(98, unfilled).lit().hint(24, "Fill a flower with it"));
   bring(99, full)
+      .lit()
       .holding("spatula", "dSpatula")
       .hint(25, "Scoop up another colour")
       .then(scoopOut(0.4F) + cue(scoopUp));
-  fill(bring(100, unfilled).hint(26, "Fill another flower"));
+  fill(bring(100, unfilled).lit().hint(26, "Fill another flower"));
   bring(101, full)
+      .lit()
       .holding("spatula", "dSpatula")
       .hint(27, "Scoop up the last colour")
       .then(scoopOut(0.4F) + cue(scoopUp));
-  fill(bring(102, unfilled).hint(28, "Fill the last flower"));
+  fill(bring(102, unfilled).lit().hint(28, "Fill the last flower"));
   show(103, of("spatula", goHome()));
 }
 
@@ -207,6 +220,7 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
         .then(pushOntoTheStick());
     take(frame + 3, "plate1.flower", "dFlower2")
         .to(spot)
+        .lit()
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
   }

@@ -53,14 +53,15 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   place("phit2", props::smallBowl(palette::butter), {610, 440});
   place("color", props::foodColour(rgb(0xe8384f)), {720, 400});
   place("sauce", props::milkBottle("Choc\nsyrup", liquid(rgb(0x6b3a1e)), rgb(0xc98f60)), {80, 400});
-  place("blender", props::handMixer(palette::sky), HandMixer::lying(296, 318));
+  place("blender", props::handMixer(palette::sky), HandMixer::lying(600, 318));
 
   const Choice empty = Choice::among(mediumBowls()).openWhile(isEmptyBowl);
   take(5, "b1", "dB1")
       .to(empty)
+      .lit()
       .hint(1, "Pour cream into a small bowl")
       .then(pour({.part = 0.5F, .upTo = 0.7F, .afterwards = backToHand()}));
-  bring(7, empty).holding("b1", "dB1").hint("And the rest into the other").then(pour({.upTo = 0.7F}));
+  bring(7, empty).lit().holding("b1", "dB1").hint("And the rest into the other").then(pour({.upTo = 0.7F}));
 
   const Choice closed = Choice::among({{"sauce", "sauce"}, {"color", "color"}});
   const Choice opened = Choice::among({{"sauce", "sauce"}, {"color", "color"}}).openWhile([this](Thing& bottle) {
@@ -76,9 +77,9 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
                                                 }));
   };
   press(13, closed).hint(2, "Open the red colour or the syrup").then(uncap());
-  pourIt(take(14, opened, "dBottle").to(plain).hint("Pour it into a bowl of cream"));
+  pourIt(take(14, opened, "dBottle").to(plain).lit().hint("Pour it into a bowl of cream"));
   press(21, closed).hint(3, "Open the other one").then(uncap());
-  pourIt(take(22, opened, "dBottle").to(plain).hint("Pour it into the other bowl"));
+  pourIt(take(22, opened, "dBottle").to(plain).lit().hint("Pour it into the other bowl"));
 
   const Choice unmixed = Choice::among(mediumBowls()).openWhile(hasColourOnTop);
   const auto mixIt = [this](int frame) {
@@ -88,13 +89,13 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      motion.perform(0, 1, mixTo(frostingOf_.at(&bowlOfMixer(cast)), 0.7F),
-                                    {cast.worktop, cast.itemOrNull, &bowlOfMixer(cast)});
+                                    {cast.worktop, &mixerOf(cast), &bowlOfMixer(cast)});
                    }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
-  take(29, "blender", "dBlender").to(unmixed).hint(4, "Put the mixer in a bowl").then(dipMixer());
+  take(29, "blender", "dBlender").to(unmixed).lit().hint(4, "Put the mixer in a bowl").then(dipMixer());
   mixIt(33);
-  bring(34, unmixed).holding("blender", "dBlender").hint("Now the other bowl").then(dipMixer());
+  bring(34, unmixed).lit().holding("blender", "dBlender").hint("Now the other bowl").then(dipMixer());
   mixIt(37);
 }
 
@@ -103,7 +104,7 @@ void Step4_FlowerCupcakes::fillTheBags() {
   keep("phit1", Pose{150, 440});
   keep("phit2", Pose{300, 440});
   firstBag_ = &place("phit3", props::bagGlass(), {500, 452}).hold("bag", props::pipingBag());
-  place("phit4", props::bagGlass(), {640, 452}).hold("bag", props::pipingBag());
+  secondBag_ = &place("phit4", props::bagGlass(), {640, 452}).hold("bag", props::pipingBag());
   place("spatula", props::woodenSpoon(), {226, 320, 1, -20});
 
   const Choice flat = Choice::among(bags());
@@ -114,10 +115,10 @@ void Step4_FlowerCupcakes::fillTheBags() {
       Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !lifted_.contains(&bowl); });
   const Choice unfilled = Choice::among(bags()).openWhile(isEmptyBowl);
   const auto liftIt = cue([this](const Cast& cast) { lifted_.insert(&cast.target()); });
-  take(54, "spatula", "dSpatula").to(frosted).hint(7, "Scoop up a frosting").then(scoopOut(0.5F) + liftIt);
-  bring(56, unfilled).holding("spatula", "dSpatula").hint(8, "Fill a bag with it").then(spoonInto(1, 1));
-  bring(57, frosted).holding("spatula", "dSpatula").hint(9, "Scoop up the other").then(scoopOut(0.5F) + liftIt);
-  bring(58, unfilled).holding("spatula", "dSpatula").hint(10, "Fill the other bag").then(spoonInto(1, 1));
+  take(54, "spatula", "dSpatula").to(frosted).lit().hint(7, "Scoop up a frosting").then(scoopOut(0.5F) + liftIt);
+  bring(56, unfilled).lit().holding("spatula", "dSpatula").hint(8, "Fill a bag with it").then(spoonInto(1, 1));
+  bring(57, frosted).lit().holding("spatula", "dSpatula").hint(9, "Scoop up the other").then(scoopOut(0.5F) + liftIt);
+  bring(58, unfilled).lit().holding("spatula", "dSpatula").hint(10, "Fill the other bag").then(spoonInto(1, 1));
   show(59, of("spatula", goHome()));
 
   const Choice open = Choice::among(bags());
@@ -140,7 +141,8 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
     tops.push_back({plate + ".phit" + std::to_string(index) + ".top", "hit" + std::to_string(index)});
   }
   const Choice matching = Choice::among(tops).openWhile([this](Thing& top) {
-    const Thing* bag = hand().item();
+    // Before a bag is taken, the card shows the bag that the player is offered first.
+    const Thing* bag = hand().item() ? hand().item() : usedBag_ == firstBag_ ? secondBag_ : firstBag_;
     return bag && !piped_.contains(&top) &&
            isRedCupcakeTop(top) == (dynamic_cast<const Vessel&>(*bag).food() == redFrosting);
   });
@@ -151,15 +153,17 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
     take(frame, tied, "dBag")
         .goesOn(playOn())
         .to(matching)
+        .lit()
         .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
         .hint(frame == 77 ? 13 : 0, frame == 77 ? "Pipe a swirl on a cupcake" : "Now the other frosting")
         .then(pipeASwirl + cue([this](const Cast& cast) {
+                usedBag_ = &cast.item();
                 worktop().call("heldBag", cast.item(), 79);
                 worktop().call("heldBag", cast.item(), 93);
               }));
     // The openings below ask which bag is in the hand as soon as it is taken.
     for (const int next : {frame + 2, frame + 3}) {
-      bring(next, matching).holding("heldBag", "dBag").hint("Pipe the next one").then(pipeASwirl);
+      bring(next, matching).lit().holding("heldBag", "dBag").hint("Pipe the next one").then(pipeASwirl);
     }
     show(frame + 4, of("heldBag", goHome()));
   }
@@ -183,6 +187,7 @@ void Step4_FlowerCupcakes::serve() {
         Serving{120, "plate2.phit5", "sPlate.s5"}, Serving{122, "plate2.phit6", "sPlate.s6"}}) {
     take(frame, cupcake, frame < 118 ? "dChoco" : "dColor")
         .to(spot)
+        .lit()
         .hint(hintNumber++, frame == 112 ? "Put the cupcakes on the serving plate" : "And the next cupcake")
         .then(placeTopper());
   }
@@ -196,7 +201,11 @@ void Step4_FlowerCupcakes::serve() {
   for (const auto& [frame, candy, sentence] : {std::tuple{134, "plate.candy3", "Set a candy flower on a cupcake"},
                                                {136, "plate.candy2", "And the next flower"},
                                                {138, "plate.candy1", "And the last flower"}}) {
-    take(frame, candy, "dCandy").to(frostedTops).hint(hintNumber++, sentence).then(placeTopper() + nameByColour());
+    take(frame, candy, "dCandy")
+        .to(frostedTops)
+        .lit()
+        .hint(hintNumber++, sentence)
+        .then(placeTopper() + nameByColour());
   }
 }
 

@@ -25,6 +25,9 @@ class Step4_FlowerCupcakes final : public kitchen::Level {
   /// What each bowl becomes when the colour dropped on it is mixed in.
   std::map<const kitchen::Thing*, kitchen::Food> frostingOf_;
   kitchen::Thing* firstBag_ = nullptr;
+  kitchen::Thing* secondBag_ = nullptr;
+  /// The bag that piped first.
+  const kitchen::Thing* usedBag_ = nullptr;
 };
 
 }  // namespace flower
