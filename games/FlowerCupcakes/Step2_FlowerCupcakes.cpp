@@ -97,22 +97,18 @@ void Step2_FlowerCupcakes::bakeThem() {
   placeTheOven(*this);
   place("rack", props::wireRack(), {136, 446, 0.9});
 
-  wait(59, "ovenDoor").hint(25, "Wait for the oven to heat").counting({.period = 1000, .from = 2, .to = -1});
-  press(60, "ovenDoor.outLine").hint(26, "Open the oven").then(openDoor());
-  take(61, "plate", "dPlate").to("ovenDoor").hint(27, "Put the cupcakes in the oven").then(putIn());
-  press(63, "ovenDoor.outLine").hint(28, "Close the oven").then(closeDoor());
-  press(68, "ovenButton.two").hint(29, "Set the oven to 20").then(keyIn());
-  press(69, "ovenButton.zero").then(keyIn());
-  press(70, "ovenButton.onBtn").hint(30, "Switch the oven on").then(switchOn());
-  wait(71, "ovenDoor")
-      .hint(31, "Wait while they bake")
-      .counting({.period = 200, .from = 20, .to = -1, .shown = {.at = countSpot}})
-      .then(bake() + riseInTheOven(cupcakes_));
-  press(72, "ovenButton.offBtn").hint(32, "Switch the oven off").then(switchOff());
-  press(77, "ovenDoor.outLine").hint(33, "Open the oven").then(openDoor());
-  take(78, "plate", "dPlate").to("rack").hint(34, "Take the cupcakes out").then(putOn());
-  press(80, "ovenDoor.outLine").hint(35, "Close the oven").then(closeDoor());
-  wait(86, "rack").hint(36, "Let them cool").counting({.period = 1000, .from = 2, .to = -1}).then(steam());
+  bakeInTheOven(*this, {.from = 59,
+                        .setting = 68,
+                        .reopening = 77,
+                        .cooling = 86,
+                        .firstHint = 25,
+                        .tray = "plate",
+                        .trayWords = "cupcakes",
+                        .setDownOn = "rack",
+                        .keys = {"two", "zero"},
+                        .figures = "20",
+                        .count = {.period = 200, .from = 20, .to = -1, .shown = {.at = countSpot}},
+                        .baking = bake() + riseInTheOven(cupcakes_)});
 }
 
 void Step2_FlowerCupcakes::setThemOut() {

@@ -176,26 +176,22 @@ void Step3_FlowerCupcakes::bakeThem() {
   placeTheOven(*this);
   place("board", props::wireRack(), {136, 446, 0.9});
 
-  wait(116, "ovenDoor").hint(29, "Wait for the oven to heat").counting({.period = 1000, .from = 2, .to = -1});
-  press(117, "ovenDoor.outLine").hint(30, "Open the oven").then(openDoor());
-  take(118, "plate", "dPlate").to("ovenDoor").hint(31, "Put the mould in the oven").then(putIn());
-  press(120, "ovenDoor.outLine").hint(32, "Close the oven").then(closeDoor());
-  press(127, "ovenButton.one").hint(33, "Set the oven to 12").then(keyIn());
-  press(128, "ovenButton.two").then(keyIn());
-  press(129, "ovenButton.onBtn").hint(34, "Switch the oven on").then(switchOn());
-  wait(130, "ovenDoor")
-      .hint(35, "Wait while they bake")
-      .counting({.period = 150, .from = 12, .to = -1, .shown = {.at = countSpot}})
-      .then(bake() + bakeTheFlowers());
-  press(131, "ovenButton.offBtn").hint(36, "Switch the oven off").then(switchOff());
-  press(138, "ovenDoor.outLine").hint(37, "Open the oven").then(openDoor());
-  take(139, "plate", "dPlate").to("board").hint(38, "Take the mould out").then(putOn());
-  press(141, "ovenDoor.outLine").hint(39, "Close the oven").then(closeDoor());
-  wait(150, "board").hint(40, "Let them cool").counting({.period = 1000, .from = 2, .to = -1}).then(steam());
+  bakeInTheOven(*this, {.from = 116,
+                        .setting = 127,
+                        .reopening = 138,
+                        .cooling = 150,
+                        .firstHint = 29,
+                        .tray = "plate",
+                        .trayWords = "mould",
+                        .setDownOn = "board",
+                        .keys = {"one", "two"},
+                        .figures = "12",
+                        .count = {.period = 150, .from = 12, .to = -1, .shown = {.at = countSpot}},
+                        .baking = bake() + bakeTheFlowers()});
 }
 
 void Step3_FlowerCupcakes::standThemOnSticks() {
-  scene(149, 12);
+  scene(151, 12);
   keep("plate", Pose{190, 446, 1});
   place("plate1", stickCup(), {430, 440});
   place("plate2", displayPlate(), {640, 430, 1.1});
