@@ -16,7 +16,9 @@ const Vessel* asVessel(const Thing& thing) { return dynamic_cast<const Vessel*>(
 
 Thing& mixerOf(const Cast& cast) {
   if (dynamic_cast<HandMixer*>(cast.targetOrNull)) return *cast.targetOrNull;
-  return cast.item<HandMixer>();
+  if (dynamic_cast<HandMixer*>(cast.itemOrNull)) return *cast.itemOrNull;
+  // A press on the bowl that it stands in.
+  return cast.worktop.thing<HandMixer>("blender");
 }
 
 Thing& bowlOfMixer(const Cast& cast) {

@@ -15,7 +15,7 @@ constexpr kitchen::Food blueBatter = kitchen::batter(stage::rgb(0x8fc8f2));
 /// How far one spoonful fills a small bowl; two fill it.
 constexpr float halfABowl = 0.42F;
 
-/// The mixer that stands in a bowl: the one pressed, or the one last carried.
+/// The mixer that stands in a bowl: the one pressed, or else the level's `blender`.
 kitchen::Thing& mixerOf(const kitchen::Cast& cast);
 /// The bowl in which that mixer stands.
 kitchen::Thing& bowlOfMixer(const kitchen::Cast& cast);

@@ -92,6 +92,16 @@ TEST_F(FlowerCupcakes, ABowlThatHadTwoSpoonfulsTakesNoMoreAndTheSpatulaStaysInTh
   EXPECT_EQ(fact("carried"), "dSpatula");
 }
 
+// The player coloured the first bowl first, so the mixer now stands in the second.
+TEST_F(FlowerCupcakes, InTheSecondTurnAPressOnTheBowlMixedBeforeStartsTheMixingToo) {
+  playTo(1, 439);
+  const int before = points();
+  app.tap(offered("phit1"));
+  app.tick(30);
+  EXPECT_GT(frame(), 439);
+  EXPECT_EQ(points(), before + 100);
+}
+
 TEST_F(FlowerCupcakes, WhileTheBrushIsCarriedAPressOnTheColourBowlDoesNothing) {
   playTo(3, 20);
   ASSERT_EQ(fact("carried"), "dBrush");
