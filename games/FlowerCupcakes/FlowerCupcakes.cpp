@@ -36,8 +36,10 @@ GameRules gameRules() {
       // The candy flowers stay as they were made until they are made again, as the cupcakes on the plate do.
       .placingsOutliveTheRun = true,
       .rating = {byMeanStars, {.first = 4, .second = 2}},
+      .title = {.recipeFollowsHeldPress = true},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
       .instructions = {.links = {portalLink, socialLink, storeLink("storePageA")}},
+      .map = {.links = {}},
       .finalScreen = {.lastFrame = 25, .dressDish = setTheServedCandies},
   };
 }
