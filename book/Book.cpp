@@ -42,10 +42,15 @@ void Book::addButtons() {
 void Book::onConfigLoadComplete() {
   const Services& services = current().services();
   const std::string given = services.device.parameter("data");
-  const auto list = PageList::parse(services.files.readText(given.empty() ? dataURL : given).value_or(""));
-  if (!list) return host_.onPageListFailed();
+  const std::string file = given.empty() ? dataURL : given;
+  const std::optional<std::string> text = services.files.readText(file);
+  const auto list = text ? PageList::parse(*text) : std::string(" cannot be read");
+  if (const auto* problem = std::get_if<std::string>(&list)) {
+    services.device.warn("The page list " + file + *problem);
+    return host_.onPageListFailed();
+  }
   pageListLoader->drop();
-  initializeBook(*list);
+  initializeBook(std::get<PageList>(list));
   pageLoader_loadNext(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace book {
@@ -26,8 +27,9 @@ struct PageList {
   /// Never empty, and two to each leaf: an odd list gets a blank last page.
   std::vector<PageEntry> pages;
 
-  /// Empty if no book can be made of the text.
-  static std::optional<PageList> parse(const std::string& text);
+  /// Or why no book can be made of the text, in words that follow the name of its file: it is no XML, its root is
+  /// not <data>, it lists no page, or its sizes or margins cannot be laid out between the buttons over the recipes.
+  static std::variant<PageList, std::string> parse(const std::string& text);
 };
 
 }  // namespace book

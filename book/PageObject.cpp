@@ -1,5 +1,7 @@
 #include "book/PageObject.h"
 
+#include <filesystem>
+
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
 
@@ -8,6 +10,12 @@ namespace book {
 using namespace stage;
 
 namespace {
+
+/// Pictures are found from the app's folder, and a page list may not lead out of it.
+bool staysInTheAppFolder(const std::string& src) {
+  const std::filesystem::path path = std::filesystem::path(src).lexically_normal();
+  return !path.is_absolute() && !path.has_root_name() && (path.empty() || *path.begin() != "..");
+}
 
 Rect sheetOf(const PageList& list, const PageEntry& page) {
   return {0, -list.pageHeight / 2 - page.marginTop, list.pageWidth + page.marginLeft + page.marginRight,
@@ -30,7 +38,13 @@ void PageObject::loadContent() {
 }
 
 void PageObject::completeHandler() {
-  const auto image = entry_.src.empty() ? nullptr : current().services().files.readImage(entry_.src);
+  const Services& services = current().services();
+  const bool inside = staysInTheAppFolder(entry_.src);
+  if (!inside) {
+    services.device.warn("The picture of page " + std::to_string(index + 1) + ", " + entry_.src +
+                         ", lies outside the app's folder; the page stays blank");
+  }
+  const auto image = entry_.src.empty() || !inside ? nullptr : services.files.readImage(entry_.src);
   if (!image || !entry_.resize) add<Fill>(Rect{0, 0, sheet.width, sheet.height}, palette::cream);
   if (image) {
     auto& picture = add<Bitmap>(image);

@@ -30,6 +30,12 @@ TapAreas::TapAreas() : Node("tapAreas") {
   for (const Rect& place : places) add<HitArea>("", place);
 }
 
+Rect TapAreas::span() {
+  Rect span = places.front();
+  for (const Rect& place : places) span = span.united(place);
+  return span;
+}
+
 void TapAreas::nameAfter(int spread) {
   const auto games = gamesBySpread.find(spread);
   for (size_t i = 0; i < places.size(); ++i) {

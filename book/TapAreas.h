@@ -9,6 +9,9 @@ class TapAreas final : public stage::Node {
  public:
   TapAreas();
 
+  /// The box around them all. The pages lie under it.
+  static stage::Rect span();
+
   void nameAfter(int spread);
 };
 

@@ -36,15 +36,24 @@ stage::Manifest AppFolder::readManifest() const {
 std::optional<std::string> AppFolder::readText(const std::string& path) { return readFile(root_ / path); }
 
 std::shared_ptr<const stage::Image> AppFolder::readImage(const std::string& path) {
-  return ImageFile::read(root_ / path);
+  return ImageFile::read(root_ / path, warn_);
 }
 
 void* AppFolder::findInModule(const std::string& file, const std::string& symbol) {
   static std::map<std::filesystem::path, void*> loaded;
   const std::filesystem::path path = root_ / file;
   void*& module = loaded[path];
-  if (!module && isIntactModule(path)) module = SDL_LoadObject(path.c_str());
-  return module ? SDL_LoadFunction(module, symbol.c_str()) : nullptr;
+  const auto refuse = [&](const std::string& problem) -> void* {
+    warn_("The module " + path.string() + " " + problem);
+    return nullptr;
+  };
+  if (!module) {
+    if (const std::optional<std::string> problem = moduleProblem(path)) return refuse(*problem);
+    module = SDL_LoadObject(path.c_str());
+    if (!module) return refuse(std::string("cannot be loaded: ") + SDL_GetError());
+  }
+  void* found = SDL_LoadFunction(module, symbol.c_str());
+  return found ? found : refuse("has no " + symbol);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/Warning.h"
 #include "stage/Manifest.h"
 #include "stage/services/Files.h"
 
@@ -13,7 +14,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// The folder that holds the app, and where everything lies in it.
 class AppFolder : public stage::Files {
  public:
-  explicit AppFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  /// Told why a picture or a module cannot be used.
+  explicit AppFolder(std::filesystem::path root, Warn warn = printProblem)
+      : root_(std::move(root)), warn_(std::move(warn)) {}
   static AppFolder ofThisProgram();
 
   const std::filesystem::path& root() const { return root_; }
@@ -31,6 +34,7 @@ class AppFolder : public stage::Files {
 
  private:
   std::filesystem::path root_;
+  Warn warn_;
 };
 
 }  // namespace platform

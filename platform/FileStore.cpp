@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <pugixml.hpp>
+#include <system_error>
 
 #include "platform/AppFolder.h"
 #include "platform/Sdl.h"
@@ -11,18 +13,39 @@
 namespace platform {
 namespace {
 
-/// By way of a temporary file, so that a crash or a full disk leaves the old one whole.
-bool replace(const std::filesystem::path& path, const pugi::xml_document& document) {
-  std::string temporary = path.string() + ".XXXXXX";
+constexpr std::string_view temporaryMark = ".XXXXXX";
+
+std::string reason(int error) { return std::generic_category().message(error); }
+
+/// What a run that was ended while it saved left of its temporary file. Were two runs to save at once, the one that
+/// finishes last would win all the same.
+void removeLeftovers(const std::filesystem::path& path) {
+  const std::string leftover = path.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == leftover.size() + temporaryMark.size() - 1 && name.starts_with(leftover)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
+/// By way of a temporary file, so that a crash or a full disk leaves the old one whole. Why it failed, if it did.
+std::optional<std::string> replace(const std::filesystem::path& path, const pugi::xml_document& document) {
+  removeLeftovers(path);
+  std::string temporary = path.string() + std::string(temporaryMark);
   const int descriptor = mkstemp(temporary.data());
   std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
-  if (!file) return false;
+  if (!file) return reason(errno);
   pugi::xml_writer_file writer(file);
   document.save(writer);
   const bool written = std::fflush(file) == 0 && !std::ferror(file) && fsync(descriptor) == 0;
-  if (std::fclose(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  int problem = written ? 0 : errno;
+  if (std::fclose(file) != 0 && problem == 0) problem = errno;
+  if (problem == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return std::nullopt;
+  if (problem == 0) problem = errno;
   std::remove(temporary.c_str());
-  return false;
+  return reason(problem);
 }
 
 }  // namespace
@@ -47,7 +70,10 @@ void FileStore::write(const std::string& store, const std::string& key, const st
     entry.append_attribute("key") = name.c_str();
     entry.append_attribute("value") = text.c_str();
   }
-  if (folder_.empty() || !replace(fileOf(store), document)) warn_("Cannot save " + fileOf(store).string());
+  const std::optional<std::string> problem = folder_.empty()
+                                                 ? std::optional<std::string>("there is no folder for the app's data")
+                                                 : replace(fileOf(store), document);
+  if (problem) warn_("Cannot save " + fileOf(store).string() + ": " + *problem);
 }
 
 FileStore::Values& FileStore::values(const std::string& store) {

@@ -3,14 +3,23 @@
 #include <SDL_image.h>
 
 #include "platform/AppFolder.h"
+#include "platform/PictureHeader.h"
 
 namespace platform {
 
-std::shared_ptr<const ImageFile> ImageFile::read(const std::filesystem::path& path) {
+std::shared_ptr<const ImageFile> ImageFile::read(const std::filesystem::path& path, const Warn& warn) {
+  const auto refuse = [&](const std::string& problem) {
+    warn("The picture " + path.string() + " " + problem);
+    return nullptr;
+  };
   auto image = std::make_shared<ImageFile>();
-  image->bytes_ = readFile(path).value_or("");
+  std::optional<std::string> bytes = readFile(path);
+  if (!bytes) return refuse("cannot be read");
+  if (const std::optional<std::string> problem = pictureProblem(*bytes)) return refuse(*problem);
+  image->bytes_ = std::move(*bytes);
   const Surface pixels = image->decode();
-  if (!pixels || pixels->w == 0 || pixels->h == 0) return nullptr;
+  if (!pixels) return refuse(std::string("is damaged: ") + IMG_GetError());
+  if (pixels->w == 0 || pixels->h == 0) return refuse("claims no pixels");
   image->width_ = pixels->w;
   image->height_ = pixels->h;
   static int imagesRead = 0;

@@ -30,7 +30,8 @@ void addFitted(Node& parent, const std::shared_ptr<const stage::Image>& image, s
 
 bool LocalAdverts::ready(Advert kind) {
   std::error_code error;
-  return !folder_.empty() && (kind == Advert::banner || !fullScreen_) && is_regular_file(fileOf(kind), error);
+  return !folder_.empty() && (kind == Advert::banner || !fullScreen_) && !damaged_.contains(kind) &&
+         is_regular_file(fileOf(kind), error);
 }
 
 void LocalAdverts::showBanner() {
@@ -70,7 +71,10 @@ std::filesystem::path LocalAdverts::fileOf(Advert kind) const {
 }
 
 std::shared_ptr<const stage::Image> LocalAdverts::load(Advert kind) {
-  return ready(kind) ? files_.readImage(fileOf(kind)) : nullptr;
+  if (!ready(kind)) return nullptr;
+  auto image = files_.readImage(fileOf(kind));
+  if (!image) damaged_.insert(kind);
+  return image;
 }
 
 Node* LocalAdverts::showFullScreen(Advert kind, std::function<void()> onClosed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "stage/Node.h"
 #include "stage/services/Adverts.h"
@@ -8,7 +9,8 @@
 
 namespace platform {
 
-/// Shows banner.png, interstitial.png and reward.png from a folder. A kind is ready when its file is there.
+/// Shows banner.png, interstitial.png and reward.png from a folder. A kind is ready when its file is there, until its
+/// picture turns out to be damaged, which is told once and never tried again in the run.
 ///
 /// A rewarded advert is granted when it has been watched to its end, declined when it is closed before that, and
 /// unavailable when its picture cannot be read.
@@ -35,6 +37,7 @@ class LocalAdverts final : public stage::Adverts {
   stage::Files& files_;
   stage::Ref<stage::Node> banner_;
   stage::Ref<stage::Node> fullScreen_;
+  std::set<stage::Advert> damaged_;
 };
 
 }  // namespace platform

@@ -1,17 +1,20 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <pugixml.hpp>
 
 #include "platform/AppFolder.h"
+#include "stage/TextPosition.h"
 
 namespace platform {
+
+using stage::lineAndColumn;
+
 namespace {
 
-std::string lineAndColumn(std::string_view text, std::ptrdiff_t offset) {
-  const std::string_view before = text.substr(0, static_cast<size_t>(offset));
-  const size_t lineStart = before.rfind('\n') + 1;
-  return std::to_string(std::ranges::count(before, '\n') + 1) + ":" + std::to_string(before.size() - lineStart + 1);
+std::string notAWebAddress(const std::filesystem::path& file, const std::string& link, const std::string& address) {
+  return file.string() + ": the link " + link + " opens nothing: \"" + address + "\" is no web address (http or https)";
 }
 
 }  // namespace
@@ -31,11 +34,30 @@ Settings Settings::read(const std::filesystem::path& file, const Warn& warn) {
 
   Settings settings;
   for (const pugi::xml_node link : root.children("link")) {
-    settings.links[link.attribute("name").value()] = link.attribute("address").value();
+    const std::string name = link.attribute("name").value();
+    const std::string address = link.attribute("address").value();
+    if (address.empty() || isWebAddress(address)) {
+      settings.links[name] = address;
+    } else {
+      warn(notAWebAddress(file, name, address));
+    }
   }
   const std::string folder = root.child("adverts").attribute("folder").value();
   if (!folder.empty()) settings.advertFolder = file.parent_path() / folder;
   return settings;
+}
+
+bool isWebAddress(std::string_view address) {
+  const auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lowered;
+  };
+  const std::string scheme = lower(address.substr(0, address.find(':') + 1));
+  const size_t rest = scheme.size() + 2;
+  const bool plain = std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+  return (scheme == "http:" || scheme == "https:") && address.substr(scheme.size(), 2) == "//" &&
+         address.size() > rest && plain;
 }
 
 std::string Settings::address(const std::string& link) const {

@@ -12,10 +12,15 @@ struct Settings {
   std::map<std::string, std::string> links;
   std::filesystem::path advertFolder;
 
-  /// A file that is missing or broken gives a warning and the defaults.
+  /// A file that is missing or broken gives a warning and the defaults. A link whose address is no web address
+  /// gives a warning that names it, and opens nothing.
   static Settings read(const std::filesystem::path& file, const Warn& warn);
 
   std::string address(const std::string& link) const;
 };
+
+/// Whether the browser may be given it: an address that starts with http:// or https://, with nothing in it that is
+/// white space or a control character. Anything else could be taken by the opener for an option, a file or a script.
+bool isWebAddress(std::string_view address);
 
 }  // namespace platform

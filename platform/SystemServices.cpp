@@ -5,7 +5,8 @@
 namespace platform {
 
 void BrowserLinks::open(const std::string& address) {
-  if (!address.empty()) SDL_OpenURL(address.c_str());
+  // The settings let no other address through; this is the last door before the browser's opener.
+  if (isWebAddress(address)) SDL_OpenURL(address.c_str());
 }
 
 std::string ThisDevice::architecture() {

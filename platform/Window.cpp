@@ -5,18 +5,25 @@
 #include <algorithm>
 
 #include "platform/QuietLibraries.h"
+#include "platform/WindowPlace.h"
 #include "stage/Manifest.h"
 
 namespace platform {
 namespace {
 
-SDL_Point openingSize() {
-  constexpr SDL_Point wanted{1280, 768};
-  SDL_Rect screen{};
-  if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || (screen.w >= wanted.x && screen.h >= wanted.y)) return wanted;
-  // Leaves room for the window's frame.
-  const double scale = 0.94 * std::min(1.0 * screen.w / wanted.x, 1.0 * screen.h / wanted.y);
-  return {static_cast<int>(wanted.x * scale), static_cast<int>(wanted.y * scale)};
+constexpr SDL_Point wantedSize{1280, 768};
+/// Room for a title bar and borders, until the window manager tells what its frame takes, if it does.
+constexpr Frame usualFrame{.top = 32, .left = 4, .bottom = 4, .right = 4};
+
+SDL_Rect centred(SDL_Point size) {
+  return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), size.x, size.y};
+}
+
+std::optional<SDL_Rect> usableArea(SDL_Window* window) {
+  SDL_Rect usable{};
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {};
+  return usable;
 }
 
 /// With no display SDL falls back on a driver that shows nothing. That is only wanted when it was asked for.
@@ -40,7 +47,10 @@ Window::Window() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   startVideo();
   if (unseenByAccident()) throw std::runtime_error("There is no display to open a window on");
-  open(openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const std::optional<SDL_Rect> usable = usableArea(nullptr);
+  open(usable ? placeWindow(*usable, usualFrame, wantedSize) : centred(wantedSize),
+       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  keepInsideUsableArea();
   SDL_SetWindowMinimumSize(window_.get(), 200, 120);
   SDL_StopTextInput();
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
@@ -51,7 +61,7 @@ Window::Window(SDL_Point offscreenSize) {
   // A tool has no event loop, so Ctrl+C must not be turned into an event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   startVideo();
-  open(offscreenSize, 0);
+  open(centred(offscreenSize), 0);
 }
 
 void Window::startVideo() {
@@ -59,14 +69,33 @@ void Window::startVideo() {
   if (!video_.emplace(SDL_INIT_VIDEO).started()) throw sdlError("There is no display to open a window on");
 }
 
-void Window::open(SDL_Point size, Uint32 flags) {
+void Window::open(SDL_Rect place, Uint32 flags) {
   const auto create = [&](Uint32 more) {
-    return SDL_CreateWindow("Quillora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | more);
+    return SDL_CreateWindow("Quillora", place.x, place.y, place.w, place.h, flags | more);
   };
   // The renderer would have to close and reopen a window that was not made for OpenGL.
   window_.reset(create(SDL_WINDOW_OPENGL));
   if (!window_) window_.reset(create(0));
   if (!window_) throw sdlError("Cannot open a window on the display");
+}
+
+void Window::keepInsideUsableArea() {
+  // The window manager tells what its frame takes once it has put the frame round the window, an event or two later.
+  constexpr int longestWait = 250;
+  constexpr int step = 10;
+  const std::optional<SDL_Rect> usable = usableArea(window_.get());
+  for (int waited = 0; usable && waited < longestWait; waited += step) {
+    SDL_PumpEvents();
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0) {
+      const SDL_Rect place = placeWindow(*usable, frame, wantedSize);
+      SDL_SetWindowSize(window_.get(), place.w, place.h);
+      SDL_SetWindowPosition(window_.get(), place.x, place.y);
+      return;
+    }
+    SDL_Delay(step);
+  }
 }
 
 SDL_Point Window::size() const {

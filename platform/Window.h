@@ -27,7 +27,9 @@ class Window {
 
  private:
   void startVideo();
-  void open(SDL_Point size, Uint32 flags);
+  void open(SDL_Rect place, Uint32 flags);
+  /// Frame and all, as far as the window manager tells of its frame.
+  void keepInsideUsableArea();
 
   std::optional<Subsystem> video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;

@@ -16,12 +16,25 @@ constexpr std::array gamelist{
     "FlowerCupcakes", "KiteCake",         "PizzaCupcakes", "VedazadEdizorIrur",
 };
 
+/// The files say why they cannot give the entry point; what is wrong with the entry is said here.
 const modules::Entry* readEntry(const std::string& classname) {
-  stage::Files& files = stage::current().services().files;
-  void* symbol = files.findInModule(classname + modules::fileExtension, modules::entryPointName);
+  const stage::Services& services = stage::current().services();
+  const std::string file = classname + modules::fileExtension;
+  void* symbol = services.files.findInModule(file, modules::entryPointName);
   const modules::Entry* entry = symbol ? reinterpret_cast<modules::EntryPoint>(symbol)() : nullptr;
+  const auto refuse = [&](const std::string& problem) -> const modules::Entry* {
+    services.device.warn("The module " + file + " " + problem);
+    return nullptr;
+  };
+  if (!symbol) return nullptr;
+  if (!entry) return refuse("gives no game");
   // The version comes first: nothing else in an entry of another version can be trusted.
-  return entry && entry->version == modules::version && entry->className == classname ? entry : nullptr;
+  if (entry->version != modules::version) {
+    return refuse("is of version " + std::to_string(entry->version) + ", not " + std::to_string(modules::version));
+  }
+  const std::string game = entry->className ? entry->className : "";
+  if (game != classname) return refuse("holds the game " + (game.empty() ? "of no name" : game));
+  return entry;
 }
 
 }  // namespace

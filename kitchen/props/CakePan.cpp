@@ -8,6 +8,13 @@ namespace {
 
 bool isRing(CakeLayer::Shape shape) { return shape == CakeLayer::Shape::ring; }
 
+/// A ring pan's picture has no such layer, and shows no change.
+void fadeIn(Node* layer, float amount) {
+  if (!layer) return;
+  layer->visible = amount > 0;
+  layer->alpha = amount;
+}
+
 }  // namespace
 
 CakePan::CakePan(CakeLayer::Texture texture, Colour metal, CakeLayer::Shape shape)
@@ -40,6 +47,10 @@ void CakePan::setStoreys(int storeys) {
   // Turned over, it still covers the whole sponge.
   cake_.guests().front()->scaleY = 1 + 0.3F * static_cast<float>(storeys - 1);
 }
+
+void CakePan::setGreased(float greased) { fadeIn(find("grease"), greased); }
+
+void CakePan::setDusted(float dusted) { fadeIn(find("dusting"), dusted); }
 
 void CakePan::setLoosened(float loosened) {
   layer("gap").visible = true;

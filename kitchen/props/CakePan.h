@@ -13,6 +13,10 @@ class CakePan final : public Vessel {
 
   /// From 0 (batter) to 1 (risen and browned).
   void setBaked(float baked);
+  /// From 0 (bare) to 1 (shining with butter all over).
+  void setGreased(float greased);
+  /// From 0 (bare) to 1 (white with flour all over).
+  void setDusted(float dusted);
   /// From 0 (stuck to the pan) to 1 (cut free all round).
   void setLoosened(float loosened);
   /// A deep pan bakes a sponge that can be cut across into this many layers.

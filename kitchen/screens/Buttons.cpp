@@ -37,7 +37,10 @@ ButtonClip::ButtonClip(std::string name, const Face& face, ButtonLook look) : Cl
   place({2, 2}, "active", [face, look] { return draw(face, look == ButtonLook::hover ? State::over : State::down); });
   stopAt(1);
 
-  if (look == ButtonLook::pressed) on(stage::Pointer::press, [this](const auto&) { gotoAndStop(2); });
+  if (look == ButtonLook::pressed || look == ButtonLook::pressedUntilUp) {
+    on(stage::Pointer::press, [this](const auto&) { gotoAndStop(2); });
+  }
+  if (look == ButtonLook::pressedUntilUp) on(stage::Pointer::release, [this](const auto&) { gotoAndStop(1); });
   if (look == ButtonLook::hover) {
     on(stage::Pointer::over, [this](const auto&) { gotoAndStop(2); });
     on(stage::Pointer::out, [this](const auto&) { gotoAndStop(1); });

@@ -16,8 +16,9 @@ struct Theme {
   Colour pale;
 };
 
-/// When a large button shows its second frame.
-enum class ButtonLook { none, pressed, hover };
+/// When a large button shows its second frame. `pressed` lasts until the next release anywhere, `pressedUntilUp`
+/// until a release on the button itself, so that one let go elsewhere stays down.
+enum class ButtonLook { none, pressed, hover, pressedUntilUp };
 
 /// A small button that leads out of the app.
 struct Link {

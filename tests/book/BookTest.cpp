@@ -63,16 +63,16 @@ TEST(Book, PagesLoadInOrderAndAMissingOneStaysBlank) {
 
 TEST(Book, AnOddListGetsABlankLastPageAndMarginsEnlargeAPage) {
   const Scratch folder;
-  const std::string list = folder.write("odd.xml", R"(<data width="200" height="300">
+  const std::string list = folder.write("odd.xml", R"(<data width="300" height="390">
       <page src="bin/pages/page1.png" resize="1" marginTop="10" marginLeft="5" marginRight="15"/>
       <page marginTop="10" marginRight="20"/>
       <page/></data>)");
   Player app({.parameters = {{"data", list}}});
   app.toBook();
   const Rect cover = page(app.shell(), 0).box();
-  EXPECT_NEAR(cover.y, 80, 0.01);
-  EXPECT_NEAR(cover.right(), 620, 0.01);
-  EXPECT_NEAR(cover.bottom(), 390, 0.01);
+  EXPECT_NEAR(cover.y, 35, 0.01);
+  EXPECT_NEAR(cover.right(), 720, 0.01);
+  EXPECT_NEAR(cover.bottom(), 435, 0.01);
   app.key(Key::end);
   app.tick(Player::second);
   EXPECT_EQ(app.spread(), 4);

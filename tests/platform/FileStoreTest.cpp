@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/platform/Scratch.h"
 
 namespace {
@@ -42,8 +44,24 @@ TEST_F(FileStoreTest, AnUnwritableStoreWarnsAndKeepsTheValueForThisRun) {
   store.write("gamedata11", "showHint1", "false");
 
   EXPECT_EQ(store.read("gamedata11", "showHint1"), "false");
-  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("gamedata11.xml")));
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("gamedata11.xml: Is a directory")));
   EXPECT_EQ(filesLeft(), 1);
+}
+
+TEST_F(FileStoreTest, NoTemporaryFileOfARunThatWasEndedWhileItSavedOutlivesTheNextSave) {
+  for (const char* leftover : {"gamedata11.xml.a1B2c3", "gamedata11.xml.XXXXXX", "gamedata11.xml.zzzzzz"}) {
+    scratch.write(leftover, "<store><entry key='showHint1' value='tru");
+  }
+  for (const char* other : {"gamedata11.xml.bak", "other.xml.a1B2c3", "gamedata11.xml.a1B2c3d"}) {
+    scratch.write(other, "");
+  }
+  newRun().write("gamedata11", "showHint1", "false");
+
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) left.insert(entry.path().filename());
+  EXPECT_THAT(
+      left, testing::ElementsAre("gamedata11.xml", "gamedata11.xml.a1B2c3d", "gamedata11.xml.bak", "other.xml.a1B2c3"));
+  EXPECT_EQ(newRun().read("gamedata11", "showHint1"), "false");
 }
 
 }  // namespace

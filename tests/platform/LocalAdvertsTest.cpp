@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "stage/Shapes.h"
+#include "tests/platform/Pictures.h"
 #include "tests/platform/Scratch.h"
 #include "tools/harness/Rig.h"
 
@@ -74,6 +75,23 @@ TEST_F(LocalAdvertsTest, EachRewardedAdvertHasExactlyOneLaterOutcome) {
   rig.tick(2 * wholeAdvert);
   rig.tap({10, 400});
   EXPECT_THAT(events, ElementsAre("granted", "declined", "unavailable", "app"));
+}
+
+TEST_F(LocalAdvertsTest, AnOutsizedPictureIsNeverShownAndIsNamedOnce) {
+  const std::string outsized = clearPng(1, 1, SDL_Point{65535, 65535});
+  folder.write("banner.png", outsized);
+  folder.write("interstitial.png", outsized);
+  EXPECT_TRUE(adverts.ready(Advert::banner));
+  for (int time = 0; time < 2; ++time) {
+    adverts.showBanner();
+    adverts.showInterstitial();
+  }
+  EXPECT_FALSE(rig.root().find("banner"));
+  EXPECT_FALSE(rig.root().find("advert"));
+  EXPECT_FALSE(adverts.ready(Advert::banner));
+  EXPECT_FALSE(adverts.ready(Advert::interstitial));
+  EXPECT_THAT(rig.device.warnings, ElementsAre(testing::HasSubstr("banner.png claims 65535 by 65535 pixels"),
+                                               testing::HasSubstr("interstitial.png claims 65535 by 65535 pixels")));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ struct Programs : testing::Test {
   }
 
   /// A copy of the app, with links in place of all the files but the program, so that it is quick to make.
-  void copyAppWithout(const std::string& file) {
-    const fs::path copy = scratch.path() / "copy";
+  void copyAppWithout(const std::string& file, const fs::path& folder = "copy") {
+    const fs::path copy = scratch.path() / folder;
     fs::remove_all(copy);
-    fs::create_directory(copy);
+    fs::create_directories(copy);
     for (const auto& entry : fs::recursive_directory_iterator(built, fs::directory_options::follow_directory_symlink)) {
       const fs::path target = copy / entry.path().lexically_relative(built);
       entry.is_directory() ? void(fs::create_directory(target)) : fs::create_symlink(entry.path(), target);
@@ -95,6 +95,15 @@ TEST_F(Programs, DriveRunsItsCommandsAndStopsAtABadOne) {
     EXPECT_THAT(errors, HasSubstr("line 2"));
     EXPECT_EQ(out, "");
   }
+}
+
+TEST_F(Programs, DriveReadsTheAppFolderBesideIt) {
+  copyAppWithout("settings.xml", "build/app");
+  scratch.write("build/app/settings.xml", "<settings>");
+  fs::create_directory(scratch.path() / "build/tools");
+  fs::copy(built / "../tools/drive", scratch.path() / "build/tools");
+  EXPECT_EQ(run("build/tools/drive", "tick 1\n"), 0) << errors;
+  EXPECT_THAT(errors, HasSubstr(scratch.path() / "build/app/settings.xml:1:10:"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Every file that the app reads, cut short or garbled, gives the behaviour of a file that cannot be read.
+// Every file that the app reads, cut short, garbled or outsized, gives the behaviour of a file that cannot be read,
+// and a warning that names it and says why.
 
 #include "platform/FileStore.h"
 #include "platform/Settings.h"
 #include "stage/Shapes.h"
+#include "tests/platform/Pictures.h"
 #include "tests/platform/Scratch.h"
 #include "tests/shell/Player.h"
 
@@ -64,7 +66,7 @@ TEST_F(DamagedFiles, APageListLeadsBackToTheTitleWithANotice) {
     Player app({.parameters = {{"data", damaged(damage, QUILLORA_APP_DIR "/pages.xml")}}});
     app.toBook();
     EXPECT_EQ(app.gameState(), "Welcome");
-    app.expectNotice("Cannot load the page list.");
+    app.expectNotice("Cannot load the page list.", "The page list " + scratch.path().string() + "/" + damage.name);
   }
 }
 
@@ -81,24 +83,49 @@ bool showsAPicture(const Node& page) {
 }
 
 TEST_F(DamagedFiles, APageImageLeavesABlankPageInABookThatStillTurns) {
-  // The first pages are damaged, one way each; the others are whole.
-  std::string list = contentsOf(QUILLORA_APP_DIR "/pages.xml");
+  // The first pages are damaged, one way each, and the next is outsized; the others are whole.
+  Player app;
+  std::vector<testing::Matcher<std::string>> warnings;
+  const auto substitute = [&](size_t page, const std::filesystem::path& file) {
+    app.files.substitutes["bin/pages/page" + std::to_string(page) + ".png"] = file;
+    warnings.push_back(testing::HasSubstr(file.string()));
+  };
   for (size_t page = 1; page <= damages.size(); ++page) {
-    const std::string original = "bin/pages/page" + std::to_string(page) + ".png";
-    const std::string file = damaged(damages[page - 1], QUILLORA_APP_DIR "/" + original);
-    list.replace(list.find('"' + original + '"'), original.size() + 2, '"' + file + '"');
+    substitute(page, damaged(damages[page - 1], QUILLORA_APP_DIR "/bin/pages/page" + std::to_string(page) + ".png"));
   }
-  Player app({.parameters = {{"data", scratch.write("pages.xml", list)}}});
+  substitute(damages.size() + 1, scratch.write("outsized.png", clearPng(1, 1, SDL_Point{65535, 65535})));
   app.toBook();
   ASSERT_EQ(app.gameState(), "Flipbook");
   for (size_t index = 0; index < 14; ++index) {
     const Node* page = findPage(app.shell(), index);
     ASSERT_TRUE(page) << index;
-    EXPECT_EQ(showsAPicture(*page), index >= damages.size()) << index;
+    EXPECT_EQ(showsAPicture(*page), index > damages.size()) << index;
   }
   for (int turn = 0; turn < 7; ++turn) app.turnForward();
   EXPECT_EQ(app.spread(), 14);
-  EXPECT_THAT(app.device.warnings, testing::IsEmpty());
+  EXPECT_THAT(app.device.warnings, testing::ElementsAreArray(warnings));
+}
+
+TEST_F(DamagedFiles, APagePictureOutsideTheAppsFolderLeavesItsPageBlank) {
+  const std::vector<std::pair<std::string, bool>> pictures{
+      {"../../../etc/passwd", false},         {"/etc/passwd", false},
+      {"bin/../../pages.xml", false},         {QUILLORA_APP_DIR "/bin/pages/page1.png", false},
+      {"bin/pages/../pages/page1.png", true}, {"./bin/pages/page2.png", true},
+  };
+  std::string list = R"(<data width="337" height="400">)";
+  for (const auto& [src, shown] : pictures) list += R"(<page resize="1" src=")" + src + R"("/>)";
+  Player app({.parameters = {{"data", scratch.write("pages.xml", list + "</data>")}}});
+  app.toBook();
+  for (size_t index = 0; index < pictures.size(); ++index) {
+    SCOPED_TRACE(pictures[index].first);
+    EXPECT_EQ(showsAPicture(*findPage(app.shell(), index)), pictures[index].second);
+    EXPECT_EQ(std::ranges::count_if(app.device.warnings,
+                                    [&](const std::string& warning) {
+                                      return warning.find(", " + pictures[index].first +
+                                                          ", lies outside the app's folder") != std::string::npos;
+                                    }),
+              pictures[index].second ? 0 : 1);
+  }
 }
 
 TEST_F(DamagedFiles, ASettingsFileGivesOneWarningWithThePositionAndNoLinks) {
@@ -142,7 +169,7 @@ TEST_F(DamagedFiles, AModuleLeadsBackToTheBookWithANotice) {
     SCOPED_TRACE(damage.name);
     Player app;
     openWith(app, damaged(damage, original));
-    app.expectGameRefused();
+    app.expectGameRefused("its digest differs");
   }
   Player app;
   openWith(app, scratch.write("whole" + original.filename().string(), contentsOf(original)));

@@ -49,22 +49,30 @@ TEST(GameHost, AVisitToAGameAndASecondOne) {
 TEST(GameHost, AModuleThatCannotBeLoadedLeavesALiveBook) {
   const Scratch folder;
   const std::string whole = platform::readFile(QUILLORA_FIXTURE_DIR "/RecordingGame.so").value();
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"BananaCake", folder.path() / "missing.so"},
-      {"BananaCake", folder.write("text.so", "no module at all")},
-      {"BananaCake", folder.write("cutShort.so", whole.substr(0, 5000))},
-      {"BananaCake", QUILLORA_FIXTURE_DIR "/OtherVersion.so"},
-      {"BananaCake", QUILLORA_APP_DIR "/libquillora-sound.so"},
-      {"CandyCake", QUILLORA_FIXTURE_DIR "/RecordingGame.so"},
+  // Far larger than any module, and refused before it is read; as a sparse file it takes no room on the disk.
+  const std::filesystem::path huge = folder.write("huge.so", "");
+  std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);
+  const struct {
+    std::string game;
+    std::string file;
+    std::string why;
+  } cases[] = {
+      {"BananaCake", folder.path() / "missing.so", "missing.so cannot be read"},
+      {"BananaCake", folder.write("text.so", "no module at all"), "text.so has no digest beside it"},
+      {"BananaCake", folder.write("cutShort.so", whole.substr(0, 5000)), "cutShort.so has no digest"},
+      {"BananaCake", huge, "huge.so is 3221225472 bytes long, far longer than any module"},
+      {"BananaCake", QUILLORA_FIXTURE_DIR "/OtherVersion.so", "BananaCake.so is of version 2, not 1"},
+      {"BananaCake", QUILLORA_APP_DIR "/libquillora-sound.so", "libquillora-sound.so has no digest"},
+      {"CandyCake", QUILLORA_FIXTURE_DIR "/RecordingGame.so", "CandyCake.so holds the game BananaCake"},
   };
-  for (const auto& [game, file] : cases) {
+  for (const auto& [game, file, why] : cases) {
     SCOPED_TRACE(file);
     Player app;
     app.files.substitutes[game + ".so"] = file;
     app.toBook();
     app.turnForward();
     app.tapOn("book.tapAreas." + game);
-    app.expectGameRefused();
+    app.expectGameRefused(why);
 
     app.files.substitutes["BananaCake.so"] = QUILLORA_FIXTURE_DIR "/RecordingGame.so";
     app.tap(Player::upperRightRecipe);

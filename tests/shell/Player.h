@@ -32,17 +32,18 @@ class Player : public harness::App {
   void tapOn(std::string_view path) { tap(shell().get(path).box().centre()); }
   void tapButton(const std::string& name) { tapOn("book.buttons." + name); }
 
-  /// The notice on show, and the one warning that the device was given, both say `message`.
-  void expectNotice(const std::string& message) {
+  /// The notice on show says `message`, and the device was given two warnings: first why, in words that hold `why`,
+  /// and then the notice's own.
+  void expectNotice(const std::string& message, const std::string& why) {
     EXPECT_EQ(shell().get<stage::Text>("notice.message").text, message);
-    EXPECT_THAT(device.warnings, testing::ElementsAre(message));
+    EXPECT_THAT(device.warnings, testing::ElementsAre(testing::HasSubstr(why), message));
   }
   /// A game that was tapped but could not be loaded leaves the book open, with its tune and a notice.
-  void expectGameRefused() {
+  void expectGameRefused(const std::string& why) {
     tick(2 * second);
     EXPECT_EQ(gameState(), "Flipbook");
     EXPECT_EQ(state()["sounds"], "book:1");
-    expectNotice("Cannot load the specified file.");
+    expectNotice("Cannot load the specified file.", why);
   }
 
   void toTitle() { tick(6 * second); }

@@ -4,6 +4,7 @@
 
 using namespace stage;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -103,22 +104,43 @@ TEST(Screens, OnlyArmDevicesRefuseATurnIntoPortrait) {
 
 TEST(Screens, ABadPageListIsReportedAndLeadsBackToTheTitle) {
   const Scratch folder;
-  const std::vector<std::string> lists{
-      folder.path() / "missing.xml",
-      folder.write("empty.xml", ""),
-      folder.write("malformed.xml", R"(<data width="337" height="400"><page/><page)"),
-      folder.write("root.xml", R"(<book width="337" height="400"><page/><page/></book>)"),
-      folder.write("noPages.xml", R"(<data width="337" height="400"><_page/></data>)"),
-      folder.write("noWidth.xml", R"(<data height="400"><page/><page/></data>)"),
-      folder.write("negative.xml", R"(<data width="337" height="-4"><page/><page/></data>)"),
-      folder.write("words.xml", R"(<data width="3 feet" height="400"><page/><page/></data>)"),
+  const auto sized = [&](const std::string& name, const std::string& size, const std::string& margins = "") {
+    return folder.write(name, "<data " + size + "><page " + margins + "/><page/></data>");
   };
-  for (const std::string& list : lists) {
+  const std::string tooSmall =
+      "cannot be laid out; it must be at least 265 by 380, to hold the recipes, and at most "
+      "344 by 480, to stay clear of the buttons";
+  const std::pair<std::string, std::string> lists[] = {
+      {folder.path() / "missing.xml", "missing.xml cannot be read"},
+      {folder.write("empty.xml", ""), "empty.xml:1:1: No document element found"},
+      {folder.write("malformed.xml", R"(<data width="337" height="400"><page/>)"
+                                     "\n<page"),
+       "malformed.xml:2:5: Error parsing start element tag"},
+      {folder.write("root.xml", R"(<book width="337" height="400"><page/><page/></book>)"),
+       "root.xml:1:1: The root element is not <data>"},
+      {folder.write("noPages.xml", R"(<data width="337" height="400"><_page/></data>)"),
+       "noPages.xml: it lists no page"},
+      {sized("noWidth.xml", R"(height="400")"), "noWidth.xml: a page of 0 by 400 " + tooSmall},
+      {sized("negative.xml", R"(width="337" height="-4")"), "a page of 337 by -4 cannot be laid out"},
+      {sized("words.xml", R"(width="3 feet" height="400")"), "a page of 0 by 400 cannot be laid out"},
+      {sized("one.xml", R"(width="1" height="400")"), "a page of 1 by 400 cannot be laid out"},
+      {sized("million.xml", R"(width="337" height="1e6")"), "a page of 337 by 1e+06 cannot be laid out"},
+      {sized("most.xml", R"(width="2147483647" height="2147483647")"), "a page of 2.14748e+09 by 2.14748e+09"},
+      {sized("wide.xml", R"(width="345" height="400")"), "a page of 345 by 400 cannot be laid out"},
+      {sized("margin.xml", R"(width="337" height="400")", R"(marginLeft="2147483647")"),
+       "margin.xml: page 1 with its margins " + tooSmall},
+      {sized("inward.xml", R"(width="337" height="400")", R"(marginBottom="-2147483647")"),
+       "page 1 with its margins cannot be laid out"},
+      {sized("over.xml", R"(width="337" height="400")", R"(marginTop="41")"), "page 1 with its margins cannot"},
+  };
+  for (const auto& [list, why] : lists) {
     SCOPED_TRACE(list);
     Player app({.parameters = {{"data", list}}});
     app.toBook();
     EXPECT_EQ(app.gameState(), "Welcome");
-    EXPECT_THAT(app.device.warnings, ElementsAre(app.shell().get<Text>("notice.message").text));
+    EXPECT_THAT(app.device.warnings,
+                ElementsAre(testing::AllOf(HasSubstr("The page list " + folder.path().string()), HasSubstr(why)),
+                            app.shell().get<Text>("notice.message").text));
 
     app.device.parameters.clear();
     app.toBook();

@@ -19,6 +19,9 @@ std::optional<std::string> CachedFiles::readText(const std::string& path) {
 
 std::shared_ptr<const stage::Image> CachedFiles::readImage(const std::string& path) {
   if (missing.contains(path)) return nullptr;
+  if (const auto substitute = substitutes.find(path); substitute != substitutes.end()) {
+    return AppFolder::readImage(substitute->second);
+  }
   // A test's own files, which it names in full, may change from one test to the next.
   if (std::filesystem::path(path).is_absolute()) return AppFolder::readImage(path);
   static std::map<std::string, std::shared_ptr<const stage::Image>> known;

@@ -17,7 +17,7 @@ class CachedFiles final : public platform::AppFolder {
 
   /// Paths, as the app asks for them, that are to fail as if the file were not there.
   std::set<std::string> missing;
-  /// Module files, as the app asks for them, and the files to load in their place.
+  /// Module files and pictures, as the app asks for them, and the files to read in their place.
   std::map<std::string, std::string> substitutes;
 
   std::optional<std::string> readText(const std::string& path) override;

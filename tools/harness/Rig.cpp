@@ -15,7 +15,7 @@ const stage::Manifest& manifestOf(const platform::AppFolder& folder) {
 }  // namespace
 
 Rig::Rig(const Setup& setup)
-    : files(QUILLORA_APP_DIR),
+    : files(setup.appFolder, [this](const std::string& problem) { device.warn(problem); }),
       store(setup.store),
       links(platform::Settings::read(files.settings(), platform::printProblem)),
       stage_({audio, files, *store, links, adverts, shareSheet, device}, manifestOf(files)) {

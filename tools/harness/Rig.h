@@ -15,6 +15,8 @@ struct Setup {
   std::string architecture = "x86";
   std::map<std::string, std::string> parameters;
   std::set<stage::Advert> readyAdverts;
+  /// The built app's own, unless a tool is run from a copy of the build with files of its own.
+  std::filesystem::path appFolder = QUILLORA_APP_DIR;
 };
 
 /// An empty stage with no window, on recording services and the real pictures, files and modules of the built app.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kitchen/worktop/Motion.h"
+
+/// Readying a cake pan, the target, before the batter goes in.
+namespace kitchen {
+
+/// The item, a piece of butter, is rubbed round the inside of the pan until it is used up, and the pan shines.
+Move grease();
+/// The item, a spoon heaped with flour, is tipped and tapped over the pan, and a white dusting settles inside. The
+/// spoon stays in the air over the pan, empty.
+Move dust();
+
+}  // namespace kitchen
