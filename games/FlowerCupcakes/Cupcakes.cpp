@@ -12,7 +12,7 @@ std::unique_ptr<Vessel> cupcakeLiner() {
   liner->layer("dome").visible = false;
   liner->layer("flat").visible = false;
   liner->layer("cut").visible = false;
-  liner->hold("flower", std::make_unique<Thing>("FlowerCupcakes/spongeFlower"), Pose{0, -47, 0.8F}).visible = false;
+  liner->hold("flower", std::make_unique<Thing>("FlowerCupcakes/spongeFlower"), Pose{0, -44, 0.8F}).visible = false;
   return liner;
 }
 

@@ -10,6 +10,8 @@ namespace flower {
 
 using namespace kitchen;
 
+std::unique_ptr<Ingredient> spatula() { return std::make_unique<Ingredient>("FlowerCupcakes/spatula", Food{}, 42); }
+
 Move spoonInto(float step, float full) {
   return {14, [step, full](Motion& motion, const Cast& cast) {
             const auto& vessel = cast.target<Vessel>();

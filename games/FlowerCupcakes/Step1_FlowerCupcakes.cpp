@@ -11,7 +11,6 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
-#include "kitchen/props/Spoons.h"
 #include "kitchen/props/Vessel.h"
 
 namespace flower {
@@ -90,16 +89,16 @@ void Step1_FlowerCupcakes::shareOut() {
   scene(350, 12);
   keep("cloth", Pose{400, 430});
   keep("mixingBowl", Pose{400, 430});
-  place("spatula", props::woodenSpoon(), {560, 336, 1, -20});
+  place("spatula", spatula(), {560, 336, 1, -20});
   place("phit1", props::smallBowl(palette::mint), {150, 440});
   place("phit2", props::smallBowl(palette::butter), {650, 440});
 
   take(359, "spatula", "dSpatula").to("mixingBowl").hint(16, "Dip the spatula in the batter").then(scoopOut(0.12F));
   const Choice notFull = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}).openWhile(hasRoomForASpoonful);
   const std::array<std::pair<int, const char*>, 4> scoops{{{371, "Share the batter between the bowls"},
-                                                           {383, "Another spoonful into a bowl"},
-                                                           {395, "And another spoonful"},
-                                                           {407, "The last spoonful"}}};
+                                                           {383, "Another scoop into a bowl"},
+                                                           {395, "And another scoop"},
+                                                           {407, "The last scoop"}}};
   int hintNumber = 17;
   for (const auto& [frame, sentence] : scoops) {
     bring(frame, notFull).lit().holding("spatula", "dSpatula").hint(hintNumber++, sentence).then(spoonInto(halfABowl));

@@ -13,7 +13,6 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Decorating.h"
 #include "kitchen/props/MarkedSpot.h"
-#include "kitchen/props/Spoons.h"
 
 namespace flower {
 
@@ -56,7 +55,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
   }
   place("gBowl", props::smallBowl(palette::mint, greenBatter, 0.9F), {116, 440, 1.1});
   place("bBowl", props::smallBowl(palette::butter, blueBatter, 0.9F), {690, 440, 1.1});
-  place("spatula", props::woodenSpoon(), {150, 330, 1, -20});
+  place("spatula", spatula(), {150, 330, 1, -20});
 
   take(5, "spatula", "dSpatula").to("gBowl").hint(1, "Dip the spatula in the green batter").then(scoopOut(0.07F));
   const Choice empty = liners().openWhile(isEmpty);

@@ -16,7 +16,6 @@
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
-#include "kitchen/props/Spoons.h"
 #include "kitchen/props/Vessel.h"
 
 namespace flower {
@@ -86,12 +85,12 @@ void Step3_FlowerCupcakes::greaseTheMould() {
 
 void Step3_FlowerCupcakes::colourTheBatter() {
   scene(35, 12);
-  keep("plate", Pose{696, 446, 0.7});
-  place("bowl", props::mixingBowl(palette::sky, plainBatter, 0.8F), {150, 440, 0.95});
-  place("phit1", props::smallBowl(palette::white, liquid(candyColour(pinkCandy)), 0.12F), {318, 440, 0.9});
-  place("phit2", props::smallBowl(palette::white, liquid(candyColour(yellowCandy)), 0.12F), {440, 440, 0.9});
-  place("phit3", props::smallBowl(palette::white, liquid(candyColour(violetCandy)), 0.12F), {562, 440, 0.9});
-  place("spatula", props::woodenSpoon(), {300, 318, 1, -20});
+  keep("plate", Pose{686, 446, 0.6});
+  place("bowl", props::mixingBowl(palette::sky, plainBatter, 0.8F), {130, 440, 0.9});
+  place("phit1", props::smallBowl(palette::white, liquid(candyColour(pinkCandy)), 0.12F), {295, 440, 0.82});
+  place("phit2", props::smallBowl(palette::white, liquid(candyColour(yellowCandy)), 0.12F), {408, 440, 0.82});
+  place("phit3", props::smallBowl(palette::white, liquid(candyColour(violetCandy)), 0.12F), {521, 440, 0.82});
+  place("spatula", spatula(), {300, 318, 1, -20});
   place("blender", props::handMixer(palette::mint), HandMixer::lying(520, 318));
 
   take(39, "spatula", "dSpatula").to("bowl").hint(10, "Dip the spatula in the batter").then(scoopOut(0.1F));
@@ -101,7 +100,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
     bring(frame, roomy)
         .lit()
         .holding("spatula", "dSpatula")
-        .hint(hintNumber++, frame == 42 ? "Two spoonfuls into each colour" : "Another spoonful")
+        .hint(hintNumber++, frame == 42 ? "Two scoops into each colour" : "Another scoop")
         .then(spoonInto(halfABowl) >> colourOnTop());
     if (frame == 57) break;
     press(frame + 1, "bowl")

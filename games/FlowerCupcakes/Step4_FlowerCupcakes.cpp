@@ -17,7 +17,6 @@
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/PipingBag.h"
-#include "kitchen/props/Spoons.h"
 
 namespace flower {
 
@@ -105,7 +104,7 @@ void Step4_FlowerCupcakes::fillTheBags() {
   keep("phit2", Pose{300, 440});
   firstBag_ = &place("phit3", props::bagGlass(), {500, 452}).hold("bag", props::pipingBag());
   secondBag_ = &place("phit4", props::bagGlass(), {640, 452}).hold("bag", props::pipingBag());
-  place("spatula", props::woodenSpoon(), {226, 320, 1, -20});
+  place("spatula", spatula(), {226, 320, 1, -20});
 
   const Choice flat = Choice::among(bags());
   press(52, flat).hint(5, "Open a piping bag").then(openBag());
@@ -128,10 +127,10 @@ void Step4_FlowerCupcakes::fillTheBags() {
 
 void Step4_FlowerCupcakes::pipeTheFrosting() {
   scene(70, 12);
-  keep("phit3", Pose{400, 452});
-  keep("phit4", Pose{520, 452});
-  place("plate1", plateOfCupcakes("phit1"), {170, 440});
-  place("plate2", plateOfCupcakes("phit4"), {700, 440});
+  keep("phit3", Pose{345, 452});
+  keep("phit4", Pose{465, 452});
+  place("plate1", plateOfCupcakes("phit1"), {135, 440, 0.92});
+  place("plate2", plateOfCupcakes("phit4"), {665, 440, 0.92});
   // Until a bag is taken, the held bag is the first.
   call(70, "heldBag", *firstBag_);
 
@@ -171,9 +170,9 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
 
 void Step4_FlowerCupcakes::serve() {
   scene(108, 12);
-  keep("plate1", Pose{136, 440, 0.92});
-  keep("plate2", Pose{664, 440, 0.92});
-  place("sPlate", servingPlate(), {400, 446, 1.3});
+  keep("plate1", Pose{130, 440, 0.92});
+  keep("plate2", Pose{670, 440, 0.92});
+  place("sPlate", servingPlate(), {400, 446, 1.12});
 
   struct Serving {
     int frame;
