@@ -92,9 +92,11 @@ void Step2_FlowerCupcakes::fillTheLiners() {
 
 void Step2_FlowerCupcakes::bakeThem() {
   scene(50, 12);
-  keep("plate", Pose{136, 452, 0.75});
+  // The tray waits on the rack where it will cool, clear of the oven's panel.
+  keep("plate", Pose{122, 452, 0.72});
   placeTheOven(*this);
-  place("rack", props::wireRack(), {136, 446, 0.9});
+  // It lies flat, beneath what waits on it.
+  place("rack", props::wireRack(), {122, 446, 0.85}).liesFlat = true;
 
   bakeInTheOven(*this, {.from = 59,
                         .setting = 68,

@@ -171,9 +171,11 @@ void Step3_FlowerCupcakes::fillTheMould() {
 
 void Step3_FlowerCupcakes::bakeThem() {
   scene(110, 12);
-  keep("plate", Pose{136, 446, 0.75});
+  // The mould waits on the rack where it will cool, clear of the oven's panel.
+  keep("plate", Pose{118, 452, 0.66});
   placeTheOven(*this);
-  place("board", props::wireRack(), {136, 446, 0.9});
+  // It lies flat, beneath what waits on it.
+  place("board", props::wireRack(), {122, 446, 0.85}).liesFlat = true;
 
   bakeInTheOven(*this, {.from = 116,
                         .setting = 127,
