@@ -50,7 +50,7 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   place("b1", props::mixingBowl(palette::lilac, whippedCream, 0.9F), {400, 440});
   place("phit1", props::smallBowl(palette::mint), {190, 440});
   place("phit2", props::smallBowl(palette::butter), {610, 440});
-  place("color", props::foodColour(rgb(0xe8384f)), {720, 400});
+  place("color", props::foodColour(rgb(0xe8384f)), {746, 404});
   place("sauce", props::milkBottle("Choc\nsyrup", liquid(rgb(0x6b3a1e)), rgb(0xc98f60)), {80, 400});
   place("blender", props::handMixer(palette::sky), HandMixer::lying(600, 318));
 
