@@ -24,8 +24,11 @@ inline constexpr std::array catalogue{
     Listed{"strawberry", true, true},
     Listed{"easter", true, true},
     Listed{"apple", true, true},
+    Listed{"kite", true, true},
     Listed{"peanut", true, true},
     Listed{"flower", true, true},
+    Listed{"darkchocolate", true, true},
+    Listed{"cupcakes", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
@@ -33,7 +36,6 @@ inline constexpr std::array catalogue{
     Listed{"wrong", false, false},
     Listed{"score", false, false},
     Listed{"cut", false, false},
-    Listed{"spray", false, false},
     // One table loops it, as a crack a second: there its silence is the pause between cracks.
     Listed{"eggCrack", false, false},
     Listed{"clockRing", false, false},
@@ -42,6 +44,8 @@ inline constexpr std::array catalogue{
     Listed{"mixer", false, true},
     Listed{"mixing", false, true},
     Listed{"water", false, true},
+    Listed{"door", false, false},
+    Listed{"spray", false, false},
 };
 
 }  // namespace meter

@@ -1,4 +1,5 @@
-# A spray can: one short hiss of fine mist, a little rough at the start.
-layer 0 -6 synth 0.45 whitenoise highpass 2500 lowpass 9000 fade q 0.02 0.45 0.15
-layer 0 -14 synth 0.08 pinknoise bandpass 1800 0.7q fade l 0.004 0.08 0.05
-once 0.8
+# A hiss of cooking spray, with a faint rattle of the ball in the can before it.
+layer 0 -20 synth 0.12 whitenoise bandpass 3000 8q tremolo 30 90 fade t 0.01 0.12 0.05
+layer 0.16 -11 synth 0.8 whitenoise highpass 2400 lowpass 9000 fade t 0.03 0.8 0.25
+layer 0.16 -23 synth 0.8 pinknoise bandpass 5200 1q fade t 0.03 0.8 0.25
+once 1.0
