@@ -26,6 +26,7 @@ inline constexpr std::array catalogue{
     Listed{"apple", true, true},
     Listed{"kite", true, true},
     Listed{"peanut", true, true},
+    Listed{"flower", true, true},
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
     Listed{"candy", true, true},
