@@ -28,6 +28,9 @@ class Drop final : public Row<Drop> {
   /// A miss sets the held tool down where it was and takes the level back to this earlier frame, which plays what
   /// led here again (a spoon's scraping) before this stop puts the tool into the hand once more.
   Drop& missGoesBackTo(int frame);
+  /// It is put down by a second press, as in a level carried tap by tap, whichever way its own level carries.
+  Drop& byTaps();
+  bool tapByTap() const;
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -37,7 +40,6 @@ class Drop final : public Row<Drop> {
 
  private:
   Offer::Gesture gesture() const override { return tapByTap() ? Offer::Gesture::tap : Offer::Gesture::release; }
-  bool tapByTap() const;
   bool nearMiss(Point pointer) const;
 
   Take* take_;
@@ -46,6 +48,7 @@ class Drop final : public Row<Drop> {
   bool staysInHand_ = false;
   bool staysOverTargets_ = false;
   std::optional<int> missFrame_;
+  bool byTaps_ = false;
 };
 
 }  // namespace kitchen
