@@ -21,7 +21,9 @@ sound::Table soundTable() {
                      {SOUND_MIX, "mixing", 3},
                      {SOUND_BREAK, "eggCrack", 3},
                      {SOUND_WATER, "water", 3},
-                     {SOUND_MIX1, "mixer", 5, loops}}};
+                     {SOUND_MIX1, "mixer", 5, loops}},
+          // Volumes count 70 as full, and the music goes no higher.
+          .fullVolume = 70};
 }
 
 /// A quarter of the seconds left over the run: above 20 is the best, 10 and below the lowest.

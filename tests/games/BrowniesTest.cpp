@@ -1,4 +1,3 @@
-#include "games/Brownies/Pantry.h"
 #include "kitchen/game/GameRoot.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
@@ -8,6 +7,9 @@ namespace {
 using stage::Point;
 
 const std::string game = "Brownies";
+/// What level 4 keeps of its tray, and the layers of a square's six toppings.
+const std::string servedTray = "served tray";
+constexpr std::array<const char*, 6> toppings{"walnuts", "candies", "almonds", "chips", "sprinkles", "peacans"};
 
 std::vector<kitchen::LevelResult> leftOver(const std::vector<int>& seconds) {
   std::vector<kitchen::LevelResult> results;
@@ -47,6 +49,20 @@ TEST(BrowniesScreens, OneTunePlaysFromTheTitleToTheLastScorePanelAndTheFinalScre
   EXPECT_TRUE(app.audio.channel("brownies"));
   skipTo(app, "final", leftOver({20, 20, 20, 20}));
   EXPECT_EQ(app.audio.timesPlayed("win"), 1);
+}
+
+TEST(BrowniesScreens, VolumesCountSeventyAsFullAndTheMusicStopsThere) {
+  Visit app(game);
+  EXPECT_EQ(app.volume("brownies", 2), 70) << "the level music starts at 0.7 of its gain";
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("brownies", 2), 0);
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("brownies", 2), 70) << "80 is capped at 70 on the playing music";
+  app.tap(app.at("btnRecipe"));
+  app.click("btnBack");
+  EXPECT_EQ(app.volume("click", 3), 114) << "a click after the unmute plays at 80 over 70";
+  skipTo(app, "final", leftOver({20, 20, 20, 20}));
+  EXPECT_EQ(app.volume("win"), 100) << "a music started after the unmute plays at its full gain";
 }
 
 TEST(BrowniesScreens, TheRecipeShowsAllFivePages) { expectRecipePages(game, "next", 5); }
@@ -122,7 +138,7 @@ TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeL
   app.tick(30);
 
   const auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
-  const auto& kept = root.progress().placings.at(brownies::servedTray);
+  const auto& kept = root.progress().placings.at(servedTray);
   std::map<std::string, std::string> standing;
   for (const kitchen::Placing& placing : kept) standing[placing.spot] = placing.what;
   // Place n of the plate got topping k where toppedPlace[k] is n, and went to serving place 7 - n.
@@ -136,7 +152,7 @@ TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeL
   int plain = 0;
   for (const stage::Picture* square : squares) {
     int shown = 0;
-    for (const char* topping : brownies::toppings) shown += square->layer(topping).visible ? 1 : 0;
+    for (const char* topping : toppings) shown += square->layer(topping).visible ? 1 : 0;
     EXPECT_LE(shown, 1);
     plain += shown == 0 ? 1 : 0;
   }
