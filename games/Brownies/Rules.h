@@ -18,7 +18,8 @@ inline kitchen::LevelRules levelRules(int seconds, std::string room = "Brownies/
           .fixedPoints = 1500,
           .tooltips = {.hidesOnPress = false},
           .carrying = kitchen::Carrying::tapTap,
-          .tapDropsOnOverlap = true};
+          .tapDropsOnOverlap = true,
+          .soundToggle = true};
 }
 
 }  // namespace brownies

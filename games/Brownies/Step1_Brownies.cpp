@@ -83,7 +83,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
       .then(pour({.upTo = 0.6F}))
       .sound(SOUND_WATER, 136, 149);
   labelAlone(170, "counter2");
-  wait(170, "pot").hint(9, "Wait for the water to boil").lasting(50).then(reveal("steam"));
+  wait(170, "pot").hint(9, "Wait for the water to boil").lasting(49).then(reveal("steam"));
   labelAlone(172, "fr_med");
   press(172, "stove.btnMed").hint(10, "Turn the heat down to medium").then(reveal("litMed"));
   take(176, "heatBowl", "Dbowl").to("pot").hint(11, "Set the bowl over the pot").then(putOn());
@@ -130,6 +130,8 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
       .hint(20, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
   hidePointer({348, 399});
+  // The sound toggle takes no clicks while a scoop or a pour waits.
+  locksToggleOn({348, 370, 384});
   take(420, "sugar", "Dsugar").to("heatBowl").hint(21, "Add the sugar").tooltip("sugar", "Sugar", {640, 220}).then(pour());
   take(450, "whisk", "Dwhisk").turned(-55).to("heatBowl").hint(22, "Whisk it in").then(dipSpoon());
   press(452, "whisk").then(onto("heatBowl", stirTo(cocoaMix, 0.6F)) >> goHome()).sound(SOUND_MIX, 453, 489);

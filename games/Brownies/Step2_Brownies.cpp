@@ -91,7 +91,7 @@ Step2_Brownies::Step2_Brownies() : Level("Step2_Brownies", levelRules(70)) {
       .counting({.period = 5, .from = 11, .to = 0, .inTicks = true, .shown = {.at = Point{262, 250}, .digits = 2}})
       .then(steam());
   labelAlone(115, "count1");
-  wait(115, "wireRack").lasting(90);
+  wait(115, "wireRack").lasting(89);
   end(116);
 }
 

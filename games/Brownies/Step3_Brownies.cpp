@@ -55,6 +55,8 @@ Step3_Brownies::Step3_Brownies() : Level("Step3_Brownies", levelRules(80)) {
       .hint(8, "Add the last spoonful")
       .then(pour({.amount = 0.6F, .ticks = 12}));
   hidePointer({32, 111});
+  // The sound toggle takes no clicks while a scoop or a pour waits.
+  locksToggleOn({32, 50, 64, 80, 94, 110});
   press(130, "syrup").hint(9, "Open the syrup").tooltip("syrup", "Syrup", {170, 300}).then(uncap());
   take(131, "syrup", "Dsyrup").to("bowl").hint(10, "Pour in the syrup").then(pour());
 

@@ -55,6 +55,8 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
       .hint(2, "Spread it over the brownie")
       .then(spreadOverSlab());
   hidePointer({11, 13});
+  // The sound toggle takes no clicks while a scoop or a pour waits.
+  locksToggleOn({11, 12});
   take(50, "knife", "Dknife").to("tray").hint(3, "Cut it into nine squares").then(cutIntoSquares());
   for (const auto& [from, to] : {std::pair{1, 7}, {8, 12}, {13, 20}, {21, 27}}) sound(SOUND_CUT, 51 + from, 51 + to);
 

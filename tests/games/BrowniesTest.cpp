@@ -104,6 +104,67 @@ class BrowniesLevels : public InLevel {
   }
 };
 
+TEST_F(BrowniesLevels, TheWaitsLastTheirTicks) {
+  // The boil, the melting, the baking (which plays on the tick after it shows 00), the cooling and the last wait.
+  for (const auto& [levelNumber, stop, ticks] : std::vector<std::tuple<int, int, int>>{
+           {1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
+    playTo(levelNumber, stop);
+    EXPECT_EQ(ticksOn(stop), ticks) << "level " << levelNumber << ", frame " << stop;
+  }
+}
+
+TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
+  playTo(1, 130);
+  kitchen::Thing& stove = thing("stove");
+  const auto knob = [&stove](const char* name) { return stove.layer(name).box().centre(); };
+  const Point on = knob("btnOn");
+  const Point medium = knob("btnMed");
+  const Point off = knob("btnOff");
+  tap(medium);
+  tap(off);
+  app.tick(5);
+  EXPECT_EQ(frame(), 130);
+  tap(on);
+  app.tick();
+  EXPECT_EQ(frame(), 131);
+  playTo(1, 172);
+  tap(on);
+  tap(off);
+  app.tick(5);
+  EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
+}
+
+TEST_F(BrowniesLevels, TheOvenSwitchesActOnceAndTheDoorStillWaits) {
+  playTo(2, 100);
+  const Point offSwitch = on("ovenButton.offBtn");
+  const Point onSwitch = on("ovenButton.onBtn");
+  playTo(2, 111);
+  tap(offSwitch);
+  tap(onSwitch);
+  app.tick(10);
+  EXPECT_EQ(frame(), 111) << "the door still waits to be opened";
+}
+
+TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileAScoopWaitsAndWorksWhileItPlays) {
+  const Point toggle{762, 40};
+  playTo(3, 50);
+  auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+  tap(toggle);
+  EXPECT_FALSE(root.snd().soundOff()) << "the pour waits with the toggle locked";
+  tap(on("bowl"));
+  app.tick();
+  ASSERT_EQ(frame(), 51);
+  tap(toggle);
+  EXPECT_TRUE(root.snd().soundOff());
+}
+
+TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileTheSpatulaWaits) {
+  playTo(4, 11);
+  auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+  tap({762, 40});
+  EXPECT_FALSE(root.snd().soundOff()) << "the spatula waits at the frosting";
+}
+
 TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeLeftPlain) {
   playTo(4, 106);
   // Squares 9, 8, 7, 1, 2 and 3 to the plate's places from the last; 4, 5 and 6 stay on the tray.
