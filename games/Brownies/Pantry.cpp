@@ -17,8 +17,8 @@ using namespace kitchen;
 namespace {
 
 /// Where the squares stand in the tray's own space: the nine of the cut brownie, three rows from the back.
-constexpr std::array<Point, 9> cutSpots{Point{-156, -120}, {-98, -120}, {-40, -120}, {-160, -78}, {-100, -78},
-                                        {-40, -78},        {-164, -36}, {-102, -36}, {-40, -36}};
+constexpr std::array<Point, 9> cutSpots{Point{-156, -114}, {-98, -114}, {-40, -114}, {-160, -74}, {-100, -74},
+                                        {-40, -74},        {-164, -34}, {-102, -34}, {-40, -34}};
 /// The six places to serve on, at the tray's right, and the six on the plate.
 constexpr std::array<Point, 6> servingSpots{Point{46, -112}, {108, -112}, {170, -112},
                                             {50, -40},       {112, -40},  {174, -40}};
@@ -140,12 +140,12 @@ Move meltInto(Food melted) {
 
 Move lieIn(Food pieces) {
   return plopIn() + Move{16, [pieces](Motion& motion, const Cast& cast) {
-                      auto& dish = cast.target<Vessel>();
-                      motion.at(1, [&dish, pieces] {
-                        dish.fill(pieces, 0.55F);
-                        dish.mixIn(1);
-                      });
-                    }};
+                           auto& dish = cast.target<Vessel>();
+                           motion.at(1, [&dish, pieces] {
+                             dish.fill(pieces, 0.55F);
+                             dish.mixIn(1);
+                           });
+                         }};
 }
 
 Move tipIn() { return pour({.upTo = 0.35F, .amount = 0.7F, .ticks = 16}); }

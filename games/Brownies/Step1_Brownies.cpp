@@ -132,7 +132,11 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   hidePointer({348, 399});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({348, 370, 384});
-  take(420, "sugar", "Dsugar").to("heatBowl").hint(21, "Add the sugar").tooltip("sugar", "Sugar", {640, 220}).then(pour());
+  take(420, "sugar", "Dsugar")
+      .to("heatBowl")
+      .hint(21, "Add the sugar")
+      .tooltip("sugar", "Sugar", {640, 220})
+      .then(pour());
   take(450, "whisk", "Dwhisk").turned(-55).to("heatBowl").hint(22, "Whisk it in").then(dipSpoon());
   press(452, "whisk").then(onto("heatBowl", stirTo(cocoaMix, 0.6F)) >> goHome()).sound(SOUND_MIX, 453, 489);
 
@@ -165,8 +169,16 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("salt", props::salt(), {610, 330});
   place("walnuts", walnutsJar(), {180, 452});
   keep("whisk", Pose{724, 380, 1, 60});
-  take(716, "flour", "Dflour").to("heatBowl").hint(29, "Add the flour").tooltip("flour", "Flour", {200, 200}).then(pour());
-  take(746, "salt", "Dsalt").to("heatBowl").hint(30, "Shake in the salt").tooltip("salt", "Salt", {610, 240}).then(shake());
+  take(716, "flour", "Dflour")
+      .to("heatBowl")
+      .hint(29, "Add the flour")
+      .tooltip("flour", "Flour", {200, 200})
+      .then(pour());
+  take(746, "salt", "Dsalt")
+      .to("heatBowl")
+      .hint(30, "Shake in the salt")
+      .tooltip("salt", "Salt", {610, 240})
+      .then(shake());
   take(776, "walnuts", "Dwalnuts")
       .to("heatBowl")
       .hint(31, "Add the walnuts")

@@ -33,10 +33,10 @@ std::vector<Target> numbered(const std::string& prefix, int count, const std::st
 
 /// A topping: its bowl, where the bowl stands, and the words on the card.
 struct Topping {
-  const char* layer;
-  const char* bowl;
-  const char* copy;
-  const char* name;
+  const char* layer = nullptr;
+  const char* bowl = nullptr;
+  const char* copy = nullptr;
+  const char* name = nullptr;
   Pose at;
   Point tooltipAt;
 };
@@ -67,7 +67,9 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   std::vector<Target> cutSquares;
   for (int index = 1; index <= 9; ++index) {
     const std::string number = std::to_string(index);
-    cutSquares.push_back({"tray.c" + number + ".b" + number, "square" + number});
+    std::string path = "tray.c" + number;
+    path += ".b" + number;
+    cutSquares.push_back({std::move(path), "square" + number});
   }
   const Choice squares = Choice::among(cutSquares);
   const Choice plateplaces = Choice::among(numbered("plate.s", 6, "place"));

@@ -106,8 +106,8 @@ class BrowniesLevels : public InLevel {
 
 TEST_F(BrowniesLevels, TheWaitsLastTheirTicks) {
   // The boil, the melting, the baking (which plays on the tick after it shows 00), the cooling and the last wait.
-  for (const auto& [levelNumber, stop, ticks] : std::vector<std::tuple<int, int, int>>{
-           {1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
+  for (const auto& [levelNumber, stop, ticks] :
+       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
     playTo(levelNumber, stop);
     EXPECT_EQ(ticksOn(stop), ticks) << "level " << levelNumber << ", frame " << stop;
   }
@@ -171,7 +171,9 @@ TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeL
   const std::array<int, 6> taken{9, 8, 7, 1, 2, 3};
   for (size_t move = 0; move < taken.size(); ++move) {
     const std::string square = std::to_string(taken.at(move));
-    moveOn("tray.c" + square + ".b" + square, "plate.s" + std::to_string(6 - move), static_cast<int>(108 + 2 * move));
+    std::string path = "tray.c" + square;
+    path += ".b" + square;
+    moveOn(path, "plate.s" + std::to_string(6 - move), static_cast<int>(108 + 2 * move));
   }
   reach(146);
   // A topping put on a square that has one already stays in the hand.
@@ -203,9 +205,9 @@ TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeL
   std::map<std::string, std::string> standing;
   for (const kitchen::Placing& placing : kept) standing[placing.spot] = placing.what;
   // Place n of the plate got topping k where toppedPlace[k] is n, and went to serving place 7 - n.
-  const std::map<std::string, std::string> expected{
-      {"c4", "b4"},         {"c5", "b5"},       {"c6", "b6"},        {"t6", "chips"},  {"t5", "walnuts"},
-      {"t4", "sprinkles"},  {"t3", "candies"},  {"t2", "peacans"},   {"t1", "almonds"}};
+  const std::map<std::string, std::string> expected{{"c4", "b4"},      {"c5", "b5"},      {"c6", "b6"},
+                                                    {"t6", "chips"},   {"t5", "walnuts"}, {"t4", "sprinkles"},
+                                                    {"t3", "candies"}, {"t2", "peacans"}, {"t1", "almonds"}};
   EXPECT_EQ(standing, expected);
 
   const std::vector<const stage::Picture*> squares = squaresInSight();
