@@ -17,8 +17,8 @@ using namespace kitchen;
 namespace {
 
 /// Where the squares stand in the tray's own space: the nine of the cut brownie, three rows from the back.
-constexpr std::array<Point, 9> cutSpots{Point{-156, -114}, {-98, -114}, {-40, -114}, {-160, -74}, {-100, -74},
-                                        {-40, -74},        {-164, -34}, {-102, -34}, {-40, -34}};
+constexpr std::array<Point, 9> cutSpots{Point{-152, -114}, {-98, -114}, {-44, -114}, {-156, -74}, {-100, -74},
+                                        {-44, -74},        {-160, -34}, {-102, -34}, {-44, -34}};
 /// The six places to serve on, at the tray's right, and the six on the plate.
 constexpr std::array<Point, 6> servingSpots{Point{46, -112}, {108, -112}, {170, -112},
                                             {50, -40},       {112, -40},  {174, -40}};
