@@ -35,7 +35,11 @@ void Step::arm() {
 void Step::disarm() {
   for (const Spot& spot : std::exchange(spots_, {})) {
     for (const Ref<Node>& glowing : spot.glowing) {
-      if (glowing) glowing->glow.reset();
+      if (!glowing || !glowing->glow) continue;
+      if (!staysLit_) glowing->glow.reset();
+      // A glow that stays is softened, so that the full glow of the next thing to touch stands out from it.
+      else
+        glowing->glow = stage::Glow{glowing->glow->colour, 6, 6, 1.3F};
     }
     spot.area->drop();
   }
@@ -110,7 +114,8 @@ bool Step::partInMotion(size_t target) const {
 
 std::optional<size_t> Step::openTargetAt(Point point) const {
   for (size_t target = 0; target < spots_.size(); ++target) {
-    if (isOpen(target) && areaOf(target).contains(point)) return target;
+    if (!isOpen(target) || !areaOf(target).contains(point)) continue;
+    if (const Node* drawn = node(target); !onDrawnShape_ || (drawn && drawn->hitTestShape(point))) return target;
   }
   return {};
 }

@@ -23,7 +23,9 @@ void Take::onPress(const stage::PointerEvent& event) {
   Thing& thing = *thingAt(*node(taken_));
   finish(taken_);
   level_.tooltips().hide();
-  level_.hand().take(thing, copyName_, event.position, {.turn = turn_});
+  const std::string& ownCopy = choice_.targets()[taken_].copy;
+  level_.hand().take(thing, ownCopy.empty() ? copyName_ : ownCopy, event.position,
+                     {.turn = turn_, .leavesToggleFree = toggleFree_});
   onward_.move(level_);
 }
 
@@ -36,7 +38,8 @@ HintPicture Take::hintPicture() const {
 }
 
 Offer::Gesture Take::gesture() const {
-  return level_.rules().carrying == Carrying::tapTap ? Offer::Gesture::tap : Offer::Gesture::grab;
+  const bool byTaps = drop_ ? drop_->tapByTap() : level_.rules().carrying == Carrying::tapTap;
+  return byTaps ? Offer::Gesture::tap : Offer::Gesture::grab;
 }
 
 void Take::undo() {

@@ -7,11 +7,13 @@
 namespace kitchen {
 namespace {
 
-/// In a level, what a step put into the hand by itself does not count.
+/// In a level, what a step put into the hand by itself does not count, unless the level says otherwise.
 bool carrying(const Node& toggle) {
   for (const Node* above = toggle.parent(); above; above = above->parent()) {
     const auto* level = dynamic_cast<const Level*>(above);
-    if (level && level->hand().item() && !level->hand().holdsTaken()) return false;
+    if (!level || !level->hand().item()) continue;
+    if (level->hand().leavesToggleFree()) return false;
+    if (!level->hand().holdsTaken() && !level->rules().toggleIgnoresToolsInHand) return false;
   }
   return stage::current().pointer().carried() != nullptr;
 }
