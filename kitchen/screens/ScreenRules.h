@@ -121,6 +121,8 @@ struct FinalRules {
   std::optional<Cue> fanfare = {};
   std::string playAgain = "btnPlayAgain";
   Links links = {};
+  /// Sets out on the dish, whose origin is the middle of its foot, what the run made for it.
+  std::function<void(Node& dish, const Progress& progress)> dressDish = {};
 };
 
 }  // namespace kitchen
