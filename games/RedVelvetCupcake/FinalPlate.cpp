@@ -17,8 +17,8 @@ std::array<std::vector<std::string>, 4>& keptPlate() {
 
 /// Where the dish's picture draws its four cupcakes, matched to the plate's places from left to right and back to
 /// front: the two inner places of the plate are the dish's front pair.
-constexpr std::array<Pose, 4> onTheDish{Pose{-55, -76, 1.06F}, {55, -76, 1.06F}, {-120, -104, 0.98F},
-                                        {120, -104, 0.98F}};
+constexpr std::array<Pose, 4> onTheDish{
+    Pose{-55, -76, 1.06F}, {55, -76, 1.06F}, {-120, -104, 0.98F}, {120, -104, 0.98F}};
 
 }  // namespace
 

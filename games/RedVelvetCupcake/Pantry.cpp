@@ -124,9 +124,8 @@ Move decorateCupcake(const std::string& layer) {
 }
 
 Move crownCupcake() {
-  return leave() + Move{10, [](Motion& motion, const Cast& cast) {
-                          fadeIn(motion, cupcakeOn(cast).get(cast.item().name));
-                        }};
+  return leave() +
+         Move{10, [](Motion& motion, const Cast& cast) { fadeIn(motion, cupcakeOn(cast).get(cast.item().name)); }};
 }
 
 }  // namespace redvelvet

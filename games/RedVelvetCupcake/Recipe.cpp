@@ -35,8 +35,8 @@ std::vector<RecipePage> recipePages() {
                  "Ask a grown-up to bake them for 22 minutes.", "Let them cool on a rack."}},
       {.heading = "Frosting and decoration",
        .picture = "dishes/RedVelvetCupcake",
-       .steps = {"Beat butter and cream cheese, then vanilla and powdered sugar.",
-                 "Pipe a swirl on each cupcake.", "Add sprinkles and a sweet topper, and share them!"}},
+       .steps = {"Beat butter and cream cheese, then vanilla and powdered sugar.", "Pipe a swirl on each cupcake.",
+                 "Add sprinkles and a sweet topper, and share them!"}},
   };
 }
 

@@ -91,7 +91,11 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   keep("bowl1");
   place("wspoon", props::woodenSpoon(), {650, 452});
   label(213, "");
-  take(213, "wspoon", "Dwoodenspoon").turned(-55).to("bowl1").hint(12, "Stir it with the wooden spoon").then(dipSpoon());
+  take(213, "wspoon", "Dwoodenspoon")
+      .turned(-55)
+      .to("bowl1")
+      .hint(12, "Stir it with the wooden spoon")
+      .then(dipSpoon());
   rub(215, "bowl1").lasting(36).sounding(SOUND_MIX).then(stirTo(dryMix, 0.6F) >> of("wspoon", goHome()));
 
   // The butter and the sugar are beaten in the big bowl.
@@ -109,7 +113,11 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .tooltip("butter", "Butter", {210, 270})
       .then(plopIn());
   label(250, "sugar");
-  take(250, "sugar", "Dsugar").to("bowl2").hint(14, "Pour in the sugar").tooltip("sugar", "Sugar", {140, 350}).then(pour());
+  take(250, "sugar", "Dsugar")
+      .to("bowl2")
+      .hint(14, "Pour in the sugar")
+      .tooltip("sugar", "Sugar", {140, 350})
+      .then(pour());
   label(280, "");
   take(280, "blender", "Dblender").to("bowl2").hint(15, "Put the mixer in the bowl").then(dipMixer());
   hold(282, "blender.switch")

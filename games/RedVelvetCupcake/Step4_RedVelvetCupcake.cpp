@@ -90,7 +90,8 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
                                           {"s3", "Sugar\nhearts", rgb(0xf2506e), "sprinkle3", {90, 220}},
                                           {"s4", "Pink and\nred", rgb(0xff8fb0), "sprinkle4", {90, 390}}};
   const std::array<Pose, 4> jarSpots{Pose{640, 318}, {640, 446}, {110, 318}, {110, 446}};
-  const std::array<const char*, 4> tooltipWords{"Sugar crystals", "Red crumbs", "Sugar hearts", "Pink and red sprinkles"};
+  const std::array<const char*, 4> tooltipWords{"Sugar crystals", "Red crumbs", "Sugar hearts",
+                                                "Pink and red sprinkles"};
   const Choice unsprinkled = Choice::among(onThePlate());
   for (size_t jar = 0; jar < sprinkles.size(); ++jar) {
     const Sprinkle& sprinkle = sprinkles.at(jar);
