@@ -15,9 +15,11 @@ namespace {
 constexpr std::array<Point, 6> wellSpots{Point{-78, -70}, {0, -70}, {78, -70}, {-78, -18}, {0, -18}, {78, -18}};
 /// Where the cupcakes stand on the rack, in its own space, as far apart as a cupcake is wide.
 constexpr std::array<Point, 6> rackSpots{Point{-104, -40}, {0, -40}, {104, -40}, {-104, 0}, {0, 0}, {104, 0}};
-/// The four places of the serving plate: two behind, two in front.
-constexpr std::array<Point, 4> plateSpots{Point{-62, -26}, {62, -26}, {-124, 2}, {124, 2}};
-constexpr Rect cupcakeTouch{-44, -70, 88, 76};
+/// The four places of the serving plate, in its own space: two behind, two in front and further out.
+constexpr std::array<Point, 4> plateSpots{Point{-32, -14}, {32, -14}, {-84, 4}, {84, 4}};
+/// The rack and the plate stand half as large again as their pictures, and their places undo that.
+constexpr float standsLarger = 1.5F;
+constexpr Rect cupcakeTouch{-38, -70, 76, 76};
 
 std::unique_ptr<MarkedSpot> place(const std::string& name) {
   return std::make_unique<MarkedSpot>(name, cupcakeTouch, "RedVelvetCupcake/placeGuide");
@@ -60,12 +62,11 @@ std::unique_ptr<Thing> cupcake() { return std::make_unique<Thing>("RedVelvetCupc
 
 std::unique_ptr<Thing> coolingRack(bool filled) {
   auto rack = std::make_unique<Thing>("props/wireRack");
-  rack->setScale(1.5F);
   for (size_t spot = 0; spot < rackSpots.size(); ++spot) {
     const std::string number = std::to_string(spot + 1);
     auto& placeOnRack =
-        rack->hold("r" + number, place("r" + number), Pose{rackSpots.at(spot).x / 1.5F, rackSpots.at(spot).y / 1.5F});
-    placeOnRack.setScale(1 / 1.5F);
+        rack->hold("r" + number, place("r" + number),
+                   Pose{rackSpots.at(spot).x / standsLarger, rackSpots.at(spot).y / standsLarger, 1 / standsLarger});
     if (filled) {
       placeOnRack.guide().visible = false;
       placeOnRack.hold("cake" + number, cupcake(), Pose{0, 0, 0.72F});
@@ -78,7 +79,7 @@ std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xf8c0c7));
   for (size_t spot = 0; spot < plateSpots.size(); ++spot) {
     const std::string name = "p" + std::to_string(spot + 1);
-    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y});
+    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, 1 / standsLarger});
   }
   return plate;
 }

@@ -28,9 +28,10 @@ std::unique_ptr<kitchen::Thing> eggTray();
 std::unique_ptr<kitchen::Thing> cupcakeTin();
 /// A baked cupcake, its frosting, sprinkles and topper hidden until they are put on.
 std::unique_ptr<kitchen::Thing> cupcake();
-/// A rack of `count` places, "r1" on, in two rows; with `filled`, a cupcake stands on each.
+/// A rack of six places, "r1" to "r6", in two rows; with `filled`, a cupcake stands on each. It stands 1.5 times
+/// as large as its picture.
 std::unique_ptr<kitchen::Thing> coolingRack(bool filled);
-/// The serving plate of four places, "p1" to "p4".
+/// The serving plate of four places, "p1" to "p4"; it too stands 1.5 times as large.
 std::unique_ptr<kitchen::Thing> servingPlate();
 
 /// A case is set into its place in the tin: the ring goes and the case shows; the carried one is used up.

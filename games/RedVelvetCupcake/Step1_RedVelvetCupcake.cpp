@@ -132,7 +132,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   keep("bowl2");
   keep("bowl1");
   keep("blender", HandMixer::lying(620, 300));
-  place("eggtray", eggTray(), {330, 318, 0.85F});
+  place("eggtray", eggTray(), {330, 318});
   const Choice eggs = Choice::among({{"eggtray.egg1", "hit1"},
                                      {"eggtray.egg2", "hit2"},
                                      {"eggtray.egg3", "hit3"},

@@ -120,7 +120,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   take(123, "tray", "Dtray").to("mat").hint(12, "Take the cupcakes out").then(putOn());
   scene(125, 6);
   keep("mat", Pose{590, 446});
-  place("rack", coolingRack(false), {210, 440});
+  place("rack", coolingRack(false), {210, 440, 1.5F});
   label(131, "counter1");
   wait(131, "mat").hint(13, "Let them cool a little").lasting(50).then(steam());
 

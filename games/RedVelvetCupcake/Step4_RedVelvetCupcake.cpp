@@ -27,10 +27,10 @@ std::vector<Target> onThePlate() { return numbered("plate.p", "hit", 4); }
 
 /// The sprinkles, from jar 1 to 4, by the look that each gives a cupcake.
 struct Sprinkle {
-  const char* jar;
-  const char* words;
+  const char* jar = nullptr;
+  const char* words = nullptr;
   Colour colour;
-  const char* label;
+  const char* label = nullptr;
   Point tooltipAt;
 };
 
@@ -38,12 +38,16 @@ struct Sprinkle {
 
 Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake", levelRules(100)) {
   // Four of the six cupcakes onto the plate, in any order.
-  place("rack", coolingRack(true), {620, 440});
-  place("plate", servingPlate(), {250, 446, 1.05F});
+  place("rack", coolingRack(true), {610, 440, 1.5F});
+  place("plate", servingPlate(), {230, 446, 1.5F});
   std::vector<Target> cakes;
   for (int number = 1; number <= 6; ++number) {
     const std::string n = std::to_string(number);
-    cakes.push_back({"rack.r" + n + ".cake" + n, "cake" + n});
+    std::string path = "rack.r";
+    path += n;
+    path += ".cake";
+    path += n;
+    cakes.push_back({path, "cake" + n});
   }
   const Choice rackCakes = Choice::among(cakes);
   const Choice places = Choice::among(onThePlate());
@@ -60,7 +64,7 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
 
   // Each is piped with frosting.
   scene(25, 10);
-  keep("plate", Pose{330, 446, 1.05F});
+  keep("plate", Pose{360, 446, 1.5F});
   auto bag = props::pipingBag();
   bag->fill(creamCheeseFrosting, 0.9F);
   bag->setOpened(1);

@@ -26,6 +26,7 @@ inline constexpr std::array catalogue{
     Listed{"apple", true, true},
     Listed{"peanut", true, true},
     Listed{"darkchocolate", true, true},
+    Listed{"redvelvet", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
