@@ -108,7 +108,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .inTicks = true,
                  .showsBeforeLowering = true,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
-      .then(onto("tray", bakeCases()));
+      .then(onto("tray", bakeCases()) + panelFollowsOven("ovenButton"));
   label(116, "off");
   press(116, "ovenButton.offBtn").hint(10, "Switch the oven off").then(switchOff());
   label(117, "");
@@ -121,8 +121,17 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   scene(125, 6);
   keep("mat", Pose{590, 446});
   place("rack", coolingRack(false), {210, 440, 1.5F});
-  label(131, "counter1");
-  wait(131, "mat").hint(13, "Let them cool a little").lasting(50).then(steam());
+  // The second count runs from 05 to 00 beside the tin, one step every 6 ticks, as the oven's did.
+  labelAlone(131, "timer2");
+  wait(131, "mat")
+      .hint(13, "Let them cool a little")
+      .counting({.period = 6,
+                 .from = 5,
+                 .to = 0,
+                 .inTicks = true,
+                 .showsBeforeLowering = true,
+                 .shown = {.at = Point{590, 330}, .digits = 2}})
+      .then(steam());
 
   // The six cupcakes onto the rack, any of them onto any free place.
   const Choice baked = Choice::among(numbered("tray.case", "hit", 6));
@@ -137,7 +146,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
         .tooltip("cake" + std::to_string(number), "Cupcake", {300, 200})
         .then(placeTopper());
   }
-  label(148, "counter1");
+  labelAlone(148, "counter1");
   wait(148, "rack").lasting(50).then(steam());
   end(154);
 }

@@ -47,12 +47,12 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
       .then(plopIn());
   label(38, "");
   take(38, "blender", "Dblender").to("frosting").hint(4, "Put the mixer in the bowl").then(dipMixer());
+  // Each blend's sound ends with it, when the button is let go or the blend is done.
   hold(40, "blender.switch")
       .hint("Hold the button to mix")
       .through(77)
       .sounding(SOUND_MIX1)
       .then(blendTo(whipped(rgb(0xfff4d6)), 0.5F));
-  labelAlone(88, "stopSound");
   label(89, "vanilla");
   press(89, "vanilla").hint(5, "Open the vanilla").tooltip("vanilla", "Vanilla", {300, 215}).then(uncap());
   take(90, "vanilla", "Dvanilla")
@@ -69,7 +69,6 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   label(150, "");
   take(150, "blender", "Dblender").to("frosting").hint(8, "Mix it again").then(dipMixer());
   hold(152, "blender.switch").through(190).sounding(SOUND_MIX1).then(blendTo(creamCheeseFrosting, 0.75F));
-  label(191, "stopSound");
 
   // The frosting is spooned into the piping bag.
   scene(200, 12);

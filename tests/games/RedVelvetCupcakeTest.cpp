@@ -65,6 +65,22 @@ TEST_F(RedVelvetCupcake, AnyTwoOfTheSixEggsGoInAndTheFirstEggsPlaceIsNotOfferedA
   EXPECT_GT(frame(), 368);
 }
 
+// A stir let go over the bowl halfway silences the stir alone: the egg that cracks later is heard.
+TEST_F(RedVelvetCupcake, AStirLetGoHalfwayLeavesTheLaterEffectsAudible) {
+  playTo(1, 215);
+  const Point bowl = on("bowl1");
+  app.press(bowl);
+  for (int step = 1; step <= 6; ++step) {
+    app.move(bowl + Point{static_cast<float>(step * 7), static_cast<float>(step * 5)});
+    app.tick();
+  }
+  app.release(bowl + Point{42, 30});
+  app.tick(5);
+  ASSERT_EQ(frame(), 215) << "the stir is not done yet";
+  playTo(1, 346);
+  EXPECT_THAT(fact("sounds"), testing::ContainsRegex("eggCrack:[1-9]"));
+}
+
 TEST_F(RedVelvetCupcake, ACaseLetGoOverATakenWellStaysInTheHandAndTheNextReleaseIsTriedAgain) {
   playTo(2, 8);
   drag("p1", "tray.case3");
