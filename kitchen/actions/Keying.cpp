@@ -21,7 +21,10 @@ Choice keysOf(const std::string& panel, const std::string& figures) {
   std::vector<Target> keys;
   for (const char digit : figures) {
     const std::string key = keyName(digit);
-    if (std::ranges::count(keys, key, &Target::area) == 0) keys.push_back({panel + "." + key, key});
+    if (std::ranges::count(keys, key, &Target::area) > 0) continue;
+    std::string path = panel;
+    path.append(".").append(key);
+    keys.push_back({std::move(path), key});
   }
   return keys.size() == 1 ? Choice(keys.front().path) : Choice::among(std::move(keys));
 }

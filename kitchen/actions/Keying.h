@@ -8,7 +8,7 @@ namespace kitchen {
 /// other key, and a key pressed again out of turn, changes nothing. Each key plays the row's motion on itself, and
 /// the last one moves the level on.
 ///
-///     row<Keying>(260, "ovenButton", "25").hint(16, "Set the oven to 250").then(keyIn());
+///     row<Keying>(260, "ovenButton", "25").hint(16, "Set the oven to 25").then(keyIn());
 class Keying final : public Row<Keying> {
  public:
   /// The keys are the panel's parts named after their digits, "zero" to "nine".

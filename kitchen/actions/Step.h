@@ -85,6 +85,8 @@ class Step {
   /// The step that shows this row's hint and tooltip: for a drop, its take.
   Step* opening_ = this;
   bool lit_ = true;
+  /// Whether its glow is left on the targets once it is done.
+  bool staysLit_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
   bool scored_ = true;
   Move move_;
@@ -163,6 +165,11 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
+  /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
+  Self& staysLit() {
+    staysLit_ = true;
+    return self();
+  }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.
   // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
   Self& glowOn(std::function<std::vector<Node*>(Thing& target)> parts) {

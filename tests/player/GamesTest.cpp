@@ -30,6 +30,7 @@ const std::vector<GameFigures> games{
     {"ShamrockCake", 31, 10, 1, {{1, 120, 3300}, {2, 130, 3400}, {3, 90, 2100}, {4, 90, 1800}}},
     {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
     {"StrawberryCake", 25, 50, 1, {{1, 200, 5500}}},
+    {"Cupcakes", 31, 10, 1, {{1, 85, 1500}, {2, 85, 1500}, {3, 85, 1500}, {4, 70, 1500}}},
     {"RedVelvetCupcake", 31, 10, 1, {{1, 130, 1500}, {2, 100, 1500}, {3, 75, 1500}, {4, 100, 1500}}},
     {"EasterNestCake",
      31,
@@ -60,6 +61,19 @@ const std::vector<GameFigures> games{
      0,
      1,
      {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
+    {"KiteCake",
+     31,
+     0,
+     1,
+     {{.level = 1, .seconds = 80, .points = 1800, .bonusFactor = 15},
+      {.level = 2, .seconds = 80, .points = 1200, .bonusFactor = 10},
+      {.level = 3, .seconds = 80, .points = 2200, .bonusFactor = 18},
+      {.level = 4, .seconds = 70, .points = 2000, .bonusFactor = 20}}},
+    {"MeatloafCake",
+     31,
+     15,
+     1,
+     {{1, 80, 2500}, {2, 100, 2400}, {3, 130, 3600}, {.level = 4, .seconds = 90, .points = 2000, .bonusFactor = 8}}},
 };
 
 struct Way {
