@@ -32,6 +32,14 @@ Thing& cupcakeOn(const Cast& cast) {
 
 }  // namespace
 
+std::vector<Target> numbered(const std::string& prefix, const std::string& area, int count) {
+  std::vector<Target> targets;
+  for (int index = 1; index <= count; ++index) {
+    targets.push_back({prefix + std::to_string(index), area + std::to_string(index)});
+  }
+  return targets;
+}
+
 std::unique_ptr<Vessel> powderJar() {
   auto jar = std::make_unique<Vessel>("RedVelvetCupcake/powderJar");
   jar->fill(powder(palette::white), 1);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kitchen/actions/Choice.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Vessel.h"
@@ -20,6 +21,8 @@ inline constexpr kitchen::Food creamCheeseFrosting = kitchen::whipped(kitchen::r
 inline const std::array<std::string, 4> sprinkleLayers{"crystal", "crumbles", "hearts", "strands"};
 inline const std::array<std::string, 4> topperLayers{"rose", "heart", "flower", "teddy"};
 
+/// Targets "prefix1" to "prefixN", whose hit areas are "area1" to "areaN".
+std::vector<kitchen::Target> numbered(const std::string& prefix, const std::string& area, int count);
 /// A jar of baking powder with a cap; the heap under it is called "powder".
 std::unique_ptr<kitchen::Vessel> powderJar();
 /// A tray of six eggs, "egg1" to "egg6" from the left.

@@ -24,14 +24,6 @@ constexpr Pose bowlSpot{640, 446};
 constexpr Pose ovenSpot{640, 306, 0.92F};
 constexpr Pose panelSpot{250, 446, 0.92F};
 
-std::vector<Target> numbered(const std::string& prefix, const std::string& area, int count) {
-  std::vector<Target> targets;
-  for (int index = 1; index <= count; ++index) {
-    targets.push_back({prefix + std::to_string(index), area + std::to_string(index)});
-  }
-  return targets;
-}
-
 }  // namespace
 
 Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake", levelRules(100)) {

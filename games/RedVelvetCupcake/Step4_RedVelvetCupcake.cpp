@@ -15,14 +15,6 @@ using namespace kitchen;
 
 namespace {
 
-std::vector<Target> numbered(const std::string& prefix, const std::string& area, int count) {
-  std::vector<Target> targets;
-  for (int index = 1; index <= count; ++index) {
-    targets.push_back({prefix + std::to_string(index), area + std::to_string(index)});
-  }
-  return targets;
-}
-
 std::vector<Target> onThePlate() { return numbered("plate.p", "hit", 4); }
 
 /// The sprinkles, from jar 1 to 4, by the look that each gives a cupcake.
