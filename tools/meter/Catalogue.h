@@ -31,6 +31,7 @@ inline constexpr std::array catalogue{
     Listed{"cupcakes", true, true},
     Listed{"brownies", true, true},
     Listed{"candy", true, true},
+    Listed{"redvelvet", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
