@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kitchen/level/Level.h"
+#include "kitchen/props/Food.h"
+
+namespace blueberry {
+
+/// The whole recipe, from the flour to six muffins on a plate, as one timed run carried tap by tap.
+class Task1_BlueberryMuffins final : public kitchen::Level {
+ public:
+  Task1_BlueberryMuffins();
+
+ private:
+  void mixTheDryThings();
+  void whiskTheWetThings();
+  void ladleTheBatter();
+  void sugarTheTops();
+  void bakeTheMuffins();
+  void serveTheMuffins();
+
+  /// The ladle stirs what the target holds into `result`, sounding from the frame after the press to `lastFrame`.
+  void stirWithTheLadle(int frame, float turn, const std::string& into, kitchen::Food result, int hint,
+                        int lastFrame);
+};
+
+}  // namespace blueberry
