@@ -13,6 +13,13 @@ constexpr std::array<Point, 6> cupSpots{Point{-80, -72}, {0, -72}, {80, -72}, {-
 
 }  // namespace
 
+std::unique_ptr<Vessel> bakingPowder() {
+  auto tub = std::make_unique<Vessel>("BlueberryMuffins/powderJar");
+  tub->fill(powder(palette::white), 1);
+  tub->hold("heap", std::make_unique<Thing>("food/heap"), Pose{0, tub->point("seat").y, 0.68F});
+  return tub;
+}
+
 std::unique_ptr<Vessel> blueberries() { return props::bowlOf("BlueberryMuffins/berry", berryBlue, palette::butter); }
 
 std::unique_ptr<Ingredient> ladle() { return std::make_unique<Ingredient>("BlueberryMuffins/ladle", Food{}, 42); }
@@ -33,9 +40,13 @@ Move bakeMuffins() {
             for (Thing* guest : cast.target().guests()) {
               auto* cup = dynamic_cast<Vessel*>(guest);
               if (!cup) continue;
+              // The batter browns as it rises, and the golden top swells out over the case.
               motion.during(0, 1, [cup, raw = cup->food(), level = cup->level()](float t) {
                 cup->blendFood(raw, batter(bakedGold), t);
                 cup->setLevel(level + (1 - level) * t);
+                stage::Sprite& dome = cup->layer("dome");
+                dome.visible = t > 0;
+                dome.alpha = t;
               });
             }
           }};

@@ -11,7 +11,8 @@ inline constexpr kitchen::Colour berryBlue = kitchen::rgb(0x4c50ac);
 inline constexpr kitchen::Colour batterCream = kitchen::rgb(0xf6e2b0);
 inline constexpr kitchen::Colour bakedGold = kitchen::rgb(0xe3a450);
 
-inline auto bakingPowder() { return kitchen::props::sodaJar(); }
+/// An open tub of baking powder, heaped, for the spoon.
+std::unique_ptr<kitchen::Vessel> bakingPowder();
 inline auto milk() { return kitchen::props::milkBottle("Milk"); }
 /// A bowl of fresh blueberries.
 std::unique_ptr<kitchen::Vessel> blueberries();
@@ -22,7 +23,7 @@ std::unique_ptr<kitchen::Vessel> measuringJug();
 /// A tin of six paper cases, "cup1" to "cup6": the back row from the left, then the front row from the left.
 std::unique_ptr<kitchen::Thing> muffinTin();
 
-/// The batter in each cup of the target, a tin, rises into a golden dome.
+/// The batter in each cup of the target, a tin, rises into a golden top, the case's layer "dome".
 kitchen::Move bakeMuffins();
 
 }  // namespace blueberry

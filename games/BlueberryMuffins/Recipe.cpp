@@ -28,8 +28,7 @@ std::vector<RecipePage> recipePages() {
                  "Stir just until it is mixed; a few lumps are fine. Fold in the blueberries."}},
       {.heading = "Bake and share",
        .picture = "dishes/BlueberryMuffins",
-       .steps = {"Ladle the batter into the six cases, two thirds full.",
-                 "Sprinkle a little sugar over each one.",
+       .steps = {"Ladle the batter into the six cases, two thirds full.", "Sprinkle a little sugar over each one.",
                  "Bake for 20 minutes, until golden and springy on top.",
                  "Let them cool a little in the tin, then set them on a plate. Share!"}},
   };

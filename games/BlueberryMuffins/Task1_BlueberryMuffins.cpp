@@ -25,7 +25,7 @@ constexpr Food plainBatter = batter(batterCream);
 constexpr Food berryBatter = batter(rgb(0xe9d3b4));
 
 constexpr Pose bowlSpot{400, 446};
-constexpr Pose jugSpot{610, 440};
+constexpr Pose jugSpot{600, 446};
 constexpr Pose tinSpot{250, 450};
 constexpr Pose ovenSpot{612, 306};
 constexpr Pose panelSpot{230, 446};
@@ -78,13 +78,13 @@ Task1_BlueberryMuffins::Task1_BlueberryMuffins() : Level("Task1_BlueberryMuffins
   end(836);
 }
 
-void Task1_BlueberryMuffins::stirWithTheLadle(int frame, float turn, const std::string& into, Food result, int hint,
-                                              int lastFrame) {
-  take(frame, "ladle", "Dladle").turned(turn).to(into).hint(hint, "Put the ladle in").then(dipSpoon());
-  press(frame + 5, into)
+void Task1_BlueberryMuffins::stirWithTheLadle(Stirring frames, float turn, const std::string& into, Food result,
+                                              int hint) {
+  take(frames.take, "ladle", "Dladle").turned(turn).to(into).hint(hint, "Put the ladle in").then(dipSpoon());
+  press(frames.press, into)
       .hint(hint, "Tap to stir")
       .then(with("ladle", stirTo(result, into == "jug" ? 0.55F : 0.6F) >> goHome()))
-      .sound(SOUND_MIX, frame + 6, lastFrame);
+      .sound(SOUND_MIX, frames.press + 1, frames.lastFrame);
 }
 
 void Task1_BlueberryMuffins::mixTheDryThings() {
@@ -102,35 +102,39 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   take(37, "sugar", "Dsugar").to("bowl").hint(2, "Pour in the sugar").then(pour({.part = 0.5F}));
   take(59, "salt", "Dsalt").to("bowl").hint(3, "Shake in the salt").then(shake());
   // One spoonful of baking powder: a dip into the jar, then the spoon is tipped over the bowl.
-  take(93, "spoon", "Dspoon").turned(-136.3F).to("bPowder").hint(4, "Scoop up baking powder").then(dipSpoon() >> scoop());
+  take(93, "spoon", "Dspoon")
+      .turned(-136.3F)
+      .to("bPowder")
+      .hint(4, "Scoop up baking powder")
+      .then(dipSpoon() >> scoop());
   bring(107, "bowl")
       .holding("spoon", "Dspoon", {660, overHeight})
       .hint(5, "Tip it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
   hidePointer({95, 106});
-  stirWithTheLadle(126, -43.1F, "bowl", dryMix, 6, 168);
+  stirWithTheLadle({126, 131, 168}, -43.1F, "bowl", dryMix, 6);
 }
 
 void Task1_BlueberryMuffins::whiskTheWetThings() {
   scene(170, 12);
   keep("cloth");
   keep("bowl");
-  keep("ladle");
+  keep("ladle", Pose{722, 300});
   place("jug", measuringJug(), jugSpot);
   place("oil", props::oil(), {150, 300});
   place("egg", props::eggs(1), {250, 300});
   place("milk", milk(), {130, 440});
-  place("berries", blueberries(), {540, 300});
+  place("berries", blueberries(), {540, 296});
 
   press(203, "jug").hint(7, "Bring the jug").then(nudge());
   take(204, "oil", "Doil").to("jug").hint(8, "Pour in the oil").then(pour({.part = 0.4F}));
   take(231, "egg.egg", "Degg").to("jug").hint(9, "Crack in the egg").then(crack());
   take(263, "milk", "Dmilk").to("jug").hint(10, "Pour in the milk").then(pour({.part = 0.5F}));
-  stirWithTheLadle(286, -46.6F, "jug", wetMix, 11, 317);
+  stirWithTheLadle({286, 292, 317}, -46.6F, "jug", wetMix, 11);
   take(323, "jug", "Djug").to("bowl").hint(12, "Pour it on the flour").then(pour({.upTo = 0.55F}));
-  stirWithTheLadle(351, -57, "bowl", plainBatter, 13, 392);
+  stirWithTheLadle({351, 357, 392}, -57, "bowl", plainBatter, 13);
   take(397, "berries", "Dberry").to("bowl").hint(14, "Add the blueberries").then(pour({.afterwards = leave()}));
-  stirWithTheLadle(419, -57, "bowl", berryBatter, 15, 465);
+  stirWithTheLadle({419, 425, 465}, -57, "bowl", berryBatter, 15);
 }
 
 void Task1_BlueberryMuffins::ladleTheBatter() {
@@ -217,7 +221,10 @@ void Task1_BlueberryMuffins::bakeTheMuffins() {
   press(769, "ovenButton.onBtn").hint(44, "Switch the oven on").then(switchOn());
   label(775, "bake");
   script(775, [this] { add<TimerSound>("bakingClock", snd(), bakingClock()); });
-  wait(775, "oven").hint(45, "Wait while they bake").lasting(clockWait).then(onto("tin", bakeMuffins()) + onto("timer", runDown()));
+  wait(775, "oven")
+      .hint(45, "Wait while they bake")
+      .lasting(clockWait)
+      .then(onto("tin", bakeMuffins()) + onto("timer", runDown()));
   label(780, "off");
   press(780, "ovenButton.onBtn").hint(46, "Switch the oven off").then(switchOff());
   label(781, "");
@@ -238,7 +245,7 @@ void Task1_BlueberryMuffins::serveTheMuffins() {
   place("plate", props::plate(rgb(0x8e9be8)), {560, 430, 1.15});
   // Back row first, so that the front row stands before it.
   constexpr std::array<Point, 6> onThePlate{Point{500, 408}, {560, 404}, {620, 408},
-                                            {470, 440}, {560, 446}, {650, 440}};
+                                            {470, 440},      {560, 446}, {650, 440}};
   int hint = 50;
   for (int muffin = 1; muffin <= 6; ++muffin) {
     const int frame = 809 + (muffin - 1) * 2;

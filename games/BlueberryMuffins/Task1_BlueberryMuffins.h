@@ -18,9 +18,14 @@ class Task1_BlueberryMuffins final : public kitchen::Level {
   void bakeTheMuffins();
   void serveTheMuffins();
 
-  /// The ladle stirs what the target holds into `result`, sounding from the frame after the press to `lastFrame`.
-  void stirWithTheLadle(int frame, float turn, const std::string& into, kitchen::Food result, int hint,
-                        int lastFrame);
+  /// The frames of one stir: the ladle is taken, the bowl is pressed, and the stirring falls silent.
+  struct Stirring {
+    int take;
+    int press;
+    int lastFrame;
+  };
+  /// The ladle stirs what `into` holds into `result`, sounding from the frame after the press.
+  void stirWithTheLadle(Stirring frames, float turn, const std::string& into, kitchen::Food result, int hint);
 };
 
 }  // namespace blueberry

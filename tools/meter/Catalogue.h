@@ -28,6 +28,7 @@ inline constexpr std::array catalogue{
     Listed{"peanut", true, true},
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
+    Listed{"blueberry", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
