@@ -13,13 +13,6 @@ constexpr std::array<Point, 6> cupSpots{Point{-80, -72}, {0, -72}, {80, -72}, {-
 
 }  // namespace
 
-std::unique_ptr<Vessel> bakingPowder() {
-  auto tub = std::make_unique<Vessel>("BlueberryMuffins/powderJar");
-  tub->fill(powder(palette::white), 1);
-  tub->hold("heap", std::make_unique<Thing>("food/heap"), Pose{0, tub->point("seat").y, 0.68F});
-  return tub;
-}
-
 std::unique_ptr<Vessel> blueberries() { return props::bowlOf("BlueberryMuffins/berry", berryBlue, palette::butter); }
 
 std::unique_ptr<Ingredient> ladle() { return std::make_unique<Ingredient>("BlueberryMuffins/ladle", Food{}, 42); }

@@ -11,8 +11,6 @@ inline constexpr kitchen::Colour berryBlue = kitchen::rgb(0x4c50ac);
 inline constexpr kitchen::Colour batterCream = kitchen::rgb(0xf6e2b0);
 inline constexpr kitchen::Colour bakedGold = kitchen::rgb(0xe3a450);
 
-/// An open tub of baking powder, heaped, for the spoon.
-std::unique_ptr<kitchen::Vessel> bakingPowder();
 inline auto milk() { return kitchen::props::milkBottle("Milk"); }
 /// A bowl of fresh blueberries.
 std::unique_ptr<kitchen::Vessel> blueberries();

@@ -2,6 +2,7 @@
 
 #include "games/BlueberryMuffins/Pantry.h"
 #include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
 
 namespace blueberry {
@@ -15,7 +16,7 @@ std::vector<RecipePage> recipePages() {
        .ingredients = {{"1½ cups\nflour", [] { return flour(); }},
                        {"½ cup\nsugar", [] { return sugar(); }},
                        {"½ teaspoon\nsalt", [] { return salt(); }},
-                       {"2 teaspoons\nbaking powder", [] { return bakingPowder(); }},
+                       {"2 teaspoons\nbaking powder", [] { return props::bakingPowder(); }},
                        {"1/3 cup\noil", [] { return oil(); }},
                        {"1 large\negg", [] { return eggs(1); }},
                        {"½ cup\nmilk", [] { return milk(); }},

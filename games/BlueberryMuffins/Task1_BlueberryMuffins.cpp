@@ -94,7 +94,7 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   place("flour", props::flour(), {140, 440});
   place("sugar", props::sugar(), {220, 300});
   place("salt", props::salt(), {560, 300});
-  place("bPowder", bakingPowder(), {660, 300});
+  place("bPowder", props::bakingPowder(), {660, 300});
   place("spoon", props::spoon(), {640, 450, 0.8});
   place("ladle", ladle(), {720, 380});
 
