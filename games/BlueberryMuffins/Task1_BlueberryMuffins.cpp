@@ -96,7 +96,7 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   place("salt", props::salt(), {560, 300});
   place("bPowder", props::bakingPowder(), {660, 300});
   place("spoon", props::spoon(), {640, 450, 0.8});
-  place("ladle", ladle(), {720, 380});
+  place("ladle", ladle(), {690, 380});
 
   take(15, "flour", "Dflour").to("bowl").hint(1, "Pour in the flour").then(pour({.part = 0.5F}));
   take(37, "sugar", "Dsugar").to("bowl").hint(2, "Pour in the sugar").then(pour({.part = 0.5F}));
@@ -119,7 +119,7 @@ void Task1_BlueberryMuffins::whiskTheWetThings() {
   scene(170, 12);
   keep("cloth");
   keep("bowl");
-  keep("ladle", Pose{722, 300});
+  keep("ladle", Pose{700, 300});
   place("jug", measuringJug(), jugSpot);
   place("oil", props::oil(), {150, 300});
   place("egg", props::eggs(1), {250, 300});
@@ -139,8 +139,8 @@ void Task1_BlueberryMuffins::whiskTheWetThings() {
 
 void Task1_BlueberryMuffins::ladleTheBatter() {
   scene(470, 12);
-  keep("bowl", Pose{600, 446});
-  keep("ladle", Pose{720, 330});
+  keep("bowl", Pose{540, 446});
+  keep("ladle", Pose{706, 440});
   place("tin", muffinTin(), tinSpot);
 
   take(488, "ladle", "Dladle").turned(-57).to("bowl").hint(16, "Scoop up some batter").then(dipSpoon() >> scoop());
@@ -160,7 +160,7 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
           .hint(hint++, cup == 1 ? "Fill a cup" : "Fill the next cup")
           .then(filling);
       press(frame + 10, "bowl")
-          .holding("ladle", "Dladle", {600, overHeight})
+          .holding("ladle", "Dladle", {540, overHeight})
           .turned(-39.4F)
           .hint(hint++, "Scoop up more batter")
           .then(dipSpoon() >> scoop());
@@ -172,7 +172,7 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
 void Task1_BlueberryMuffins::sugarTheTops() {
   scene(603, 6);
   keep("tin");
-  keep("bowl", Pose{600, 446});
+  keep("bowl", Pose{540, 446});
   place("sugarBowl", props::smallBowl(palette::lilac, powder(palette::white), 0.7F), {600, 300});
   place("spoon", props::spoon(), {720, 440, 0.8});
   show(603, of("bowl", leave()));
