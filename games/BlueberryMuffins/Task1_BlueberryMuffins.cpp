@@ -226,7 +226,8 @@ void Task1_BlueberryMuffins::bakeTheMuffins() {
       .lasting(clockWait)
       .then(onto("tin", bakeMuffins()) + onto("timer", runDown()));
   label(780, "off");
-  press(780, "ovenButton.onBtn").hint(46, "Switch the oven off").then(switchOff());
+  // Its own switch, which the panel shows beside the other.
+  press(780, "ovenButton.offBtn").hint(46, "Switch the oven off").then(switchOff());
   label(781, "");
 
   scene(782, 8);
