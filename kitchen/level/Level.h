@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "kitchen/actions/Hold.h"
 #include "kitchen/actions/Press.h"
 #include "kitchen/actions/Rub.h"
@@ -8,6 +10,7 @@
 #include "kitchen/actions/Wait.h"
 #include "kitchen/game/GameSound.h"
 #include "kitchen/game/Progress.h"
+#include "kitchen/hud/HintBox.h"
 #include "kitchen/hud/LevelClock.h"
 #include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
@@ -53,6 +56,8 @@ class Level : public stage::Clip, public stage::Reporter {
   /// A drop with no take before it; say what it is `holding`.
   Drop& bring(int frame, Choice target) { return row<Drop>(frame, std::move(target)); }
   Wait& wait(int frame, Choice subject) { return row<Wait>(frame, std::move(subject)); }
+  /// The level stops while its hint card plays in over these ticks, and then goes one frame on.
+  HintBox& hintBox(int frame, int ticks) { return row<HintBox>(frame, ticks); }
   Rub& rub(int frame, Choice target) { return row<Rub>(frame, std::move(target)); }
   Hold& hold(int frame, Choice target) { return row<Hold>(frame, std::move(target)); }
   /// The swipe starts on this frame; say what it goes `across` and `through` which frame.
@@ -81,6 +86,9 @@ class Level : public stage::Clip, public stage::Reporter {
   void hidePointer(Span frames);
   /// The hand cursor shows over the whole level on these frames.
   void handCursorOver(Span frames);
+  /// While the level stands on one of these frames, its sound toggle takes no clicks.
+  void locksToggleOn(std::initializer_list<int> frames) { toggleLockedOn_.insert(frames); }
+  bool locksToggle() const { return toggleLockedOn_.contains(currentFrame()); }
 
   // What the player made, kept from one level for another.
 
@@ -120,6 +128,8 @@ class Level : public stage::Clip, public stage::Reporter {
   int allowedVolume() const { return game_ ? game_->allowedVolume() : GameSound::gameVolume; }
   stage::HitArea& addHitArea(std::string areaName);
   void disarm();
+  /// The first row after this frame; null if there is none.
+  Step* rowAfter(int frame) const;
   bool isArmed(const Step& step) const { return armed_ == &step; }
   void updateMyScore() { gameScore += rules_.pointsPerAction; }
   void perform(Move move, const Cast& cast, int ticks) { staging_.perform(std::move(move), cast, ticks); }
@@ -185,6 +195,7 @@ class Level : public stage::Clip, public stage::Reporter {
   bool endTimerStarted_ = false;
   bool endTimerRan_ = false;
   int ticksOnFirstFrame_ = 0;
+  std::set<int> toggleLockedOn_;
 };
 
 }  // namespace kitchen
