@@ -218,6 +218,14 @@ void Level::disarm() {
   if (armed_) std::exchange(armed_, nullptr)->disarm();
 }
 
+Step* Level::rowAfter(int frame) const {
+  Step* next = nullptr;
+  for (const auto& row : steps_) {
+    if (row->frame() > frame && (!next || row->frame() < next->frame())) next = row.get();
+  }
+  return next;
+}
+
 void Level::showCount(std::string text, Point at) {
   countHiding_.cancel();
   bakingTimerTxt.show(std::move(text), at);

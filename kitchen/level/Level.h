@@ -8,6 +8,7 @@
 #include "kitchen/actions/Wait.h"
 #include "kitchen/game/GameSound.h"
 #include "kitchen/game/Progress.h"
+#include "kitchen/hud/HintBox.h"
 #include "kitchen/hud/LevelClock.h"
 #include "kitchen/hud/RunningScore.h"
 #include "kitchen/hud/Tooltips.h"
@@ -52,6 +53,8 @@ class Level : public stage::Clip, public stage::Reporter {
   /// A drop with no take before it; say what it is `holding`.
   Drop& bring(int frame, Choice target) { return row<Drop>(frame, std::move(target)); }
   Wait& wait(int frame, Choice subject) { return row<Wait>(frame, std::move(subject)); }
+  /// The level stops while its hint card plays in over these ticks, and then goes one frame on.
+  HintBox& hintBox(int frame, int ticks) { return row<HintBox>(frame, ticks); }
   Rub& rub(int frame, Choice target) { return row<Rub>(frame, std::move(target)); }
   Hold& hold(int frame, Choice target) { return row<Hold>(frame, std::move(target)); }
   /// The swipe starts on this frame; say what it goes `across` and `through` which frame.
@@ -119,6 +122,8 @@ class Level : public stage::Clip, public stage::Reporter {
   int allowedVolume() const { return game_ ? game_->allowedVolume() : GameSound::gameVolume; }
   stage::HitArea& addHitArea(std::string areaName);
   void disarm();
+  /// The first row after this frame; null if there is none.
+  Step* rowAfter(int frame) const;
   bool isArmed(const Step& step) const { return armed_ == &step; }
   void updateMyScore() { gameScore += rules_.pointsPerAction; }
   void perform(Move move, const Cast& cast, int ticks) { staging_.perform(std::move(move), cast, ticks); }
