@@ -27,6 +27,11 @@ Drop& Drop::staysInHand() {
   return *this;
 }
 
+Drop& Drop::staysInHandOverTargets() {
+  staysOverTargets_ = true;
+  return *this;
+}
+
 void Drop::check() const {
   Step::check();
   if (tool_) level_.worktop().check(tool_->thing, frame_);
@@ -56,12 +61,13 @@ void Drop::onRelease(const stage::PointerEvent& event) {
   } else if (level_.hand().copyBox().overlaps(areaOf(0))) {
     return complete(0);
   }
-  if (take_ && !nearMiss()) take_->undo();
+  if (take_ && !nearMiss(event.position)) take_->undo();
 }
 
-bool Drop::nearMiss() const {
+bool Drop::nearMiss(Point pointer) const {
   if (staysInHand_) return true;
   for (size_t target = 0; target < choice_.targets().size(); ++target) {
+    if (staysOverTargets_ && areaOf(target).contains(pointer)) return true;
     const bool counts = std::ranges::count(nearAreas_, choice_.targets()[target].area) > 0;
     if (counts && level_.hand().copyBox().overlaps(areaOf(target))) return true;
   }

@@ -21,6 +21,9 @@ class Drop final : public Row<Drop> {
   Drop& staysInHandOver(std::vector<std::string> areas);
   /// Any miss leaves the thing in the hand.
   Drop& staysInHand();
+  /// A release with the pointer on any of its targets, such as a bowl that has had its turn, leaves the thing in the
+  /// hand; only one away from all of them puts it back. A release then has three outcomes: done, kept, put back.
+  Drop& staysInHandOverTargets();
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -31,12 +34,13 @@ class Drop final : public Row<Drop> {
  private:
   Offer::Gesture gesture() const override { return tapByTap() ? Offer::Gesture::tap : Offer::Gesture::release; }
   bool tapByTap() const;
-  bool nearMiss() const;
+  bool nearMiss(Point pointer) const;
 
   Take* take_;
   std::optional<Tool> tool_;
   std::vector<std::string> nearAreas_;
   bool staysInHand_ = false;
+  bool staysOverTargets_ = false;
 };
 
 }  // namespace kitchen
