@@ -1,0 +1,93 @@
+#include "games/VedazadEdizorIrur/Step1_VedazadEdizorIrur.h"
+
+#include "games/VedazadEdizorIrur/Moves.h"
+#include "games/VedazadEdizorIrur/Oven.h"
+#include "games/VedazadEdizorIrur/Props.h"
+#include "games/VedazadEdizorIrur/Rules.h"
+#include "games/VedazadEdizorIrur/Sounds.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/Pantry.h"
+
+namespace pumpkin {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr Pose processorSpot{150, 430};
+/// The lid on the processor, and where it rests when it is off.
+constexpr Pose lidOn{150, 244};
+constexpr Pose lidDishSpot{318, 446, 0.55F};
+constexpr Pose lidOff{318, 430, 0.8F};
+constexpr Pose bowlSpot{486, 444};
+constexpr Colour crumbs = rgb(0xc98b4e);
+
+std::unique_ptr<Vessel> foodProcessor() {
+  auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
+  processor->hold("onBtn", std::make_unique<Thing>("props/onSwitch"), Pose{-30, -30, 0.42F});
+  processor->hold("offBtn", std::make_unique<Thing>("props/offSwitch"), Pose{30, -30, 0.42F});
+  return processor;
+}
+
+}  // namespace
+
+Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorIrur", levelRules(100, 25, 18)) {
+  preheatTheOven(*this);
+  // The box moves the level to frame 6, from which it plays on to the oven's first key.
+  hintBox(5, hintBoxTicks).goesOn(playOn());
+
+  // The crisps are ground in the processor and mixed with the butter and the sugar.
+  scene(20);
+  place("mixer", foodProcessor(), processorSpot);
+  place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
+  place("lidDish", props::plate(palette::sky), lidDishSpot);
+  place("ginger", gingerCrisps(), {660, 448});
+  place("lbowl", props::mixingBowl(palette::butter), bowlSpot);
+  place("butter", meltedButter(), {690, 346});
+  place("sugar", props::powderedSugar(), {560, 318});
+
+  take(20, "lid", "dLid").to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
+  take(22, "ginger", "dGinger").to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(nudge()).sound(SOUND_MIXER, 27, 29);
+  wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
+  press(28, "mixer.offBtn").hint(9, "Switch it off").then(nudge());
+  take(29, "lid", "dLid").to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
+  take(31, "mixer", "dJar")
+      .unlit()
+      .to("lbowl")
+      .hint(11, "Tip the crumbs into the bowl")
+      .then(pour({.afterwards = setDownAt(processorSpot)}));
+  take(37, "butter", "dButter").to("lbowl").hint(12, "Pour in the melted butter").then(pour());
+  take(46, "sugar", "dSugar").to("lbowl").hint(13, "Add the powdered sugar").then(pour({.amount = 0.6F}));
+  press(55, "lbowl").unlit().hint(14, "Tap to mix it").then(churnTo(bits(crumbs), 0.4F));
+
+  // Into the dish, pressed flat and baked.
+  scene(70);
+  keep("oven", ovenSpot);
+  keep("ovenButton", panelSpot);
+  keep("lbowl", Pose{150, 444});
+  place("pan", props::cakePan(), {360, 440});
+  place("rack", props::wireRack(), {420, 456, 0.9F});
+
+  take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish").then(pour({.upTo = 0.35F}));
+  press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
+  press(81, "oven.outLine").hint(17, "Open the oven").then(openDoor());
+  take(82, "pan", "dPan").to("oven").hint(18, "Put the dish in the oven").then(putIn());
+  press(84, "oven.outLine").hint(19, "Close the oven").then(closeDoor());
+  wait(86, "oven")
+      .hint(21, "Wait while it bakes")
+      .counting({.period = 150, .from = 10, .showsBeforeLowering = true, .shown = {.at = countSpot}})
+      .then(bake());
+  press(97, "ovenButton.offBtn").hint(22, "Switch the oven off").then(switchOff());
+  press(104, "oven.outLine").hint(23, "Open the oven").then(openDoor());
+  take(105, "pan", "dPan").to("rack").hint(24, "Take the dish out").then(putOn());
+  press(107, "oven.outLine").hint(25, "Close the oven").then(closeDoor());
+  end(109);
+}
+
+}  // namespace pumpkin
