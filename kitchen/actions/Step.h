@@ -86,6 +86,8 @@ class Step {
   Step* opening_ = this;
   bool lit_ = true;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
+  /// In place of the level's glow, for this row alone.
+  std::optional<stage::Glow> ownGlow_;
   bool scored_ = true;
   Move move_;
   std::optional<HandBack> handBack_;
@@ -163,6 +165,11 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
+  /// Its targets glow so rather than as the level's rules say, such as the places for a tool in a colour of their own.
+  Self& glowing(stage::Glow glow) {
+    ownGlow_ = glow;
+    return self();
+  }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.
   // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
   Self& glowOn(std::function<std::vector<Node*>(Thing& target)> parts) {
