@@ -12,6 +12,8 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
 
+#include <tuple>
+
 namespace pumpkin {
 
 using namespace kitchen;
@@ -20,16 +22,23 @@ namespace {
 
 constexpr Pose processorSpot{150, 430};
 /// The lid on the processor, and where it rests when it is off.
-constexpr Pose lidOn{150, 244};
+constexpr Pose lidOn{150, 310};
 constexpr Pose lidDishSpot{318, 446, 0.55F};
 constexpr Pose lidOff{318, 430, 0.8F};
 constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
 
+
+/// The switches are parts on the front of its base, over all its layers.
 std::unique_ptr<Vessel> foodProcessor() {
   auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
-  processor->hold("onBtn", std::make_unique<Thing>("props/onSwitch"), Pose{-30, -30, 0.42F});
-  processor->hold("offBtn", std::make_unique<Thing>("props/offSwitch"), Pose{30, -30, 0.42F});
+  constexpr int overTheBase = 100 * Thing::layerSpacing;
+  for (const auto& [name, picture, x] : {std::tuple{"onBtn", "props/onSwitch", -34.0F},
+                                         std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
+    auto& button = processor->add(std::make_unique<Thing>(picture), overTheBase);
+    button.name = name;
+    Pose{x, -32, 0.5F}.applyTo(button);
+  }
   return processor;
 }
 
@@ -42,9 +51,9 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
 
   // The crisps are ground in the processor and mixed with the butter and the sugar.
   scene(20);
+  place("lidDish", props::plate(palette::sky), lidDishSpot);
   place("mixer", foodProcessor(), processorSpot);
   place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
-  place("lidDish", props::plate(palette::sky), lidDishSpot);
   place("ginger", gingerCrisps(), {660, 448});
   place("lbowl", props::mixingBowl(palette::butter), bowlSpot);
   place("butter", meltedButter(), {690, 346});
@@ -53,9 +62,9 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   take(20, "lid", "dLid").to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
   take(22, "ginger", "dGinger").to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
   take(24, "lid", "dLid").to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
-  press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(nudge()).sound(SOUND_MIXER, 27, 29);
+  press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
   wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
-  press(28, "mixer.offBtn").hint(9, "Switch it off").then(nudge());
+  press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
   take(29, "lid", "dLid").to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
   take(31, "mixer", "dJar")
       .unlit()
@@ -68,14 +77,16 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
 
   // Into the dish, pressed flat and baked.
   scene(70);
-  keep("oven", ovenSpot);
-  keep("ovenButton", panelSpot);
-  keep("lbowl", Pose{150, 444});
-  place("pan", props::cakePan(), {360, 440});
-  place("rack", props::wireRack(), {420, 456, 0.9F});
-
+  keep("lbowl", Pose{250, 444});
+  place("pan", props::cakePan(), {540, 446});
   take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish").then(pour({.upTo = 0.35F}));
   press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
+
+  scene(80);
+  keep("oven", ovenSpot);
+  keep("ovenButton", ovenSidePanel);
+  place("rack", props::wireRack(), {404, 458, 0.8F});
+  keep("pan", Pose{404, 446});
   press(81, "oven.outLine").hint(17, "Open the oven").then(openDoor());
   take(82, "pan", "dPan").to("oven").hint(18, "Put the dish in the oven").then(putIn());
   press(84, "oven.outLine").hint(19, "Close the oven").then(closeDoor());

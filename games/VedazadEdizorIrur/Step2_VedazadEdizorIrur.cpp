@@ -81,17 +81,18 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
 
   // Onto the crust, baked, cooled and turned out.
   scene(148);
-  keep("oven", ovenSpot);
-  keep("ovenButton", panelSpot);
-  keep("lbowl", Pose{150, 444, 0.8F});
-  place("pan", props::cakePan(), {360, 446}).fill(bits(gingerCrust), 0.3F);
-  place("rack", props::wireRack(), {430, 452, 0.85F});
-  place("knife", props::knife(), {150, 456});
-
+  keep("lbowl", Pose{250, 444});
+  place("pan", props::cakePan(), {540, 446}).fill(bits(gingerCrust), 0.3F);
   take(148, "lbowl", "dMixture")
       .to("pan")
       .hint(20, "Pour the filling over the crust")
-      .then(pour({.upTo = 0.85F, .afterwards = setDownAt({150, 360, 0.7F})}));
+      .then(pour({.upTo = 0.85F}));
+
+  scene(151);
+  keep("oven", ovenSpot);
+  keep("ovenButton", ovenSidePanel);
+  place("rack", props::wireRack(), {404, 458, 0.8F});
+  keep("pan", Pose{404, 446});
   press(157, "oven.outLine").hint(21, "Open the oven").then(openDoor());
   take(158, "pan", "dPan").to("oven").hint(22, "Put the cake in the oven").then(putIn());
   press(160, "oven.outLine").hint(23, "Close the oven").then(closeDoor());
@@ -103,6 +104,10 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   press(186, "oven.outLine").hint(27, "Open the oven").then(openDoor());
   take(187, "pan", "dPan").to("rack").hint(28, "Take the cake out").then(putOn());
   press(189, "oven.outLine").hint(29, "Close the oven").then(closeDoor());
+  scene(190);
+  keep("oven", ovenSpot);
+  keep("rack", Pose{404, 458, 0.8F});
+  place("knife", props::knife(), {180, 452});
   wait(190, "rack").hint(32, "Let it cool").counting({.period = 100, .from = 20, .showsBeforeLowering = true}).then(steam());
   take(192, "knife", "dKnife").to("pan").hint(30, "Loosen the edges with the knife").then(loosen() >> goHome());
 

@@ -64,7 +64,7 @@ Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorI
   place("cloth2", props::cloth(rgb(0x9bd48a)), {450, 446});
   place("hbowl", props::mixingBowl(palette::mint), {450, 446, 0.9F});
   place("color", greenColour(), {290, 308});
-  place("pastry", props::pipingBag(), {686, 440});
+  call(98, "pastry", place("glass", props::bagGlass(), {686, 452}).hold("pastry", props::pipingBag()));
 
   take(98, "lbowl", "dMixture")
       .to("hbowl")

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int cutterSpots = 8;
 constexpr int conePlaces = 4;
-constexpr Pose boardSpot{400, 440};
+constexpr Pose boardSpot{370, 448, 1.4F};
+constexpr Pose cutterHome{560, 334};
 constexpr stage::Glow cutterGlow{glowYellow, 10, 10, 3};
 
 std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
@@ -62,11 +63,11 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
     marked.hold("leaf", picture("VedazadEdizorIrur/leaf"), Pose{0, 0}).visible = false;
     cutSpots.push_back(&marked);
   }
-  Thing& dough = place("bowl", props::smallBowl(palette::butter), {110, 452, 0.85F})
+  Thing& dough = place("bowl", props::smallBowl(palette::butter), {690, 334, 0.8F})
                      .hold("dough", picture("VedazadEdizorIrur/fondantLump"));
-  place("roller", picture("VedazadEdizorIrur/rollingPin"), {690, 452});
-  place("cutter", picture("VedazadEdizorIrur/cutter"), {712, 356});
-  Thing& plate = place("plate", props::plate(palette::sky), {686, 446, 0.6F});
+  place("roller", picture("VedazadEdizorIrur/rollingPin"), {190, 330});
+  place("cutter", picture("VedazadEdizorIrur/cutter"), cutterHome);
+  Thing& plate = place("plate", props::plate(palette::sky), {716, 452, 0.55F});
   std::vector<Thing*> plateSpots;
   for (int index = 0; index < cutterSpots; ++index) {
     const std::string name = numbered("s", index + 1);
@@ -79,7 +80,7 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
 
   hintBox(5, hintBoxTicks);
   take(6, "bowl.dough", "dDough").to("board").hint(1, "Put the fondant on the board").then(putIn());
-  take(8, "roller", "dRoller").to("board").hint(2, "Take the rolling pin").then(setDownAt({400, 418}));
+  take(8, "roller", "dRoller").to("board").hint(2, "Take the rolling pin").then(setDownAt({370, 410, 1.3F}));
   press(10, "roller").hint(3, "Roll out the fondant").then(rollOut(dough, sheet, cutSpots, false));
   press(12, "roller").hint(4, "Roll it out once more").then(rollOut(dough, sheet, cutSpots, true));
 
@@ -93,7 +94,7 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
                      .holding("cutter", "dCutter")
                      .staysInHand()
                      .glowing(cutterGlow)
-                     .then(cutOut() >> (cut + 1 < cutterSpots ? backToHand() : goHome()));
+                     .then(cutOut() >> (cut + 1 < cutterSpots ? backToHand() : setDownAt(cutterHome)));
     if (cut > 0) drop.hint(6 + cut, cutHints[cut]);
   }
 
@@ -126,24 +127,26 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
 void Step4_VedazadEdizorIrur::carveThePumpkins() {
   // Two orange balls are carved into pumpkins on the board and set on the small plate, in either order.
   scene(92);
-  Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {560, 446, 0.9F});
+  Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {580, 440, 1.0F});
   smallPlate_ = &splate;
-  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-40, -24});
-  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{40, -24, 0.8F});
-  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.2F), Pose{-56, -30});
-  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 1), Pose{56, -30, 0.8F});
-  place("carvingBoard", picture("VedazadEdizorIrur/board"), {250, 446, 0.6F});
-  place("needle", picture("VedazadEdizorIrur/needle"), {110, 340});
+  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-40, -24, 1.3F});
+  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{40, -24, 1.05F});
+  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.3F), Pose{-66, -34});
+  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 1.1F), Pose{66, -34});
+  bigPlace.decorationPose = {0, 0, 1.3F};
+  smallPlace.decorationPose = {0, 0, 1.05F};
+  place("carvingBoard", picture("VedazadEdizorIrur/board"), {250, 448, 0.85F});
+  place("needle", picture("VedazadEdizorIrur/needle"), {150, 330, 1.2F});
 
   take(92, "splate.bball", "ball1")
       .to("carvingBoard")
       .hint(22, "Put an orange ball on the board")
-      .then(setDownAt({206, 428}));
+      .then(setDownAt({196, 420, 1.3F}));
   take(94, "needle", "dNeedle").to("carvingBoard").hint(23, "Carve a face with the needle").then(carve(ball1) >> goHome());
   take(103, "splate.ball2", "ball2")
       .to("carvingBoard")
       .hint(24, "Put the other ball on the board")
-      .then(setDownAt({294, 428, 0.8F}));
+      .then(setDownAt({304, 420, 1.05F}));
   take(105, "needle", "dNeedle").to("carvingBoard").hint(25, "Carve this one too").then(carve(ball2) >> goHome());
 
   call(114, "bPumpkin", ball1);
@@ -167,11 +170,11 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
   // Five pieces of green fondant are shaped into cones, in any order; the first cone goes in the middle of the small
   // plate and the other four on any of its free places.
   scene(119);
-  keep("splate", Pose{560, 446, 0.9F});
-  Thing& mat = place("fondant", picture("VedazadEdizorIrur/board"), {220, 446, 0.62F});
+  keep("splate", Pose{580, 440, 1.0F});
+  Thing& mat = place("fondant", picture("VedazadEdizorIrur/board"), {220, 448, 0.85F});
   for (int index = 1; index <= 5; ++index) {
     mat.hold(numbered("t", index), picture("VedazadEdizorIrur/fondantPiece"),
-             Pose{-120 + 60 * static_cast<float>(index - 1), -22, 1.3F});
+             Pose{-136 + 68 * static_cast<float>(index - 1), -10, 1.4F});
   }
   MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, -34});
   std::vector<Thing*> places{&middle};
@@ -248,11 +251,15 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
-  cake.addSpot(spot("leafSpot1", "leafGuide", 1), {200, 0.5F, top});
-  cake.addSpot(spot("leafSpot2", "leafGuide", 1), {340, 0.5F, top});
-  cake.addSpot(spot("big", "spotGuide", 1.4F), {270, 0.1F, top});
-  const float angles[4] = {150, 120, 60, 30};
-  for (int index = 0; index < 4; ++index) cake.addSpot(spot(numbered("phit", index + 1), "spotGuide", 1), {angles[index], 0.72F, top});
+  const auto addSpot = [&cake, top](const std::string& name, const char* guide, float size, CakePoint at) {
+    MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
+    added.decorationPose = {0, 0, size};
+  };
+  addSpot("leafSpot1", "leafGuide", 1.2F, {205, 0.62F, top});
+  addSpot("leafSpot2", "leafGuide", 1.2F, {335, 0.62F, top});
+  addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
+  const float angles[4] = {165, 120, 60, 15};
+  for (int index = 0; index < 4; ++index) addSpot(numbered("phit", index + 1), "spotGuide", 0.8F, {angles[index], 0.7F, top});
   script(209, [&cake] { cake.showSpots(true); });
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
