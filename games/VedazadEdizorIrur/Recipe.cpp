@@ -47,7 +47,7 @@ std::vector<RecipePage> recipePages() {
       {.heading = "Frost and decorate",
        .picture = "dishes/VedazadEdizorIrur",
        .steps = {"Blend the frosting, colour it green and fill a piping bag.",
-                 "Roll out green fondant and cut eight maple leaves.", "Carve two orange balls into pumpkins.",
+                 "Roll out orange fondant and cut eight maple leaves.", "Carve two orange balls into pumpkins.",
                  "Spread and pipe the frosting on the cake.", "Set the leaves and pumpkins on top."}},
   };
 }
