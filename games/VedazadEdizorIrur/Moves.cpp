@@ -63,7 +63,7 @@ Thing* hiddenGuest(const Thing& holder, std::string_view name) {
 
 }  // namespace
 
-Move rollOut(Thing& dough, Thing& sheet, std::vector<Thing*> spots, bool last) {
+Move rollOut(Thing& dough, Thing& sheet, const std::vector<Thing*>& spots, bool last) {
   return {36, [&dough, &sheet, spots, last](Motion& motion, const Cast& cast) {
             Thing& pin = cast.target();
             const Pose start = Pose::of(pin);
@@ -122,7 +122,7 @@ Move carve(Thing& ball) {
 
 Move shapeCone() { return conceal("lump", 10) + reveal("cone", 10) + nudge(); }
 
-Move onFirstFree(std::vector<Thing*> spots) {
+Move onFirstFree(const std::vector<Thing*>& spots) {
   return {14, [spots](Motion& motion, const Cast& cast) {
             for (Thing* spot : spots) {
               if (!spot->guests().empty()) continue;

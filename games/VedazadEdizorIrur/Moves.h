@@ -14,7 +14,8 @@ kitchen::Move pressFlat();
 
 /// The pressed rolling pin rolls to and fro across the board, and the dough on it spreads. The last roll leaves the
 /// fondant rolled out as `sheet`, shows the spots to cut, and sends the pin home.
-kitchen::Move rollOut(kitchen::Thing& dough, kitchen::Thing& sheet, std::vector<kitchen::Thing*> spots, bool last);
+kitchen::Move rollOut(kitchen::Thing& dough, kitchen::Thing& sheet, const std::vector<kitchen::Thing*>& spots,
+                      bool last);
 /// The carried cutter is pressed onto the spot that it was brought to, and the spot shows the leaf that it cut.
 kitchen::Move cutOut();
 /// The carried needle works over `ball`, which then shows a pumpkin's face.
@@ -22,7 +23,7 @@ kitchen::Move carve(kitchen::Thing& ball);
 /// The pressed piece of fondant is shaped into a cone.
 kitchen::Move shapeCone();
 /// The item is set on the first of `spots` that has nothing on it yet.
-kitchen::Move onFirstFree(std::vector<kitchen::Thing*> spots);
+kitchen::Move onFirstFree(const std::vector<kitchen::Thing*>& spots);
 /// The item is set on the spot that `placeOf` gives for it.
 kitchen::Move onItsPlace(std::function<kitchen::Thing&(const kitchen::Thing& item)> placeOf);
 

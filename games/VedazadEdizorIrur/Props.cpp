@@ -7,7 +7,9 @@ namespace pumpkin {
 
 using namespace kitchen;
 
-std::unique_ptr<Vessel> gingerCrisps() { return props::bowlOf("VedazadEdizorIrur/crisp", rgb(0xc98b4e), palette::butter); }
+std::unique_ptr<Vessel> gingerCrisps() {
+  return props::bowlOf("VedazadEdizorIrur/crisp", rgb(0xc98b4e), palette::butter);
+}
 
 std::unique_ptr<Vessel> meltedButter() { return props::smallBowl(palette::sky, liquid(rgb(0xffdf7e)), 0.6F); }
 

@@ -28,13 +28,12 @@ constexpr Pose lidOff{318, 430, 0.8F};
 constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
 
-
 /// The switches are parts on the front of its base, over all its layers.
 std::unique_ptr<Vessel> foodProcessor() {
   auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
   constexpr int overTheBase = 100 * Thing::layerSpacing;
-  for (const auto& [name, picture, x] : {std::tuple{"onBtn", "props/onSwitch", -34.0F},
-                                         std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
+  for (const auto& [name, picture, x] :
+       {std::tuple{"onBtn", "props/onSwitch", -34.0F}, std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
     auto& button = processor->add(std::make_unique<Thing>(picture), overTheBase);
     button.name = name;
     Pose{x, -32, 0.5F}.applyTo(button);

@@ -83,10 +83,7 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   scene(148);
   keep("lbowl", Pose{250, 444});
   place("pan", props::cakePan(), {540, 446}).fill(bits(gingerCrust), 0.3F);
-  take(148, "lbowl", "dMixture")
-      .to("pan")
-      .hint(20, "Pour the filling over the crust")
-      .then(pour({.upTo = 0.85F}));
+  take(148, "lbowl", "dMixture").to("pan").hint(20, "Pour the filling over the crust").then(pour({.upTo = 0.85F}));
 
   scene(151);
   keep("oven", ovenSpot);
@@ -108,7 +105,10 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   keep("oven", ovenSpot);
   keep("rack", Pose{404, 458, 0.8F});
   place("knife", props::knife(), {180, 452});
-  wait(190, "rack").hint(32, "Let it cool").counting({.period = 100, .from = 20, .showsBeforeLowering = true}).then(steam());
+  wait(190, "rack")
+      .hint(32, "Let it cool")
+      .counting({.period = 100, .from = 20, .showsBeforeLowering = true})
+      .then(steam());
   take(192, "knife", "dKnife").to("pan").hint(30, "Loosen the edges with the knife").then(loosen() >> goHome());
 
   scene(195);

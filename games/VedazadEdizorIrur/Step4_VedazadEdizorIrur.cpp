@@ -70,9 +70,11 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   Thing& plate = place("plate", props::plate(palette::sky), {716, 452, 0.55F});
   std::vector<Thing*> plateSpots;
   for (int index = 0; index < cutterSpots; ++index) {
+    // Two rows of four.
     const std::string name = numbered("s", index + 1);
-    auto& marked = plate.hold(name, spot(name, "spotGuide", 1),
-                              Pose{-78 + 52 * static_cast<float>(index % 4), -34 + 20 * static_cast<float>(index / 4)});
+    const auto column = static_cast<float>(index % 4);
+    const float row = index < 4 ? 0 : 1;
+    auto& marked = plate.hold(name, spot(name, "spotGuide", 1), Pose{-78 + 52 * column, -34 + 20 * row});
     marked.visible = true;
     marked.guide().visible = false;
     plateSpots.push_back(&marked);
@@ -87,8 +89,14 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   // The cutter stays in the hand from the press on it to the eighth leaf; each free spot takes one cut.
   press(21, "cutter").hint(5, "Take the leaf cutter").unscored().then(nudge());
   const Choice uncut = among("board", "phit", "hit", cutterSpots);
-  const char* cutHints[] = {"Cut a leaf where it glows", "Cut another leaf", "And another", "Cut one more",
-                            "Keep cutting",              "Three to go",      "Two to go",   "Cut the last leaf"};
+  const char* cutHints[] = {"Cut a leaf where it glows",
+                            "Cut another leaf",
+                            "And another",
+                            "Cut one more",
+                            "Keep cutting",
+                            "Three to go",
+                            "Two to go",
+                            "Cut the last leaf"};
   for (int cut = 0; cut < cutterSpots; ++cut) {
     Drop& drop = bring(22 + cut, uncut)
                      .holding("cutter", "dCutter")
@@ -142,7 +150,10 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .to("carvingBoard")
       .hint(22, "Put an orange ball on the board")
       .then(setDownAt({196, 420, 1.3F}));
-  take(94, "needle", "dNeedle").to("carvingBoard").hint(23, "Carve a face with the needle").then(carve(ball1) >> goHome());
+  take(94, "needle", "dNeedle")
+      .to("carvingBoard")
+      .hint(23, "Carve a face with the needle")
+      .then(carve(ball1) >> goHome());
   take(103, "splate.ball2", "ball2")
       .to("carvingBoard")
       .hint(24, "Put the other ball on the board")
@@ -156,10 +167,18 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   const auto placeOf = [&ball1, &bigPlace, &smallPlace](const Thing& item) -> Thing& {
     return &item == &ball1 ? static_cast<Thing&>(bigPlace) : smallPlace;
   };
-  take(114, carved, "ball").hint(26, "Put a pumpkin on the plate").goesOn(playOn()).to("splate").staysInHand().then(
-      onItsPlace(placeOf));
-  take(116, carved, "ball").hint(27, "Now the other pumpkin").goesOn(playOn()).to("splate").staysInHand().then(
-      onItsPlace(placeOf));
+  take(114, carved, "ball")
+      .hint(26, "Put a pumpkin on the plate")
+      .goesOn(playOn())
+      .to("splate")
+      .staysInHand()
+      .then(onItsPlace(placeOf));
+  take(116, carved, "ball")
+      .hint(27, "Now the other pumpkin")
+      .goesOn(playOn())
+      .to("splate")
+      .staysInHand()
+      .then(onItsPlace(placeOf));
   wait(118, "splate")
       .hint(52, "Let them set")
       .counting({.period = 150, .from = 10, .showsBeforeLowering = true})
@@ -187,10 +206,14 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
   const Choice pieces = among("fondant", "t", "t", 5);
   const char* shapeHints[] = {"Tap a piece to shape a cone", "Shape another cone", "And another", "Two more",
                               "Shape the last cone"};
-  for (int piece = 0; piece < 5; ++piece) press(131 + piece, pieces).hint(29 + piece, shapeHints[piece]).then(shapeCone());
+  for (int piece = 0; piece < 5; ++piece)
+    press(131 + piece, pieces).hint(29 + piece, shapeHints[piece]).then(shapeCone());
 
   script(136, [&middle] { middle.visible = true; });
-  take(136, "fondant.t1", "bcone").to("smallPlateMiddle").hint(34, "Put a cone in the middle of the plate").then(placeTopper());
+  take(136, "fondant.t1", "bcone")
+      .to("smallPlateMiddle")
+      .hint(34, "Put a cone in the middle of the plate")
+      .then(placeTopper());
   call(136, "smallPlateMiddle", middle);
   script(138, [places] { showAll(places); });
   const Choice cones = among("fondant", "t", "c", conePlaces, 2);
@@ -251,7 +274,7 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
-  const auto addSpot = [&cake, top](const std::string& name, const char* guide, float size, CakePoint at) {
+  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) {
     MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
     added.decorationPose = {0, 0, size};
   };
@@ -259,7 +282,8 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   addSpot("leafSpot2", "leafGuide", 1.2F, {335, 0.62F, top});
   addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
   const float angles[4] = {165, 120, 60, 15};
-  for (int index = 0; index < 4; ++index) addSpot(numbered("phit", index + 1), "spotGuide", 0.8F, {angles[index], 0.7F, top});
+  for (int index = 0; index < 4; ++index)
+    addSpot(numbered("phit", index + 1), "spotGuide", 0.8F, {angles[index], 0.7F, top});
   script(209, [&cake] { cake.showSpots(true); });
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());

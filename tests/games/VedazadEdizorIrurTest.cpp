@@ -147,7 +147,9 @@ TEST_F(PumpkinCheesecake, TheClocksRunAtTheirLevelsRates) {
     const char* start;
     int ticks;
     const char* after;
-  } clocks[]{{1, 1, "01:40", 25, "01:39"}, {2, 1, "02:00", 25, "01:59"}, {3, 1, "01:30", 31, "01:29"},
+  } clocks[]{{1, 1, "01:40", 25, "01:39"},
+             {2, 1, "02:00", 25, "01:59"},
+             {3, 1, "01:30", 31, "01:29"},
              {4, 1, "02:30", 31, "02:29"}};
   for (const auto& clock : clocks) {
     SCOPED_TRACE(clock.level);
@@ -199,8 +201,9 @@ TEST(PumpkinCheesecakeScreens, TheFinalScreenPlaysTheScoreSoundOnItsEleventhFram
 }
 
 TEST(PumpkinCheesecakeScreens, LinksOpenTheirPages) {
-  expectLinks(game, {{"recipe", {{"vennix", "portal"}, {"button_FB", "socialPage"}}},
-                     {"instructions", {{"vennix", "portal"}, {"button_FB", "socialPage"}, {"googlePlayBtn", "storePageA"}}}});
+  expectLinks(game,
+              {{"recipe", {{"vennix", "portal"}, {"button_FB", "socialPage"}}},
+               {"instructions", {{"vennix", "portal"}, {"button_FB", "socialPage"}, {"googlePlayBtn", "storePageA"}}}});
 }
 
 TEST(PumpkinCheesecakeScreens, TheRecipeShowsAllItsPages) { expectRecipePages(game, "next", 6); }
