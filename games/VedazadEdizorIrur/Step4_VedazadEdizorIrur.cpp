@@ -135,14 +135,15 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
 void Step4_VedazadEdizorIrur::carveThePumpkins() {
   // Two orange balls are carved into pumpkins on the board and set on the small plate, in either order.
   scene(92);
-  Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {580, 440, 1.0F});
+  Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {580, 434, 1.2F});
   smallPlate_ = &splate;
-  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-40, -24, 1.3F});
-  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{40, -24, 1.05F});
-  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.3F), Pose{-66, -34});
-  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 1.1F), Pose{66, -34});
-  bigPlace.decorationPose = {0, 0, 1.3F};
-  smallPlace.decorationPose = {0, 0, 1.05F};
+  // The pumpkins and the cones share the small plate: two rows, the pumpkins in the middle of the back one.
+  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-36, -26, 1.1F});
+  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{36, -26, 0.9F});
+  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.1F), Pose{-36, -32});
+  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -32});
+  bigPlace.decorationPose = {0, 0, 1.1F};
+  smallPlace.decorationPose = {0, 0, 0.9F};
   place("carvingBoard", picture("VedazadEdizorIrur/board"), {250, 448, 0.85F});
   place("needle", picture("VedazadEdizorIrur/needle"), {150, 330, 1.2F});
 
@@ -189,15 +190,15 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
   // Five pieces of green fondant are shaped into cones, in any order; the first cone goes in the middle of the small
   // plate and the other four on any of its free places.
   scene(119);
-  keep("splate", Pose{580, 440, 1.0F});
+  keep("splate", Pose{580, 434, 1.2F});
   Thing& mat = place("fondant", picture("VedazadEdizorIrur/board"), {220, 448, 0.85F});
   for (int index = 1; index <= 5; ++index) {
     mat.hold(numbered("t", index), picture("VedazadEdizorIrur/fondantPiece"),
              Pose{-136 + 68 * static_cast<float>(index - 1), -10, 1.4F});
   }
-  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, -34});
+  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, -8});
   std::vector<Thing*> places{&middle};
-  const Pose around[conePlaces] = {{-100, -22}, {-34, -6}, {34, -6}, {100, -22}};
+  const Pose around[conePlaces] = {{-92, -32}, {-58, -8}, {58, -8}, {92, -32}};
   for (int index = 0; index < conePlaces; ++index) {
     const std::string name = numbered("pclick", index + 1);
     places.push_back(&smallPlate_->hold(name, spot(name, "spotGuide", 0.8F), around[index]));
