@@ -1,3 +1,4 @@
+#include "kitchen/hud/RunningScore.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
 
@@ -172,6 +173,59 @@ TEST_F(PumpkinCheesecake, EachBakeAndWaitRunsItsTime) {
     app.tap(nowhere);
     EXPECT_NEAR(ticksOn(wait.frame, 1000), wait.milliseconds * 30 / 1000.0, 1.5);
   }
+}
+
+TEST_F(PumpkinCheesecake, Level3CarriesACopyByItsMiddleAndShowsItsRunningPoints) {
+  playTo(3, 6);
+  const Point cream = at("cream");
+  app.press(cream);
+  app.tick();
+  constexpr Point away{700, 150};
+  app.move(away);
+  app.tick();
+  auto* copy = app.stage().pointer().carried();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NEAR(copy->box().centre().x, away.x, 2) << "the copy is centred on the pointer, so a release there counts";
+  EXPECT_NEAR(copy->box().centre().y, away.y, 2);
+  app.release(away);
+  untilArmed();
+  EXPECT_EQ(frame(), 6) << "a miss steps back to the take";
+  EXPECT_EQ(fact("carried"), "");
+  EXPECT_EQ(fact("pointer"), "shown");
+  app.press(at("cream"));
+  app.tick();
+  app.move(at("lbowl"));
+  app.release(at("lbowl"));
+  app.tick();
+  EXPECT_EQ(fact("points"), "100");
+  auto* badge = player::findFirst<kitchen::RunningScore>(app.root());
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->text(), "100") << "level 3 shows its points as the other levels do";
+}
+
+TEST_F(PumpkinCheesecake, LeavingWhileTheProcessorGrindsEndsItsLoopAndShowsThePointer) {
+  playTo(1, 27);
+  app.tick(5);
+  ASSERT_THAT(fact("sounds"), testing::HasSubstr("mixer"));
+  app.key(stage::Key::back);
+  app.tick(200);
+  EXPECT_EQ(fact("game"), "");
+  EXPECT_EQ(fact("pointer"), "shown");
+  EXPECT_THAT(fact("sounds"), testing::Not(testing::HasSubstr("mixer")));
+}
+
+TEST(PumpkinCheesecakeScreens, TheEmptyEffectSlotsPlayAndStopNothing) {
+  Visit app(game);
+  sound::SoundController& snd = app.game().snd();
+  snd.playSound(6);
+  for (const int empty : {3, 7}) {
+    snd.playSound(empty);
+    snd.stopSound(empty);
+  }
+  EXPECT_EQ(app.audio.channels().size(), 2U) << "the title music and the mixer";
+  snd.stopAllSoundEffects();
+  snd.stopAllMusics();
+  for (const auto& play : app.audio.channels()) EXPECT_FALSE(play.playing) << play.file;
 }
 
 TEST(PumpkinCheesecakeScreens, TheRatingGradesTheTotalScore) {
