@@ -25,6 +25,7 @@ inline constexpr std::array catalogue{
     Listed{"easter", true, true},
     Listed{"apple", true, true},
     Listed{"peanut", true, true},
+    Listed{"pumpkin", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
