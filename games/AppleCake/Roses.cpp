@@ -24,7 +24,12 @@ Pose onTheTowel(int index) {
   return {static_cast<float>(-60 + 20 * across + 6 * row), static_cast<float>(-38 + 11 * row), 0.7F};
 }
 
-constexpr std::array<Pose, roseCount> spotsOnThePlate{{{-70, -16}, {0, -24}, {70, -16}, {-36, 6}, {36, 6}}};
+/// Across the plate in a shallow zigzag, so that their dashed rings stand apart and inside its well.
+constexpr std::array<Pose, roseCount> spotsOnThePlate{{{-68, -2}, {0, -2}, {68, -2}, {-34, 13}, {34, 13}}};
+constexpr float guideOnThePlate = 0.7F;
+/// In the pan and on the cake the spots lie as on the plate, a little closer from front to back.
+constexpr Point inThePan{1, 0.8F};
+constexpr float guideInThePan = 0.6F;
 /// What a finger must touch of a spot on the serving plate, around the foot of its rose.
 constexpr Rect servingSpot{-30, -30, 60, 44};
 constexpr float roseOnThePlate = 0.64F;
@@ -119,6 +124,7 @@ std::unique_ptr<Thing> servingPlate() {
   for (size_t index = 0; index < roseCount; ++index) {
     auto spot = std::make_unique<MarkedSpot>(spotName(index), servingSpot, "AppleCake/roseGuide");
     spot->decorationPose = Pose{0, 0, roseOnThePlate};
+    spot->guide().setScale(guideOnThePlate);
     spot->standsWhereSet = true;
     plate->hold(spotName(index), std::move(spot), spotsOnThePlate[index]);
   }
@@ -131,11 +137,11 @@ void addRoseSpots(Thing& pan) {
   for (size_t index = 0; index < roseCount; ++index) {
     auto spot = std::make_unique<MarkedSpot>(spotName(index), Rect{-24, -26, 48, 36}, "AppleCake/roseGuide");
     spot->decorationPose = Pose{0, 0, 0.5F};
-    spot->guide().setScale(0.8F);
+    spot->guide().setScale(guideInThePan);
     spot->guide().visible = false;
     spot->standsWhereSet = true;
     const Pose onThePlate = spotsOnThePlate[index];
-    Pose{seat.x + 0.7F * onThePlate.x, seat.y + 0.7F * onThePlate.y}.applyTo(*spot);
+    Pose{seat.x + inThePan.x * onThePlate.x, seat.y + inThePan.y * onThePlate.y}.applyTo(*spot);
     pan.add(std::move(spot));
   }
 }
@@ -157,7 +163,7 @@ void setRosesOn(Thing& cake, Rect top, const std::vector<Placing>& placings) {
     spot->decorationPose = Pose{0, 0, 0.5F * across};
     if (placing != placings.end()) spot->setWithin(placing->within);
     const Pose onThePlate = spotsOnThePlate[index];
-    Pose{middle.x + 0.7F * across * onThePlate.x, middle.y + 0.7F * deep * onThePlate.y}.applyTo(*spot);
+    Pose{middle.x + inThePan.x * across * onThePlate.x, middle.y + inThePan.y * deep * onThePlate.y}.applyTo(*spot);
     MarkedSpot& set = cake.add(std::move(spot), depth);
     set.hold("rose", std::make_unique<Thing>(rosePicture));
   }

@@ -71,9 +71,9 @@ void Step1_AppleCake::addTheDryThings() {
   place("spoon", props::spoon(), {604, 448, 0.8});
 
   take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour({.afterwards = leave()}));
-  press(167, "flour").hint("Add flour").then(nudge());
+  press(167, "flour").hint("Tap the flour").then(nudge());
   take(168, "flour", "dFlour").to("mixingBowl").hint("Pour in the flour").then(pour());
-  press(192, "powder").unlit().hint("Add baking powder").then(uncap());
+  press(192, "powder").unlit().hint("Open the baking powder").then(uncap());
   // One spoon goes back and forth, twice each way.
   take(193, "spoon", "fspoon")
       .to("powder")

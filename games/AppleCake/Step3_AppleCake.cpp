@@ -98,7 +98,7 @@ void Step3_AppleCake::fillThePan() {
 void Step3_AppleCake::setTheRoses() {
   scene(20, 12);
   keep("cloth", Pose{470, 446, 1.3});
-  keep("tray", Pose{470, 446, 1.6});
+  keep("tray", Pose{470, 436, 1.6});
   Thing& plate = place("plate", plateOfRoses(), {170, 420, 1.1});
   recallPlacings(plateOfFiveRoses,
                  [&plate](const std::vector<Placing>& placings) { standRosesAsPlaced(plate, placings); });

@@ -25,7 +25,7 @@ Step3_BananaCake::Step3_BananaCake() : Level("Step3_BananaCake", levelRules(50))
   place("cheese", props::creamCheese(), {657, 430});
   place("vanilla", props::vanilla(), {296, 318});
   place("sugar", props::powderedSugar(), {150, 440});
-  place("blender", props::handMixer(), HandMixer::lying(600, 300));
+  place("blender", props::handMixer(), HandMixer::lying(600, 330));
 
   press(10, "cheese").hint(1, "Unwrap the cream cheese").tooltip("cheese", "Cream cheese", {657, 372}).then(unwrap());
   take(11, "cheese.cheese", "Dcream")

@@ -158,12 +158,12 @@ void Step2_ChocolatePeanutButterCake::bakeThePans() {
 
 void Step2_ChocolatePeanutButterCake::turnTheCakesOut() {
   scene(120, 12);
-  keep("cakePan3", Pose{130, 446, 0.8});
-  keep("cakePan4", Pose{320, 446, 0.8});
-  place("wireRack", props::wireRack(), {530, 420, 0.95});
+  keep("cakePan3", Pose{110, 446, 0.8});
+  keep("cakePan4", Pose{290, 446, 0.8});
+  place("wireRack", props::wireRack(), {492, 420, 0.9});
   auto plate = std::make_unique<Cake>("props/plate");
   plate->colour("body", rgb(0xf3b36b));
-  place("plate", std::move(plate), {700, 446, 0.8});
+  place("plate", std::move(plate), {692, 446, 0.7});
 
   const Choice cooled = bothPans("cakePan1", "cakePan2");
   take(128, cooled, "dCakePan")

@@ -1,9 +1,10 @@
 #include "games/ChocolatePeanutButterCake/Step4_ChocolatePeanutButterCake.h"
 
-#include "games/ChocolatePeanutButterCake/FridgeClock.h"
 #include "games/ChocolatePeanutButterCake/Glazing.h"
 #include "games/ChocolatePeanutButterCake/Props.h"
 #include "games/ChocolatePeanutButterCake/Rules.h"
+#include "games/ChocolatePeanutButterCake/Sounds.h"
+#include "kitchen/effects/TimerSound.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Assembling.h"
 #include "kitchen/motions/Baking.h"
@@ -32,6 +33,11 @@ std::vector<CakePoint> scatteredGems() {
   std::vector<CakePoint> gems = ringOnTop(5, 0.28F, 20);
   for (const CakePoint& gem : ringOnTop(7, 0.55F, 45)) gems.push_back(gem);
   return gems;
+}
+
+/// The clock that runs while the cake chills: it ticks, then rings alone.
+TimerSoundFrames fridgeClock() {
+  return {.tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 82, .lastFrame = 93};
 }
 
 }  // namespace
@@ -76,8 +82,8 @@ void Step4_ChocolatePeanutButterCake::chillTheCake() {
       .hint(9, "Chill the cake in the fridge")
       .counting({.period = 500, .from = 2, .to = -1})
       .then(openDoor() >> with("stand", putIn()) >> closeDoor());
-  script(137, [this] { add<FridgeClock>(snd()); });
-  wait(137, "timer").lasting(FridgeClock::lastFrame - 1).then(runDown() + onto("fridge", chill()));
+  script(137, [this] { add<TimerSound>("mc_clock_286", snd(), fridgeClock()); });
+  wait(137, "timer").lasting(fridgeClock().lastFrame - 1).then(runDown() + onto("fridge", chill()));
   show(138, onto("fridge", openDoor()) >> with("stand", setDownAt(Pose{430, 440})) >> onto("fridge", closeDoor()));
 }
 

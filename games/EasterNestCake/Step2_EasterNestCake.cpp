@@ -161,7 +161,7 @@ void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
   const auto& at = phase.at;
   take(at[0], "spoon", "Dspoon")
       .to("mixingBowl")
-      .hint(phase.hint, "Take the spoon")
+      .hint(phase.hint, "Put the spoon in the frosting")
       .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
       .then(dipSpoon() >> scoop());
   const Choice empty = pair("SmallBowl1", "SmallBowl2", [](Thing& bowl) { return vessel(bowl).empty(); });
@@ -174,6 +174,9 @@ void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
       .hint(phase.hint + 2, "Scoop up some more")
       .tooltip("fr_frostingMixture", "Frosting", {bigBowlSpot.x, 350})
       .then(dipSpoon() >> scoop());
+  // The spoon goes back for the second spoonful with the pointer hidden all the way; before this row arms, so that
+  // it hides the pointer again at once.
+  hidePointer({at[4], at[6]});
   press(at[6], empty)
       .holding("spoon", "Dspoon")
       .hint(phase.hint + 3, "Now the other bowl")
@@ -194,12 +197,15 @@ void Step2_EasterNestCake::colours(const Phase& phase) {
     const int step = 7 + colour * 4;
     take(at[step], bottles, "DColor")
         .to(white)
+        // Over the bowl that already has its colour it stays in the hand; away from both it goes back.
+        .staysInHandOverTargets()
         .hint(phase.hint + 4 + colour * 2, pourHints[colour])
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[0].x, 250}, "bottle1")
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[1].x, 250}, "bottle2")
         .then(pourTheColour);
     take(at[step + 2], "spoon", "Dspoon")
         .to(unstirred)
+        .staysInHandOverTargets()
         .hint(phase.hint + 5 + colour * 2, stirHints[colour])
         .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
         .then(dipSpoon() >> stirInTheColour())

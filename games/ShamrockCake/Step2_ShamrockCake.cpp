@@ -130,13 +130,15 @@ void Step2_ShamrockCake::fizzTheSoda() {
       .tooltip("fr_bakingSoda", "Baking soda", {678, 256.1})
       .then(uncap() >> with("teaspoon", dipSpoon()));
   press(293, "soda")
-      .hint(16, "Add a spoonful to the vinegar")
+      .hint(16, "Scoop up a spoonful of soda")
       .tooltip("fr_bakingSoda", "Baking soda", {678, 256.1})
       .then(with("teaspoon", onto("bSoda", scoop())));
   wait(294, "bSoda").awaiting(jarClip, {1, 5}, stopOn("mAni1"));
+  // The same card, its words now for the spoon on its way.
   press(299, "bowl")
       .holding("teaspoon", "dSpoon1")
       .unlit()
+      .hint(16, "Add it to the vinegar")
       .tooltip("mAni1", "White vinegar", {522.4, 323})
       .then(pour({.amount = 0.7F, .ticks = 13, .afterwards = fizz() + goHome() + onto("bSoda", recap())}));
   script(300, [=, this] {

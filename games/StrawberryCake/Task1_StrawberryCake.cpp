@@ -1,7 +1,7 @@
 #include "games/StrawberryCake/Task1_StrawberryCake.h"
 
-#include "games/StrawberryCake/BakingClock.h"
 #include "games/StrawberryCake/Sounds.h"
+#include "kitchen/effects/TimerSound.h"
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Assembling.h"
@@ -60,6 +60,16 @@ Move settle() {
           }};
 }
 
+/// The kitchen timer while the cake bakes: it ticks, rings and falls silent.
+TimerSoundFrames bakingClock() {
+  return {.tick = SOUND_CLOCK,
+          .ring = SOUND_CLOCK1,
+          .ticksOn = {1, 96},
+          .ringsOn = 139,
+          .lastFrame = 161,
+          .silentAtEnd = true};
+}
+
 }  // namespace
 
 Task1_StrawberryCake::Task1_StrawberryCake() : Level("Task1_StrawberryCake", runRules()) {
@@ -113,7 +123,7 @@ void Task1_StrawberryCake::blendTheBatter() {
   for (int cracked = 0; cracked < 4; ++cracked) eggs.addTopping("food/egg");
   place("oil", props::oil(), {566, 296, 0.95});
   place("water", props::creamJug(liquid(rgb(0xcdeefc)), palette::sky), {640, 330});
-  place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 424));
+  place("blender", props::handMixer(palette::lilac), HandMixer::lying(640, 410));
 
   take(50, "puree", "Dbowlpink")
       .to("mixingBowl")
@@ -158,6 +168,8 @@ void Task1_StrawberryCake::fillThePan() {
       .hint(9, "Scoop up some flour")
       .tooltip("flour", "Flour", {154.05, 301.3})
       .then(with("spoon", dipSpoon() >> scoop()));
+  // From the scoop until the batter is to be taken the pointer stays hidden, the full spoon in its place.
+  hidePointer({173, 186});
   press(177, "cakePan")
       .holding("spoon", "Dspoonfull", {639.1, 235})
       .hint(9, "Dust the pan with flour")
@@ -183,10 +195,10 @@ void Task1_StrawberryCake::bakeTheCake() {
   place("buttons", props::panelOf(oven), panelSpot);
   place("timer", props::kitchenTimer(palette::coral), timerSpot);
   press(216, "buttons.onBtn").hint(15, "Switch the oven on").then(switchOn());
-  script(221, [this] { add<BakingClock>(snd()); });
+  script(221, [this] { add<TimerSound>("bakingClock", snd(), bakingClock()); });
   wait(221, "oven1")
       .hint(16, "Wait while it bakes")
-      .lasting(BakingClock::lastFrame)
+      .lasting(bakingClock().lastFrame)
       .then(bake() + onto("timer", runDown()));
 
   scene(222, 10);
@@ -205,8 +217,9 @@ void Task1_StrawberryCake::bakeTheCake() {
 void Task1_StrawberryCake::halveTheCake() {
   scene(226, 12);
   keep("rack", Pose{640, 376});
-  place("plate", props::plate(palette::butter), {260, 420});
-  place("plate2", props::plate(palette::butter), {100, 436, 0.85});
+  // Side by side, both whole in the view.
+  place("plate", props::plate(palette::butter), {330, 420});
+  place("plate2", props::plate(palette::butter), {112, 440, 0.8});
 
   take(235, "cakePan", "Dpinkbunfull")
       .to("plate")
@@ -229,8 +242,9 @@ Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<in
 
 void Task1_StrawberryCake::frostTheCake() {
   scene(239, 12);
-  keep("plate", Pose{130, 432, 0.9});
-  keep("plate2", Pose{300, 446, 0.75});
+  // One behind the other, clear of the stand.
+  keep("plate", Pose{112, 446, 0.8});
+  keep("plate2", Pose{176, 366, 0.62});
   place("cake", props::cakeStand(palette::mint), standSpot);
   place("creamBowl", props::mixingBowl(palette::coral, whipped(cream), 0.9F), {660, 440, 0.78});
   place("spatula", props::frostingSpatula(palette::coral), {704, 336, 0.9, -15});
@@ -239,7 +253,7 @@ void Task1_StrawberryCake::frostTheCake() {
   take(246, "plate.cake", "Dpinkbunhalf")
       .to("cake")
       .hint(22, "Put a half on the stand")
-      .tooltip("cake1", "Cake layer", {130, 390})
+      .tooltip("cake1", "Cake layer", {112, 396})
       .then(stack());
   take(248, "spatula", "Dknife").to("creamBowl").hint(23, "Scoop up some cream").then(scoopFrosting());
   frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, spreadByHand(Coat::Zone::top, 0.7F))
@@ -253,7 +267,7 @@ void Task1_StrawberryCake::frostTheCake() {
   take(280, "plate2.cake", "Dpinkbunhalf")
       .to("cake")
       .hint(26, "Put the other half on top")
-      .tooltip("cake2", "Cake layer", {300, 410})
+      .tooltip("cake2", "Cake layer", {176, 318})
       .then(stackOnFilling());
   take(282, "spatula", "Dknife").to("creamBowl").hint(27, "Scoop up more cream").then(scoopFrosting());
   frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, spreadByHand(Coat::Zone::top, 0.7F))

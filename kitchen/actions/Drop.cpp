@@ -50,6 +50,10 @@ bool Drop::tapByTap() const { return level_.rules().carrying == Carrying::tapTap
 
 void Drop::onPress(const stage::PointerEvent& event) {
   if (!tapByTap()) return;
+  if (level_.rules().tapDropsOnOverlap && !choice_.several()) {
+    if (isOpen(0) && level_.hand().copyBox().overlaps(areaOf(0))) complete(0, event.position);
+    return;
+  }
   if (const auto target = openTargetAt(event.position)) complete(*target, event.position);
 }
 
@@ -74,6 +78,9 @@ bool Drop::nearMiss(Point pointer) const {
   return false;
 }
 
-HintPicture Drop::hintPicture() const { return {level_.hand().item(), pictureOfTarget("").target}; }
+HintPicture Drop::hintPicture() const {
+  const HintPicture place = pictureOfTarget("");
+  return {.item = level_.hand().item(), .target = place.target, .part = place.part};
+}
 
 }  // namespace kitchen

@@ -10,7 +10,8 @@ class Take;
 /// A release that brings what is in the hand to a target. One target is hit when the carried copy overlaps it; of
 /// several, the one under the pointer. A miss puts the thing back if it was taken, or else leaves it in the hand.
 ///
-/// Carried tap by tap, it is a second press instead, which hits the target under the pointer; a miss changes nothing.
+/// Carried tap by tap, it is a second press instead, which hits the target under the pointer (or, if the level says
+/// so, a lone target that the copy overlaps); a miss changes nothing.
 class Drop final : public Row<Drop> {
  public:
   Drop(Level& level, int frame, Choice target, Take* take = nullptr);

@@ -27,7 +27,11 @@ class Swipe final : public Row<Swipe> {
   void onTick() override;
   /// The areas still to be crossed, in order; once all are, the last, where the hand may go on moving.
   Offer offer() const override;
-  HintPicture hintPicture() const override { return pictureOfTarget("hud/swipe"); }
+  HintPicture hintPicture() const override {
+    HintPicture picture = pictureOfTarget("hud/swipe");
+    picture.across = spots_;
+    return picture;
+  }
   void check() const override;
 
   int crossed() const { return crossed_; }

@@ -30,7 +30,9 @@ void Take::onPress(const stage::PointerEvent& event) {
 HintPicture Take::hintPicture() const {
   const Node* item = level_.hand().item();
   if (Node* source = pictureOfTarget("").part; source && !item) item = thingAt(*source);
-  return drop_ ? HintPicture{item, drop_->pictureOfTarget("").target} : pictureOfTarget("hud/tap");
+  if (!drop_) return pictureOfTarget("hud/tap");
+  const HintPicture place = drop_->pictureOfTarget("");
+  return {.item = item, .target = place.target, .part = place.part};
 }
 
 Offer::Gesture Take::gesture() const {

@@ -37,7 +37,7 @@ void Wait::arm() {
     if (!count_->inTicks) {
       bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
     }
-    showCount();
+    if (!count_->showsFromFirstLowering) showCount();
   }
   if (restFrame_) level_.play();
 }

@@ -35,6 +35,9 @@ struct Count {
   bool inTicks = false;
   /// Each period shows the count and then lowers it, so `from` is shown twice and the wait ends below `to`.
   bool showsBeforeLowering = false;
+  /// Whether the count first shows when it is first lowered. Until then a display keeps what was keyed into it, so a
+  /// count from one above the keyed figure holds that figure for two periods.
+  bool showsFromFirstLowering = false;
   CountDisplay shown = {};
 
   int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }

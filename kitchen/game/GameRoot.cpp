@@ -69,7 +69,7 @@ void GameRoot::store(const LevelResult& result, const LevelRules& levelRules) {
 
 void GameRoot::createYouWin() {
   addNewChild(std::make_unique<GameOver>(*this));
-  snd_.playMusic(MUSIC_YOUWIN);
+  snd_.playMusic(rules_.sound.finalMusic);
 }
 
 void GameRoot::addNewChild(std::unique_ptr<Node> screen) {

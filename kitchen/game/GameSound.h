@@ -14,6 +14,8 @@ struct SoundRules {
   /// The effect that buttons play.
   int click = 0;
   int titleMusic = MUSIC_WELCOME;
+  /// What the final screen plays; a game with one tune for everything keeps it going there.
+  int finalMusic = MUSIC_YOUWIN;
   /// The volume that switching the toggle on sets.
   int toggleVolume = 80;
   /// Whether the toggle answers a press while the player carries a thing that they took.

@@ -1,7 +1,11 @@
 #include "kitchen/hud/HintCard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/MarkedSpot.h"
 #include "kitchen/worktop/Likeness.h"
 #include "kitchen/worktop/Thing.h"
 #include "stage/Picture.h"
@@ -21,9 +25,17 @@ constexpr Rect partRoom{-18, -52, 104, 80};
 constexpr Rect toolRoom{-116, -44, 86, 66};
 /// A part smaller than this share of its tool is too small to find on the whole tool.
 constexpr float smallPartShare = 0.12F;
+/// A place to put a thing that is larger than this share of its target is the target itself.
+constexpr float placeShare = 0.5F;
 constexpr Point arrowAt{-3, -14};
 constexpr std::string_view tapSign = "hud/tap";
 constexpr Point signAt{74, -12};
+/// Where a tap's fingertip rests, as shares of the box: on the right edge of a whole thing, its hand beside it, and
+/// low on the right of a part of one.
+constexpr Point tappedEdge{1, 0.55F};
+constexpr Point tappedPart{0.8F, 0.78F};
+/// Below this a hand that hangs down would reach the sentence.
+constexpr float lowOnTheCard = 4;
 constexpr Point sentenceAt{0, 43};
 constexpr float sentenceWidth = 226;
 /// Where the last line ends, just inside the dashed border.
@@ -31,6 +43,18 @@ constexpr float sentenceBottom = 53;
 constexpr int largestLetters = 17;
 /// The least that a child must read.
 constexpr int smallestLetters = 14;
+
+/// What stands for `part` of `original` in a likeness of it, which copies the shown children in their order.
+Node* counterpart(const Node& original, const Node& part, Node& copy) {
+  if (&original == &part) return &copy;
+  size_t shown = 0;
+  for (const auto& child : original.children()) {
+    if (!child->visible || child->alpha <= 0 || child->decoration || child->ahead) continue;
+    if (shown >= copy.children().size()) return nullptr;
+    if (Node* found = counterpart(*child, part, *copy.children()[shown++])) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -82,12 +106,7 @@ int HintCard::fitSentence() {
 void HintCard::draw(const HintPicture& picture) {
   if (!picture.target) return;
   picture_.dropChildren();
-  if (picture.item) {
-    fit(*picture.item, itemRoom);
-    fit(*picture.target, targetRoom);
-    picture_.add<stage::Picture>("hud/arrow", arrowAt);
-    return;
-  }
+  if (picture.item) return drawCarried(picture);
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
@@ -96,19 +115,61 @@ void HintCard::draw(const HintPicture& picture) {
     // An undrawn part, such as a bare hit area, is shown on the whole tool.
     picture_.dropChildren();
   }
-  const Node& whole = fit(shown, picture.part ? wholeRoom : besideSignRoom);
+  // A thing tapped as a whole stands to the left, so that the hand can lie beside it rather than on its label.
+  const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
+  const Node& whole = fit(shown, picture.part && !tapsWhole ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
+  if (picture.part && picture.across.size() > 1) return drawAlong(picture, shown, whole);
   Point at = signAt;
   if (picture.part) {
-    // On a thing tapped as a whole, the fingertip rests low on its right, off its label; a rub or a swipe
-    // is drawn across its middle.
     const Rect drawn = picture.part->drawnBox();
-    const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
-    const Point touched = tapsWhole ? drawn.at(0.7F, 0.72F) : drawn.centre();
+    const bool taps = picture.sign == tapSign;
+    // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
+    // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
+    const Point touched = tapsWhole ? drawn.at(tappedEdge.x, tappedEdge.y)
+                          : taps    ? drawn.at(tappedPart.x, tappedPart.y)
+                                    : drawn.centre();
     at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));
   }
+  addSign(picture.sign, at);
+}
+
+void HintCard::drawCarried(const HintPicture& picture) {
+  fit(*picture.item, itemRoom);
+  const Node& target = fit(*picture.target, targetRoom);
+  picture_.add<stage::Picture>("hud/arrow", arrowAt);
+  if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
+  if (picture.sign.empty() || target.localBox().empty()) return;
+  // A tool already in the hand is used with a tap: the hand shows where, on the middle of what it acts on.
+  const Node& place = picture.part ? *picture.part : *picture.target;
+  const Point touched = place.toStage()(place.drawnBox().centre());
+  addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
+}
+
+void HintCard::addSign(const std::string& sign, Point at) {
   // Low down, the hand comes from the side, so that it keeps off the sentence.
-  picture_.add<stage::Picture>(picture.sign, at).rotation = at.y > 0 ? -62 : 0;
+  picture_.add<stage::Picture>(sign, at).rotation = at.y > lowOnTheCard ? -62 : 0;
+}
+
+void HintCard::drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness) {
+  const Rect box = picture.part->toStage()(picture.part->drawnBox());
+  const auto onCard = [&](Point share) {
+    return likeness.toParent()(shown.toStage().inverse()(box.at(share.x, share.y)));
+  };
+  const Point from = onCard(picture.across.front());
+  const Point to = onCard(picture.across.back());
+  const Point way = to - from;
+  const float length = way.length();
+  if (length <= 0) return;
+  // The stroke runs from the fingertip's left to the arrow's point; it is laid over the way, as long as fits.
+  constexpr float strokeFrom = -36;
+  constexpr float strokeTo = 56;
+  const float scale = std::clamp(length / (strokeTo - strokeFrom), 0.6F, 1.3F);
+  const Point along = way * (1 / length);
+  const Point middle = from + way * 0.5F;
+  Node& sign = picture_.add<stage::Picture>(picture.sign, middle - along * ((strokeFrom + strokeTo) / 2 * scale));
+  sign.setScale(scale);
+  sign.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
 }
 
 bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
@@ -117,11 +178,40 @@ bool HintCard::isSmallPartOf(const Node& part, const Node& whole) {
   return partBox.width * partBox.height < smallPartShare * wholeBox.width * wholeBox.height;
 }
 
+void HintCard::ringPlace(const Node& part, const Node& whole, const Node& likeness) {
+  // A marked spot is ringed round its guide, where the decoration stands; another place round what a finger touches.
+  const auto* thing = dynamic_cast<const Thing*>(&part);
+  const auto* spot = dynamic_cast<const MarkedSpot*>(&part);
+  const Rect box = spot    ? spot->guide().toStage()(spot->guide().drawnBox())
+                   : thing ? part.toStage()(thing->touchBox())
+                           : part.box();
+  const Rect wholeBox = whole.box();
+  if (box.empty() || box.width * box.height > placeShare * wholeBox.width * wholeBox.height) return;
+  const auto onCard = [&likeness, toWhole = whole.toStage().inverse()](Point onStage) {
+    return likeness.toParent()(toWhole(onStage));
+  };
+  const float wide = (onCard(box.at(1, 0.5F)) - onCard(box.at(0, 0.5F))).length();
+  const float high = (onCard(box.at(0.5F, 1)) - onCard(box.at(0.5F, 0))).length();
+  // Just outside the place, and never smaller than a fingertip on the card.
+  constexpr float ringSize = 20;
+  constexpr float clearance = 6;
+  constexpr float least = 14;
+  Node& ring = picture_.add<stage::Picture>("hud/ring", onCard(box.centre()));
+  ring.scaleX = std::max(wide + clearance, least) / ringSize;
+  ring.scaleY = std::max(high + clearance, least) / ringSize;
+}
+
 bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::string& sign) {
   // A key among ten, drawn on the whole panel, is too small to read and hidden by the hand.
-  const Node& small = fit(tool, toolRoom);
+  Node& small = fit(tool, toolRoom);
   const Node& large = fit(part, partRoom, 1.7F);
   if (small.localBox().empty() || large.localBox().empty()) return false;
+  // A panel's display reads as the key leaves it, so that the picture sets the figures that the words name.
+  if (const auto* panel = dynamic_cast<const ControlPanel*>(&tool); panel && ControlPanel::isKey(part)) {
+    if (auto* figures = dynamic_cast<stage::Text*>(counterpart(tool, panel->display(), small))) {
+      figures->text = panel->oven().displayAfter(ControlPanel::digitOf(part));
+    }
+  }
   // A ring on the small tool tells which of its parts is shown large.
   const auto onCard = [&small, toTool = tool.toStage().inverse()](Point onStage) {
     return small.toParent()(toTool(onStage));

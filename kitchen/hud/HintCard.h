@@ -5,7 +5,8 @@
 
 namespace kitchen {
 
-/// What a hint card shows: `item`, an arrow and `target`; or `target` alone with a sign on its `part`.
+/// What a hint card shows: `item`, an arrow and `target`, with a ring on its `part` where that is a small place on
+/// it; or `target` alone with a sign on its `part`.
 struct HintPicture {
   const Node* item = nullptr;
   const Node* target = nullptr;
@@ -13,6 +14,9 @@ struct HintPicture {
   std::string sign = {};
   /// Null puts the sign beside the target.
   Node* part = nullptr;
+  /// For a swipe: the places that it crosses, as shares of the part's box on the stage, in order. The sign's
+  /// stroke is then drawn along them.
+  std::vector<Point> across = {};
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
@@ -30,8 +34,15 @@ class HintCard final : public Node {
  private:
   Node& fit(const Node& original, Rect into, float largest = 1.2F);
   static bool isSmallPartOf(const Node& part, const Node& whole);
+  /// Rings the place on the likeness of `whole` that `part` stands for, if it is small enough to need it.
+  void ringPlace(const Node& part, const Node& whole, const Node& likeness);
   /// False if the part draws nothing of its own.
   bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
+  /// The thing in hand, an arrow and where it goes.
+  void drawCarried(const HintPicture& picture);
+  void addSign(const std::string& sign, Point at);
+  /// Lays the sign's stroke from the first of the places to the last.
+  void drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness);
   /// Sets the sentence's letters and returns how many lines it takes.
   int fitSentence();
 

@@ -26,12 +26,13 @@ Level::Level(std::string name, LevelRules rules)
       nextCount_(add<Bubble>("nextCount", countLetters)),
       tooltips_(*this, rules_.tooltips),
       staging_(worktop_),
-      hand_(*this, worktop_) {
+      hand_(*this, worktop_),
+      roomDecor_(add<stage::Picture>(rules_.room)) {
   noteBuilding(1);
   nextHint_.name = "nextHint";
   nextHint_.ahead = true;
   nextCount_.ahead = true;
-  add<stage::Picture>(rules_.room).lower();
+  roomDecor_.room().lower();
   if (rules_.showsScore) scoreText_ = &add<RunningScore>(rules_.pointsPerAction);
   if (rules_.opensAfter > 0) stopAt(1);
 }
@@ -164,6 +165,7 @@ void Level::startGame() {
   if (rules_.opensAfter > 0 && currentFrame() == 1) restOnFirstFrame();
   motions().tick();
   followWorktop();
+  roomDecor_.giveWayTo(worktop_);
   if (armed_) armed_->onTick();
   if (scoreText_) scoreText_->show(gameScore);
 }

@@ -14,6 +14,7 @@
 #include "kitchen/hud/Tooltips.h"
 #include "kitchen/level/Hand.h"
 #include "kitchen/level/KeptPlacings.h"
+#include "kitchen/level/RoomDecor.h"
 #include "kitchen/level/Staging.h"
 #include "sound/SoundController.h"
 #include "stage/Report.h"
@@ -171,6 +172,7 @@ class Level : public stage::Clip, public stage::Reporter {
   Tooltips tooltips_;
   Staging staging_;
   Hand hand_;
+  RoomDecor roomDecor_;
   sound::SoundController* snd_ = nullptr;
   const GameSound* game_ = nullptr;
   KeptPlacings placings_;

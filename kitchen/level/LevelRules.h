@@ -53,6 +53,9 @@ struct LevelRules {
   std::optional<stage::Glow> choiceGlow = {};
   TooltipRules tooltips = {};
   Carrying carrying = Carrying::dragAndRelease;
+  /// Carried tap by tap, a drop on a lone target counts when the carried copy's box overlaps the target's hit area,
+  /// wherever the pointer lies; a drop on one of several still goes by the pointer.
+  bool tapDropsOnOverlap = false;
   bool rollOutReleases = false;
   bool soundToggle = false;
   /// Whether the points so far are shown beside the clock.

@@ -44,6 +44,8 @@ void ControlPanel::refresh() {
   }
 }
 
+bool ControlPanel::isKey(const Node& part) { return std::ranges::count(keyNames, part.name) > 0; }
+
 char ControlPanel::digitOf(const Node& key) {
   return keyDigits.at(static_cast<size_t>(std::ranges::find(keyNames, key.name) - keyNames.begin()));
 }

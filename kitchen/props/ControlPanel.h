@@ -14,6 +14,8 @@ class ControlPanel final : public Thing {
   void refresh();
   /// The digit on one of its keys.
   static char digitOf(const Node& key);
+  static bool isKey(const Node& part);
+  const stage::Text& display() const { return ovenText; }
 
  private:
   Thing& addButton(std::string buttonName, std::string_view picture, Point at);

@@ -10,7 +10,7 @@ class HandMixer final : public Thing {
   explicit HandMixer(Colour body);
 
   /// How it lies on the worktop: on its beaters and its heel.
-  static Pose lying(float x, float y) { return {x, y, 1, 36}; }
+  static Pose lying(float x, float y) { return {x, y, 1, 40}; }
 
   /// Shows the beaters at one of their turns; at turn 0 the switch is off.
   void whirl(int turn);

@@ -22,6 +22,10 @@ void Oven::keyIn(char digit) {
   ovenText.text += digit;
 }
 
+std::string Oven::displayAfter(char digit) const {
+  return (ovenText.text == unset ? std::string() : ovenText.text) + digit;
+}
+
 void Oven::clear() { ovenText.text = unset; }
 
 void Oven::foresee(std::string figures) {

@@ -15,6 +15,8 @@ class Oven final : public Appliance {
   /// What its display shows: the digits keyed in so far, or "00".
   const std::string& display() const { return ovenText.text; }
   void keyIn(char digit);
+  /// What the display would show with one more digit keyed in.
+  std::string displayAfter(char digit) const;
   void clear();
   /// Readies, unseen, what the display is likely to show next.
   void foresee(std::string figures);

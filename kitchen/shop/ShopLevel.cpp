@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/shop/FlightHome.h"
 #include "kitchen/shop/ShopDoor.h"
 #include "kitchen/worktop/Likeness.h"
 #include "stage/Picture.h"
@@ -15,7 +16,6 @@ constexpr const char* shopLabel = "shop";
 constexpr int pointsPerItem = 100;
 constexpr int pointsPerWrongItem = 50;
 constexpr float faint = 0.4F;
-constexpr float flightSeconds = 0.4F;
 constexpr int bonusPerSecond = 5;
 /// Ticks from the last placement to the report card.
 constexpr int endDelay = 30;
@@ -214,20 +214,9 @@ void ShopLevel::place() {
 }
 
 void ShopLevel::setTweenValue() {
-  Carry& carry = *carry_;
-  carry.flying = true;
-  stage::current().pointer().endCarry();
+  carry_->flying = true;
   snd().playSound(layout_.wrongSound);
-  const Point home = carry.item->onShelf->box().centre();
-  stage::Tweens& tweens = stage::current().tweens();
-  tweens.start(*carry.copy, {.property = stage::Property::x,
-                             .to = home.x,
-                             .seconds = flightSeconds,
-                             .easing = ease::quadOut,
-                             .onComplete = [this] { onMotionFinish(); }});
-  tweens.start(*carry.copy,
-               {.property = stage::Property::y, .to = home.y, .seconds = flightSeconds, .easing = ease::quadOut});
-  stage::current().pointer().show();
+  flyHome(*carry_->copy, carry_->item->onShelf->box().centre(), [this] { onMotionFinish(); });
 }
 
 void ShopLevel::onMotionFinish() {

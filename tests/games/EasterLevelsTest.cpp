@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/games/InLevel.h"
 
 #include "kitchen/props/Cake.h"
@@ -122,6 +124,50 @@ TEST_F(EasterLevels, TheColourChosenGoesFromItsBottleToItsBowlToTheSpoonAndIntoA
   settle();
   EXPECT_NE(colourIn("bag11"), orange);
   EXPECT_EQ(colourIn("bag11"), colourIn("SmallBowl1"));
+}
+
+TEST_F(EasterLevels, ABottleOrTheSpoonReleasedOverABowlNotReadyStaysInHandAndAwayFromBothGoesBack) {
+  // The player pours the red into the first bowl and stirs it first.
+  const struct {
+    int take;
+    const char* item;
+    const char* notReady;
+  } releases[]{{202, "spoon", "SmallBowl2"}, {209, "OrangeColor", "SmallBowl1"}, {211, "spoon", "SmallBowl1"}};
+  for (const auto& release : releases) {
+    SCOPED_TRACE(release.take);
+    playTo(2, release.take);
+    const std::string points = fact("points");
+    carry(release.item, on(release.notReady));
+    app.tick();
+    EXPECT_EQ(frame(), release.take + 1);
+    EXPECT_NE(fact("carried"), "");
+    EXPECT_EQ(fact("pointer"), "hidden");
+    EXPECT_EQ(fact("points"), points);
+
+    app.move(nowhere);
+    app.release(nowhere);
+    app.tick();
+    EXPECT_EQ(frame(), release.take);
+    EXPECT_EQ(fact("carried"), "");
+    EXPECT_EQ(fact("pointer"), "shown");
+    EXPECT_EQ(fact("points"), points);
+  }
+}
+
+TEST_F(EasterLevels, ThePointerStaysHiddenWhileTheSpoonScoopsAgain) {
+  for (const int scoop : {192, 280, 371}) {
+    SCOPED_TRACE(scoop);
+    playTo(2, scoop);
+    app.tap(level().offer().spots.front().area.centre());
+    std::set<int> shownOn;
+    for (int ticks = 0; frame() <= scoop + 2 && ticks < 200; ++ticks) {
+      if (fact("pointer") == "shown") shownOn.insert(frame());
+      if (frame() == scoop + 2 && level().offer().gesture != kitchen::Offer::Gesture::none) break;
+      app.tick();
+    }
+    EXPECT_EQ(frame(), scoop + 2);
+    EXPECT_THAT(shownOn, testing::IsEmpty());
+  }
 }
 
 TEST_F(EasterLevels, EachBottleBowlAndBagOfAPhaseIsOfferedUntilItHasBeenUsed) {

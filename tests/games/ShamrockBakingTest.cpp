@@ -1,6 +1,7 @@
 #include "tests/games/InLevel.h"
 
 #include "module/GameModule.h"
+#include "stage/Picture.h"
 
 namespace {
 
@@ -181,6 +182,29 @@ TEST_F(ShamrockBaking, EachRackTakesOnePanAndGivesItUpOnce) {
   }
   EXPECT_EQ(frame(), 605);
   EXPECT_TRUE(thing("phit11").glow);
+}
+
+TEST_F(ShamrockBaking, TheShelfGivesWayToTheOvenAndTheWindowStandsClearOfIt) {
+  const auto roomLayer = [this](const std::string& name) -> const stage::Node& {
+    for (const auto& child : level().children()) {
+      if (const auto* room = dynamic_cast<const stage::Picture*>(child.get());
+          room && room->info().name == "ShamrockCake/room") {
+        return room->layer(name);
+      }
+    }
+    throw std::logic_error("the level has no room");
+  };
+  // Mixing the cheesecake, with no appliance on the worktop.
+  playTo(1, 19);
+  app.tick();
+  EXPECT_TRUE(roomLayer("shelf").visible);
+  EXPECT_TRUE(roomLayer("window").visible);
+  // Baking it: the oven stands where the shelf hangs, beside the window.
+  playTo(1, 303);
+  app.tick();
+  EXPECT_FALSE(roomLayer("shelf").visible);
+  EXPECT_TRUE(roomLayer("window").visible);
+  EXPECT_FALSE(roomLayer("window").box().overlaps(thing("ovenDoor").layer("body").box()));
 }
 
 }  // namespace

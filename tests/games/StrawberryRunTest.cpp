@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/games/InLevel.h"
 
 namespace {
@@ -65,6 +67,26 @@ TEST_F(StrawberryRun, ADropBesideTheBowlGoesBackToTheTakeAndARollOutOverItLands)
   app.stage().leave();
   app.tick();
   EXPECT_GT(frame(), 6);
+  EXPECT_EQ(fact("pointer"), "shown");
+}
+
+TEST_F(StrawberryRun, ThePointerHidesFromTheFlourScoopUntilTheBatterIsToBeTaken) {
+  playTo(172);
+  EXPECT_EQ(fact("pointer"), "shown");
+  app.tap(on("flour"));
+  std::set<int> shownOn;
+  bool dusted = false;
+  for (int ticks = 0; frame() < 186 && ticks < 400; ++ticks) {
+    if (frame() == 177 && !dusted && level().offer().gesture != kitchen::Offer::Gesture::none) {
+      app.tap(level().offer().spots.front().area.centre());
+      dusted = true;
+    }
+    if (frame() > 172 && fact("pointer") == "shown") shownOn.insert(frame());
+    app.tick();
+  }
+  EXPECT_TRUE(dusted);
+  EXPECT_THAT(shownOn, testing::IsEmpty()) << "the pointer shows again only on the batter's take";
+  EXPECT_EQ(frame(), 186);
   EXPECT_EQ(fact("pointer"), "shown");
 }
 

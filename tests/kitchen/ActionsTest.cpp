@@ -164,6 +164,26 @@ TEST_F(Actions, ChoicesGoInAnyOrderAndEachCountsOnce) {
   EXPECT_EQ(points(), 200);
 }
 
+TEST_F(Actions, AReleaseOverAPlaceThatHadItsTurnKeepsTheThingAndOneAwayFromAllPutsItBack) {
+  start([](Level& l) {
+    const Choice items = Choice::among({{"spoon", "hit1"}, {"egg", "hit2"}});
+    const Choice places = Choice::among({{"bowl", "hit11"}, {"pan", "hit22"}});
+    for (const int frame : {1, 3}) l.take(frame, items, "dItem").to(places).staysInHandOverTargets();
+  });
+  rig.drag(egg, pan);
+  rig.tick(20);
+  ASSERT_EQ(frame(), 3);
+  rig.drag(spoon, pan);
+  EXPECT_EQ(carried(), "dItem") << "the pan has had its turn";
+  EXPECT_EQ(frame(), 4);
+  rig.move(nowhere);
+  rig.release(nowhere);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(frame(), 3) << "away from both places the spoon goes back";
+  rig.drag(spoon, bowl);
+  EXPECT_EQ(points(), 200);
+}
+
 TEST_F(Actions, ACountIsShownAndSendsTheRestingLevelOnWhenItEnds) {
   start([](Level& l) {
     l.wait(1, "pan").counting({.period = 800, .from = 2, .shown = {.at = nowhere, .unit = " hours"}}).restingOn(10);

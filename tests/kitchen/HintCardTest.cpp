@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "kitchen/hud/HintCard.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
+#include "kitchen/props/Pantry.h"
+#include "stage/Picture.h"
 #include "tools/harness/Rig.h"
 
 namespace kitchen {
@@ -57,6 +61,115 @@ TEST(HintCards, AKeyToPressIsDrawnLargeEnoughToReadItsFigure) {
   const float onPanel = heightOfText(panel, "3");
   // As large as on the worktop at least, where the panel is drawn at its full size.
   EXPECT_GE(heightOfText(card, "3"), onPanel);
+}
+
+/// The first node under this one that matches.
+const Node* find(const Node& node, const std::function<bool(const Node&)>& matches) {
+  if (matches(node)) return &node;
+  for (const auto& child : node.children()) {
+    if (const Node* found = find(*child, matches)) return found;
+  }
+  return nullptr;
+}
+
+TEST(HintCards, TheHandThatTapsAWholeThingLiesBesideItsLabel) {
+  harness::Rig rig;
+  const std::vector<std::pair<std::string, std::function<std::unique_ptr<Thing>()>>> things{
+      {"Baking\nsoda", [] { return props::jar("Baking\nsoda", {}); }},
+      {"Salt", [] { return props::shaker("Salt", {}); }},
+      {"Powdered\nsugar", [] { return props::powderedSugar(); }},
+      {"Butter-\nmilk", [] { return props::milkBottle("Butter-\nmilk"); }},
+  };
+  for (const auto& [letters, make] : things) {
+    const std::string& words = letters;
+    SCOPED_TRACE(words);
+    auto& thing = rig.root().add(make());
+    auto& card = rig.root().add<HintCard>();
+    card.say(1, "Open it");
+    card.draw({.target = &thing, .sign = "hud/tap", .part = &thing});
+    rig.tick(10);
+    const Node* label = find(card, [&words](const Node& node) {
+      const auto* text = dynamic_cast<const stage::Text*>(&node);
+      return text && text->text == words;
+    });
+    const Node* hand = find(card, [](const Node& node) {
+      const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+      return picture && picture->info().name == "hud/tap";
+    });
+    ASSERT_TRUE(label && hand);
+    // The ring round the fingertip may touch the edge of the label, no more.
+    EXPECT_GE(hand->box().x, label->box().right() - 6);
+    thing.drop();
+    card.drop();
+  }
+}
+
+TEST(HintCards, APanelBesideTheKeyReadsAsTheKeyLeavesIt) {
+  harness::Rig rig;
+  auto& oven = rig.root().add(props::oven());
+  auto& panel = rig.root().add(props::panelOf(oven));
+  auto& card = rig.root().add<HintCard>();
+  const auto displayReading = [&card, &panel](const std::string& figures) {
+    return find(card, [&](const Node& node) {
+      const auto* text = dynamic_cast<const stage::Text*>(&node);
+      return text && text->text == figures && text->style.size == panel.display().style.size;
+    });
+  };
+  card.say(1, "Set the oven to 30");
+  card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("three")});
+  EXPECT_TRUE(displayReading("3"));
+  EXPECT_EQ(panel.display().text, "00") << "the panel itself is untouched";
+  oven.keyIn('3');
+  panel.refresh();
+  card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("zero")});
+  EXPECT_TRUE(displayReading("30"));
+}
+
+TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
+  harness::Rig rig;
+  auto& egg = rig.root().add<Thing>("props/egg");
+  auto& plate = rig.root().add(props::plate());
+  auto& spot =
+      plate.hold("spot", std::make_unique<MarkedSpot>("spot", Rect{-10, -10, 20, 20}, "hud/ring"), Pose{40, 0});
+  const auto drawn = [](const HintCard& card, const std::string& picture) {
+    return find(card, [&picture](const Node& node) {
+      const auto* drawn = dynamic_cast<const stage::Picture*>(&node);
+      return drawn && drawn->info().name == picture;
+    });
+  };
+  const struct {
+    const char* what;
+    Node* part;
+    std::string sign;
+    bool ringed, tapped;
+  } cases[]{{"onto the plate", &plate, "", false, false},
+            {"onto its spot", &spot, "", true, false},
+            {"a tap on the plate with the egg in hand", &plate, "hud/tap", false, true}};
+  for (const auto& drawing : cases) {
+    SCOPED_TRACE(drawing.what);
+    auto& card = rig.root().add<HintCard>();
+    card.say(1, "Put it there");
+    card.draw({.item = &egg, .target = &plate, .sign = drawing.sign, .part = drawing.part});
+    EXPECT_EQ(drawn(card, "hud/ring") != nullptr, drawing.ringed);
+    EXPECT_EQ(drawn(card, "hud/tap") != nullptr, drawing.tapped);
+    card.drop();
+  }
+}
+
+TEST(HintCards, ASwipeIsDrawnAlongThePlacesThatItCrosses) {
+  harness::Rig rig;
+  auto& plate = rig.root().add(props::plate());
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Swipe across");
+  // From the left of the plate's back to the right of its front.
+  card.draw({.target = &plate, .sign = "hud/swipe", .part = &plate, .across = {{0.2F, 0.3F}, {0.8F, 0.7F}}});
+  const Node* swipe = find(card, [](const Node& node) {
+    const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+    return picture && picture->info().name == "hud/swipe";
+  });
+  ASSERT_TRUE(swipe);
+  EXPECT_GT(swipe->rotation, 0) << "it slopes down to the right, as the way does";
+  EXPECT_LT(swipe->rotation, 45);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ inline constexpr std::array catalogue{
     Listed{"easter", true, true},
     Listed{"apple", true, true},
     Listed{"peanut", true, true},
+    Listed{"darkchocolate", true, true},
+    Listed{"cupcakes", true, true},
     Listed{"pumpkin", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
@@ -41,6 +43,8 @@ inline constexpr std::array catalogue{
     Listed{"mixer", false, true},
     Listed{"mixing", false, true},
     Listed{"water", false, true},
+    Listed{"door", false, false},
+    Listed{"spray", false, false},
 };
 
 }  // namespace meter

@@ -1,0 +1,21 @@
+#include "kitchen/shop/FlightHome.h"
+
+#include "stage/Stage.h"
+
+namespace kitchen {
+
+void flyHome(Node& copy, Point home, std::function<void()> landed) {
+  constexpr float flightSeconds = 0.4F;
+  stage::PointerState& pointer = stage::current().pointer();
+  pointer.endCarry();
+  stage::Tweens& tweens = stage::current().tweens();
+  tweens.start(copy, {.property = stage::Property::x,
+                      .to = home.x,
+                      .seconds = flightSeconds,
+                      .easing = ease::quadOut,
+                      .onComplete = std::move(landed)});
+  tweens.start(copy, {.property = stage::Property::y, .to = home.y, .seconds = flightSeconds, .easing = ease::quadOut});
+  pointer.show();
+}
+
+}  // namespace kitchen
