@@ -15,8 +15,9 @@ std::unique_ptr<Vessel> meltedButter() { return props::smallBowl(palette::sky, l
 
 std::unique_ptr<Ingredient> pumpkinPuree() { return props::tub("Pumpkin", whipped(rgb(0xf08a24)), rgb(0xffb347)); }
 
+// A jar with a tag, since a dark spice would hide the words on a glass shaker.
 std::unique_ptr<Ingredient> spice(std::string words, Colour colour) {
-  return props::shaker(std::move(words), powder(colour));
+  return props::jar(std::move(words), powder(colour), rgb(0xffd7a8));
 }
 
 std::unique_ptr<Ingredient> heavyCream() { return props::creamJug(liquid(props::milkWhite), palette::butter); }

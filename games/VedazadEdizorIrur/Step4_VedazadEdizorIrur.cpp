@@ -10,6 +10,8 @@
 #include "kitchen/props/Decorating.h"
 #include "kitchen/props/MarkedSpot.h"
 
+#include <tuple>
+
 namespace pumpkin {
 
 using namespace kitchen;
@@ -144,21 +146,28 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -32});
   bigPlace.decorationPose = {0, 0, 1.1F};
   smallPlace.decorationPose = {0, 0, 0.9F};
-  place("carvingBoard", picture("VedazadEdizorIrur/board"), {250, 448, 0.85F});
+  // The balls are carved on two places on the board, where they stand over it.
+  Thing& carvingBoard = place("carvingBoard", picture("VedazadEdizorIrur/board"), {250, 448, 0.85F});
+  for (const auto& [name, x, size] : {std::tuple{"left", -64.0F, 1.1F}, std::tuple{"right", 64.0F, 0.9F}}) {
+    MarkedSpot& seat = carvingBoard.hold(name, spot(name, "spotGuide", size), Pose{x, -6});
+    seat.visible = true;
+    seat.guide().visible = false;
+    seat.decorationPose = {0, 0, size / 0.85F};
+  }
   place("needle", picture("VedazadEdizorIrur/needle"), {150, 330, 1.2F});
 
   take(92, "splate.bball", "ball1")
-      .to("carvingBoard")
+      .to("carvingBoard.left")
       .hint(22, "Put an orange ball on the board")
-      .then(setDownAt({196, 420, 1.3F}));
+      .then(placeTopper());
   take(94, "needle", "dNeedle")
       .to("carvingBoard")
       .hint(23, "Carve a face with the needle")
       .then(carve(ball1) >> goHome());
   take(103, "splate.ball2", "ball2")
-      .to("carvingBoard")
+      .to("carvingBoard.right")
       .hint(24, "Put the other ball on the board")
-      .then(setDownAt({304, 420, 1.05F}));
+      .then(placeTopper());
   take(105, "needle", "dNeedle").to("carvingBoard").hint(25, "Carve this one too").then(carve(ball2) >> goHome());
 
   call(114, "bPumpkin", ball1);
