@@ -1,5 +1,6 @@
 #include "games/VedazadEdizorIrur/Moves.h"
 
+#include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Vessel.h"
@@ -33,6 +34,17 @@ Move pressFlat() {
             motion.perform(0, 0.5, nudge(), cast);
             motion.perform(0.5, 1, nudge(), cast);
           }};
+}
+
+Move toast(Vessel& pan, Colour toasted) {
+  return Move{40,
+              [&pan, toasted](Motion& motion, const Cast& /*cast*/) {
+                const Food from = pan.food();
+                Food to = from;
+                to.colour = toasted;
+                motion.during(0, 0.8F, [&pan, from, to](float t) { pan.blendFood(from, to, t); });
+              }} +
+         steam();
 }
 
 }  // namespace pumpkin

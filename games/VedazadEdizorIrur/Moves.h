@@ -2,6 +2,7 @@
 
 #include "kitchen/motions/Handling.h"
 #include "kitchen/props/Food.h"
+#include "kitchen/props/Vessel.h"
 #include "kitchen/worktop/Thing.h"
 
 /// What this game's levels do that the kitchen's moves do not.
@@ -11,6 +12,8 @@ namespace pumpkin {
 kitchen::Move churnTo(kitchen::Food result, float level, int ticks = 30);
 /// The pressed pan's contents are pressed down flat and even.
 kitchen::Move pressFlat();
+/// A crust in `pan` toasts to a deeper brown in the oven, without rising as a cake does; the oven steams.
+kitchen::Move toast(kitchen::Vessel& pan, kitchen::Colour toasted);
 
 /// The pressed rolling pin rolls to and fro across the board, and the dough on it spreads. The last roll leaves the
 /// fondant rolled out as `sheet`, shows the spots to cut, and sends the pin home.

@@ -27,6 +27,7 @@ constexpr Pose lidDishSpot{318, 446, 0.55F};
 constexpr Pose lidOff{318, 430, 0.8F};
 constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
+constexpr Colour toastedCrust = rgb(0x9a5a2a);
 
 /// The switches are parts on the front of its base, over all its layers.
 std::unique_ptr<Vessel> foodProcessor() {
@@ -77,7 +78,7 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   // Into the dish, pressed flat and baked.
   scene(70);
   keep("lbowl", Pose{250, 444});
-  place("pan", props::cakePan(), {540, 446});
+  CakePan& pan = place("pan", props::cakePan(), {540, 446});
   take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish").then(pour({.upTo = 0.35F}));
   press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
 
@@ -92,7 +93,7 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   wait(86, "oven")
       .hint(21, "Wait while it bakes")
       .counting({.period = 150, .from = 10, .showsBeforeLowering = true, .shown = {.at = countSpot}})
-      .then(bake());
+      .then(toast(pan, toastedCrust));
   press(97, "ovenButton.offBtn").hint(22, "Switch the oven off").then(switchOff());
   press(104, "oven.outLine").hint(23, "Open the oven").then(openDoor());
   take(105, "pan", "dPan").to("rack").hint(24, "Take the dish out").then(putOn());
