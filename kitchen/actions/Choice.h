@@ -17,6 +17,8 @@ struct Target {
   std::string path;
   /// The name of the hit area that is laid over it.
   std::string area = hitBowl;
+  /// For a take: the name of this one's drag copy, where each of several has its own; else the take's.
+  std::string copy = {};
 };
 
 /// What a step may act on: one target, or several in any order.

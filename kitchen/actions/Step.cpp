@@ -35,7 +35,11 @@ void Step::arm() {
 void Step::disarm() {
   for (const Spot& spot : std::exchange(spots_, {})) {
     for (const Ref<Node>& glowing : spot.glowing) {
-      if (glowing) glowing->glow.reset();
+      if (!glowing || !glowing->glow) continue;
+      if (!staysLit_) glowing->glow.reset();
+      // A glow that stays is softened, so that the full glow of the next thing to touch stands out from it.
+      else
+        glowing->glow = stage::Glow{glowing->glow->colour, 6, 6, 1.3F};
     }
     spot.area->drop();
   }

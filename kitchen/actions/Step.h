@@ -85,6 +85,8 @@ class Step {
   /// The step that shows this row's hint and tooltip: for a drop, its take.
   Step* opening_ = this;
   bool lit_ = true;
+  /// Whether its glow is left on the targets once it is done.
+  bool staysLit_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
   /// In place of the level's glow, for this row alone.
   std::optional<stage::Glow> ownGlow_;
@@ -168,6 +170,11 @@ class Row : public Step {
   /// Its targets glow so rather than as the level's rules say, such as the places for a tool in a colour of their own.
   Self& glowing(stage::Glow glow) {
     ownGlow_ = glow;
+    return self();
+  }
+  /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
+  Self& staysLit() {
+    staysLit_ = true;
     return self();
   }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.

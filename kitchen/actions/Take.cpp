@@ -23,7 +23,8 @@ void Take::onPress(const stage::PointerEvent& event) {
   Thing& thing = *thingAt(*node(taken_));
   finish(taken_);
   level_.tooltips().hide();
-  level_.hand().take(thing, copyName_, event.position, {.turn = turn_});
+  const std::string& ownCopy = choice_.targets()[taken_].copy;
+  level_.hand().take(thing, ownCopy.empty() ? copyName_ : ownCopy, event.position, {.turn = turn_});
   onward_.move(level_);
 }
 

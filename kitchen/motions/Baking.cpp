@@ -93,8 +93,7 @@ Move loosen() {
             const Point sunk = knife.point("tip") + Point{26, 6};
             const auto atRim = [&pan, sunk, size = Pose::of(knife).scale](float turn) {
               const float angle = turn * 2 * stage::pi;
-              const Point rim = pan.mouth().at(0.5F + std::cos(angle) / 2, 0.5F + std::sin(angle) / 2);
-              return Pose{0, 0, size, -78 + 8 * std::cos(angle)}.pinned(sunk, pan.toStage()(rim));
+              return Pose{0, 0, size, -78 + 8 * std::cos(angle)}.pinned(sunk, pan.toStage()(pan.rimAt(turn)));
             };
             constexpr float in = 0.22F;
             motion.glide(0, in, knife, atRim(0), 20);

@@ -20,6 +20,10 @@ inline auto cakePan(CakeLayer::Texture texture = CakeLayer::Texture::crumb) {
 inline auto ringPan(CakeLayer::Texture texture = CakeLayer::Texture::crumb) {
   return std::make_unique<CakePan>(texture, rgb(0xf7dfae), CakeLayer::Shape::ring);
 }
+/// A pan shaped like a kite, for a cake of that shape.
+inline auto kitePan(CakeLayer::Texture texture = CakeLayer::Texture::crumb) {
+  return std::make_unique<CakePan>(texture, rgb(0xc9d4df), CakeLayer::Shape::kite);
+}
 /// A cake pan can stand in it.
 inline auto roastingPan(Colour enamel = rgb(0x6f8fd0)) { return crockery("props/roastingPan", enamel); }
 inline auto wireRack() { return std::make_unique<Thing>("props/wireRack"); }

@@ -6,10 +6,21 @@ namespace {
 // Between the shadow and the sponge of the top storey, which hides their tops.
 constexpr int lowerDepth = 15;
 
+const char* pictureOf(CakeLayer::Shape shape) {
+  switch (shape) {
+    case CakeLayer::Shape::ring:
+      return "props/ringCake";
+    case CakeLayer::Shape::kite:
+      return "props/kiteCake";
+    case CakeLayer::Shape::round:
+      break;
+  }
+  return "props/cakeLayer";
+}
+
 }  // namespace
 
-CakeLayer::CakeLayer(Colour sponge, Texture texture, Shape shape)
-    : Thing(shape == Shape::ring ? "props/ringCake" : "props/cakeLayer"), shape_(shape) {
+CakeLayer::CakeLayer(Colour sponge, Texture texture, Shape shape) : Thing(pictureOf(shape)), shape_(shape) {
   colour("sponge", sponge);
   layer("crumb").visible = texture == Texture::crumb;
 }

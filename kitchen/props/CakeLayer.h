@@ -4,13 +4,13 @@
 
 namespace kitchen {
 
-/// A layer of cake: round, or a ring from a fluted pan that stands as high as two round ones. Its origin is the middle
-/// of its underside.
+/// A layer of cake: round, a ring from a fluted pan that stands as high as two round ones, or a kite from a kite-shaped
+/// pan. Its origin is the middle of its underside.
 class CakeLayer final : public Thing {
  public:
   /// A sponge has crumb; a cheesecake is smooth.
   enum class Texture { crumb, smooth };
-  enum class Shape { round, ring };
+  enum class Shape { round, ring, kite };
 
   static constexpr float radius = 85;
   /// The radius from front to back, as it is seen.

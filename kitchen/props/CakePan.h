@@ -21,12 +21,16 @@ class CakePan final : public Vessel {
   void setLoosened(float loosened);
   /// A deep pan bakes a sponge that can be cut across into this many layers.
   void setStoreys(int storeys);
+  /// A point on the rim of its opening, from 0 round to 1: 0 is its right, a quarter of the way its front.
+  Point rimAt(float turn) const;
   /// The part "cake", hidden until it is turned out. Its guest is the upturned pan that covers it.
   CakeLayer& cake() const { return cake_; }
 
  private:
   Node& top_;
   CakeLayer& cake_;
+  /// The corners of a kite pan's opening, from its head round by its front; none for a round pan.
+  stage::Polygon corners_;
 };
 
 }  // namespace kitchen

@@ -68,6 +68,14 @@ const std::vector<GameFigures> games{
      0,
      1,
      {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
+    {"KiteCake",
+     31,
+     0,
+     1,
+     {{.level = 1, .seconds = 80, .points = 1800, .bonusFactor = 15},
+      {.level = 2, .seconds = 80, .points = 1200, .bonusFactor = 10},
+      {.level = 3, .seconds = 80, .points = 2200, .bonusFactor = 18},
+      {.level = 4, .seconds = 70, .points = 2000, .bonusFactor = 20}}},
 };
 
 struct Way {

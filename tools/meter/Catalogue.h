@@ -24,6 +24,7 @@ inline constexpr std::array catalogue{
     Listed{"strawberry", true, true},
     Listed{"easter", true, true},
     Listed{"apple", true, true},
+    Listed{"kite", true, true},
     Listed{"peanut", true, true},
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
