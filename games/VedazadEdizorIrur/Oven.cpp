@@ -11,6 +11,7 @@ using namespace kitchen;
 void preheatTheOven(Level& level) {
   level.scene(1);
   Oven& oven = level.place("oven", props::oven(), ovenSpot);
+  oven.showPlaces(3);
   level.place("ovenButton", props::panelOf(oven), panelSpot);
 
   level.press(11, "ovenButton.three").hint(3, "Set the oven to 350").unscored().then(keyIn());

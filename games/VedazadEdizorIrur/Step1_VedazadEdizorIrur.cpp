@@ -59,27 +59,31 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   place("butter", meltedButter(), {690, 346});
   place("sugar", props::powderedSugar(), {560, 318});
 
-  take(20, "lid", "dLid").to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
-  take(22, "ginger", "dGinger").to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
-  take(24, "lid", "dLid").to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  take(20, "lid", "dLid").staysLit().to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
+  take(22, "ginger", "dGinger").staysLit().to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").staysLit().to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
   press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
   wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
   press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
-  take(29, "lid", "dLid").to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
+  take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
   take(31, "mixer", "dJar")
       .unlit()
       .to("lbowl")
       .hint(11, "Tip the crumbs into the bowl")
       .then(pour({.afterwards = setDownAt(processorSpot)}));
-  take(37, "butter", "dButter").to("lbowl").hint(12, "Pour in the melted butter").then(pour());
-  take(46, "sugar", "dSugar").to("lbowl").hint(13, "Add the powdered sugar").then(pour({.amount = 0.6F}));
+  take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter").then(pour());
+  take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar").then(pour({.amount = 0.6F}));
   press(55, "lbowl").unlit().hint(14, "Tap to mix it").then(churnTo(bits(crumbs), 0.4F));
 
   // Into the dish, pressed flat and baked.
   scene(70);
   keep("lbowl", Pose{250, 444});
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
-  take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish").then(pour({.upTo = 0.35F}));
+  take(70, "lbowl", "dMixture")
+      .staysLit()
+      .to("pan")
+      .hint(15, "Tip the crust into the dish")
+      .then(pour({.upTo = 0.35F}));
   press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
 
   scene(80);
@@ -87,17 +91,17 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   keep("ovenButton", ovenSidePanel);
   place("rack", props::wireRack(), {404, 458, 0.8F});
   keep("pan", Pose{404, 446});
-  press(81, "oven.outLine").hint(17, "Open the oven").then(openDoor());
-  take(82, "pan", "dPan").to("oven").hint(18, "Put the dish in the oven").then(putIn());
-  press(84, "oven.outLine").hint(19, "Close the oven").then(closeDoor());
+  press(81, "oven.outLine").staysLit().hint(17, "Open the oven").then(openDoor());
+  take(82, "pan", "dPan").staysLit().to("oven").hint(18, "Put the dish in the oven").then(putIn());
+  press(84, "oven.outLine").staysLit().hint(19, "Close the oven").then(closeDoor());
   wait(86, "oven")
       .hint(21, "Wait while it bakes")
       .counting({.period = 150, .from = 10, .showsBeforeLowering = true, .shown = {.at = countSpot}})
       .then(toast(pan, toastedCrust));
   press(97, "ovenButton.offBtn").hint(22, "Switch the oven off").then(switchOff());
-  press(104, "oven.outLine").hint(23, "Open the oven").then(openDoor());
-  take(105, "pan", "dPan").to("rack").hint(24, "Take the dish out").then(putOn());
-  press(107, "oven.outLine").hint(25, "Close the oven").then(closeDoor());
+  press(104, "oven.outLine").staysLit().hint(23, "Open the oven").then(openDoor());
+  take(105, "pan", "dPan").staysLit().to("rack").hint(24, "Take the dish out").then(putOn());
+  press(107, "oven.outLine").staysLit().hint(25, "Close the oven").then(closeDoor());
   end(109);
 }
 

@@ -23,15 +23,21 @@ namespace {
 constexpr Pose bowlSpot{402, 440};
 constexpr Colour cheeseMixture = rgb(0xfff1cf);
 
-/// An ingredient brought to the large bowl.
+/// An ingredient brought to the large bowl. It keeps its glow, but for the eggs, whose glow goes when each is in.
 Drop& addToTheBowl(Level& level, int frame, const char* item, std::string copy, int picture, std::string sentence,
                    Move move) {
-  return level.take(frame, item, std::move(copy)).to("lbowl").hint(picture, std::move(sentence)).then(std::move(move));
+  Take& take = level.take(frame, item, std::move(copy));
+  if (std::string_view(item) != "ebowl.egg") take.staysLit();
+  return take.to("lbowl").hint(picture, std::move(sentence)).then(std::move(move));
 }
 
 /// The blender is stood in the bowl and switched on; its loop sounds while it runs.
 void blend(Level& level, int frame, int pictures, Food result, float upTo, int quietAt) {
-  level.take(frame, "blender", "dBlender").to("lbowl").hint(pictures, "Put the blender in the bowl").then(dipMixer());
+  level.take(frame, "blender", "dBlender")
+      .staysLit()
+      .to("lbowl")
+      .hint(pictures, "Put the blender in the bowl")
+      .then(dipMixer());
   level.press(frame + 2, "blender")
       .unlit()
       .hint(pictures + 1, "Tap to blend")
@@ -69,7 +75,7 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   }
   addToTheBowl(*this, 29, "sugar", "dSugar", 7, "Pour in the sugar", pour({.amount = 0.8F}));
   addToTheBowl(*this, 38, "cream", "dCream", 8, "Add the cream cheese", pour());
-  press(47, "vanilla").hint(9, "Open the vanilla").then(uncap());
+  press(47, "vanilla").staysLit().hint(9, "Open the vanilla").then(uncap());
   addToTheBowl(*this, 48, "vanilla", "dVanilla", 10, "Add a few drops of vanilla", drip());
   blend(*this, 57, 11, batter(cheeseMixture), 0.5F, 78);
   addToTheBowl(*this, 79, "puree", "dPuree", 13, "Add the pumpkin puree", pour());
@@ -82,25 +88,31 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   // Onto the crust, baked, cooled and turned out.
   scene(148);
   keep("lbowl", Pose{250, 444});
-  place("pan", props::cakePan(), {540, 446}).fill(bits(gingerCrust), 0.3F);
-  take(148, "lbowl", "dMixture").to("pan").hint(20, "Pour the filling over the crust").then(pour({.upTo = 0.85F}));
+  CakePan& pan = place("pan", props::cakePan(), {540, 446});
+  pan.fill(bits(gingerCrust), 0.3F);
+  pan.setRises(false);
+  take(148, "lbowl", "dMixture")
+      .staysLit()
+      .to("pan")
+      .hint(20, "Pour the filling over the crust")
+      .then(pour({.upTo = 0.85F}));
 
   scene(151);
   keep("oven", ovenSpot);
   keep("ovenButton", ovenSidePanel);
   place("rack", props::wireRack(), {404, 458, 0.8F});
   keep("pan", Pose{404, 446});
-  press(157, "oven.outLine").hint(21, "Open the oven").then(openDoor());
-  take(158, "pan", "dPan").to("oven").hint(22, "Put the cake in the oven").then(putIn());
-  press(160, "oven.outLine").hint(23, "Close the oven").then(closeDoor());
+  press(157, "oven.outLine").staysLit().hint(21, "Open the oven").then(openDoor());
+  take(158, "pan", "dPan").staysLit().to("oven").hint(22, "Put the cake in the oven").then(putIn());
+  press(160, "oven.outLine").staysLit().hint(23, "Close the oven").then(closeDoor());
   wait(162, "oven")
       .hint(25, "Wait while it bakes")
       .counting({.period = 60, .from = 50, .showsBeforeLowering = true, .shown = {.at = countSpot}})
       .then(bake());
   press(179, "ovenButton.offBtn").hint(26, "Switch the oven off").then(switchOff());
-  press(186, "oven.outLine").hint(27, "Open the oven").then(openDoor());
-  take(187, "pan", "dPan").to("rack").hint(28, "Take the cake out").then(putOn());
-  press(189, "oven.outLine").hint(29, "Close the oven").then(closeDoor());
+  press(186, "oven.outLine").staysLit().hint(27, "Open the oven").then(openDoor());
+  take(187, "pan", "dPan").staysLit().to("rack").hint(28, "Take the cake out").then(putOn());
+  press(189, "oven.outLine").staysLit().hint(29, "Close the oven").then(closeDoor());
   scene(190);
   keep("oven", ovenSpot);
   keep("rack", Pose{404, 458, 0.8F});
@@ -109,12 +121,16 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
       .hint(32, "Let it cool")
       .counting({.period = 100, .from = 20, .showsBeforeLowering = true})
       .then(steam());
-  take(192, "knife", "dKnife").to("pan").hint(30, "Loosen the edges with the knife").then(loosen() >> goHome());
+  take(192, "knife", "dKnife")
+      .staysLit()
+      .to("pan")
+      .hint(30, "Loosen the edges with the knife")
+      .then(loosen() >> goHome());
 
   scene(195);
   keep("pan", Pose{250, 420});
   place("plate", props::plate(rgb(0xffc98f)), {540, 430});
-  take(201, "pan", "dCake").to("plate").hint(31, "Turn the cheesecake out onto the plate").then(turnOut());
+  take(201, "pan", "dCake").staysLit().to("plate").hint(31, "Turn the cheesecake out onto the plate").then(turnOut());
   end(215);
 }
 

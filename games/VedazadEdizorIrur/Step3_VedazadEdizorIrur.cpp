@@ -22,7 +22,11 @@ constexpr Colour plainFrosting = rgb(0xfff6e0);
 
 /// The blender is stood in a bowl and switched on; its loop sounds while it runs.
 void blendIn(Level& level, int frame, const char* bowl, int picture, Food result, float upTo) {
-  level.take(frame, "blender", "dBlender").to(bowl).hint(picture, "Put the blender in the bowl").then(dipMixer());
+  level.take(frame, "blender", "dBlender")
+      .staysLit()
+      .to(bowl)
+      .hint(picture, "Put the blender in the bowl")
+      .then(dipMixer());
   level.press(frame + 2, "blender")
       .unlit()
       .hint(picture + 1, "Tap to blend")
@@ -32,6 +36,7 @@ void blendIn(Level& level, int frame, const char* bowl, int picture, Food result
 
 }  // namespace
 
+// No glow of this level is taken off: each thing keeps it, softened, once it has been used.
 Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorIrur", levelRules(90, 31, 18)) {
   // Everything goes into the large bowl and is blended.
   scene(1);
@@ -47,14 +52,14 @@ Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorI
   place("vanilla", props::vanilla(), {290, 306});
 
   hintBox(5, hintBoxTicks);
-  take(6, "cream", "dCream").to("lbowl").hint(1, "Pour in the cream").then(pour({.upTo = 0.25F}));
-  take(15, "flour", "dFlour").to("lbowl").hint(2, "Add the flour").then(pour({.amount = 0.5F}));
-  take(24, "salt", "dSalt").to("lbowl").hint(3, "Shake in the salt").then(shake());
-  take(33, "sugar", "dPsugar").to("lbowl").hint(4, "Add the powdered sugar").then(pour({.amount = 0.8F}));
-  take(42, "cinnamon", "dCinnamon").to("lbowl").hint(5, "Shake in the cinnamon").then(shake());
-  take(51, "nutmeg", "dNutmeg").to("lbowl").hint(6, "Shake in the nutmeg").then(shake());
-  press(60, "vanilla").hint(7, "Open the vanilla").then(uncap());
-  take(61, "vanilla", "dVanilla").to("lbowl").hint(8, "Add a few drops of vanilla").then(drip());
+  take(6, "cream", "dCream").staysLit().to("lbowl").hint(1, "Pour in the cream").then(pour({.upTo = 0.25F}));
+  take(15, "flour", "dFlour").staysLit().to("lbowl").hint(2, "Add the flour").then(pour({.amount = 0.5F}));
+  take(24, "salt", "dSalt").staysLit().to("lbowl").hint(3, "Shake in the salt").then(shake());
+  take(33, "sugar", "dPsugar").staysLit().to("lbowl").hint(4, "Add the powdered sugar").then(pour({.amount = 0.8F}));
+  take(42, "cinnamon", "dCinnamon").staysLit().to("lbowl").hint(5, "Shake in the cinnamon").then(shake());
+  take(51, "nutmeg", "dNutmeg").staysLit().to("lbowl").hint(6, "Shake in the nutmeg").then(shake());
+  press(60, "vanilla").staysLit().hint(7, "Open the vanilla").then(uncap());
+  take(61, "vanilla", "dVanilla").staysLit().to("lbowl").hint(8, "Add a few drops of vanilla").then(drip());
   blendIn(*this, 70, "lbowl", 9, whipped(plainFrosting), 0.5F);
 
   // Into the second bowl, coloured green, and into the piping bag.
@@ -67,16 +72,17 @@ Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorI
   call(98, "pastry", place("glass", props::bagGlass(), {686, 452}).hold("pastry", props::pipingBag()));
 
   take(98, "lbowl", "dMixture")
+      .staysLit()
       .to("hbowl")
       .hint(11, "Pour the frosting into the other bowl")
       .then(pour({.afterwards = setDownAt({170, 444, 0.85F})}));
-  press(107, "color").hint(12, "Open the green colour").then(uncap());
-  take(108, "color", "dColor").to("hbowl").hint(13, "Add a few drops of green").then(drip(4));
+  press(107, "color").staysLit().hint(12, "Open the green colour").then(uncap());
+  take(108, "color", "dColor").staysLit().to("hbowl").hint(13, "Add a few drops of green").then(drip(4));
   blendIn(*this, 117, "hbowl", 14, whipped(greenFrosting), 0.5F);
   press(127, "pastry").unlit().hint(16, "Open the piping bag").then(openBag());
-  take(128, "hbowl", "dHbowl").to("pastry").hint(17, "Fill the bag with frosting").then(pour());
-  press(137, "pastry").hint(18, "Twist the bag shut").then(tieBag());
-  press(138, "pastry").then(nudge());
+  take(128, "hbowl", "dHbowl").staysLit().to("pastry").hint(17, "Fill the bag with frosting").then(pour());
+  press(137, "pastry").staysLit().hint(18, "Twist the bag shut").then(tieBag());
+  press(138, "pastry").staysLit().then(nudge());
   end(152);
 }
 

@@ -51,6 +51,8 @@ void showAll(const std::vector<Thing*>& things) {
 
 }  // namespace
 
+// A thing taken or pressed on its own keeps its glow, softened, once used; the things of a list that may be taken in
+// any order lose theirs as each is taken.
 Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorIrur", levelRules(150, 31, 35)) {
   // The green fondant is rolled out and eight maple leaves are cut from it.
   scene(1);
@@ -83,13 +85,13 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   }
 
   hintBox(5, hintBoxTicks);
-  take(6, "bowl.dough", "dDough").to("board").hint(1, "Put the fondant on the board").then(putIn());
-  take(8, "roller", "dRoller").to("board").hint(2, "Take the rolling pin").then(setDownAt({370, 410, 1.3F}));
-  press(10, "roller").hint(3, "Roll out the fondant").then(rollOut(dough, sheet, cutSpots, false));
-  press(12, "roller").hint(4, "Roll it out once more").then(rollOut(dough, sheet, cutSpots, true));
+  take(6, "bowl.dough", "dDough").staysLit().to("board").hint(1, "Put the fondant on the board").then(putIn());
+  take(8, "roller", "dRoller").staysLit().to("board").hint(2, "Take the rolling pin").then(setDownAt({370, 410, 1.3F}));
+  press(10, "roller").staysLit().hint(3, "Roll out the fondant").then(rollOut(dough, sheet, cutSpots, false));
+  press(12, "roller").staysLit().hint(4, "Roll it out once more").then(rollOut(dough, sheet, cutSpots, true));
 
   // The cutter stays in the hand from the press on it to the eighth leaf; each free spot takes one cut.
-  press(21, "cutter").hint(5, "Take the leaf cutter").unscored().then(nudge());
+  press(21, "cutter").staysLit().hint(5, "Take the leaf cutter").unscored().then(nudge());
   const Choice uncut = among("board", "phit", "hit", cutterSpots);
   const char* cutHints[] = {"Cut a leaf where it glows",
                             "Cut another leaf",
@@ -157,18 +159,25 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   place("needle", picture("VedazadEdizorIrur/needle"), {150, 330, 1.2F});
 
   take(92, "splate.bball", "ball1")
+      .staysLit()
       .to("carvingBoard.left")
       .hint(22, "Put an orange ball on the board")
       .then(placeTopper());
   take(94, "needle", "dNeedle")
+      .staysLit()
       .to("carvingBoard")
       .hint(23, "Carve a face with the needle")
       .then(carve(ball1) >> goHome());
   take(103, "splate.ball2", "ball2")
+      .staysLit()
       .to("carvingBoard.right")
       .hint(24, "Put the other ball on the board")
       .then(placeTopper());
-  take(105, "needle", "dNeedle").to("carvingBoard").hint(25, "Carve this one too").then(carve(ball2) >> goHome());
+  take(105, "needle", "dNeedle")
+      .staysLit()
+      .to("carvingBoard")
+      .hint(25, "Carve this one too")
+      .then(carve(ball2) >> goHome());
 
   call(114, "bPumpkin", ball1);
   call(114, "sPumpkin", ball2);
@@ -249,8 +258,8 @@ void Step4_VedazadEdizorIrur::frostTheCake() {
   place("spatula", props::frostingSpatula(palette::coral), {214, 330, 1, -28});
   place("lbowl", props::mixingBowl(palette::mint, whipped(greenFrosting), 0.9F), {650, 444, 0.85F});
 
-  take(170, "cakePlate.cake", "dCake").to("stand").hint(39, "Put the cheesecake on the stand").then(stack());
-  take(172, "spatula", "dSpatula").to("lbowl").hint(40, "Scoop up some frosting").then(scoopFrosting());
+  take(170, "cakePlate.cake", "dCake").staysLit().to("stand").hint(39, "Put the cheesecake on the stand").then(stack());
+  take(172, "spatula", "dSpatula").staysLit().to("lbowl").hint(40, "Scoop up some frosting").then(scoopFrosting());
   press(175, "stand").holding("spatula", "dSpatula").unlit().hint(41, "Spread it on top").then(spread(Coat::Zone::top));
   press(177, "lbowl").holding("spatula", "dSpatula").unlit().hint(42, "Scoop up some more").then(scoopFrosting());
   press(179, "stand")
@@ -266,7 +275,11 @@ void Step4_VedazadEdizorIrur::frostTheCake() {
   bag->setOpened(1);
   bag->setTied(1);
   call(181, "pastry", place("glass", props::bagGlass(), {660, 452}).hold("pastry", std::move(bag)));
-  take(187, "pastry", "dPastry").to("stand").hint(44, "Pipe frosting round the top").then(pipeSwirls(12) >> goHome());
+  take(187, "pastry", "dPastry")
+      .staysLit()
+      .to("stand")
+      .hint(44, "Pipe frosting round the top")
+      .then(pipeSwirls(12) >> goHome());
 }
 
 void Step4_VedazadEdizorIrur::decorateTheCake() {
@@ -280,7 +293,7 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   tray.hold("t1", picture("VedazadEdizorIrur/bigPumpkin"), Pose{0, -50, 0.55F});
   for (int index = 1; index <= 4; ++index) {
     tray.hold(numbered("p", index), picture("VedazadEdizorIrur/smallPumpkin"),
-              Pose{-66 + 44 * static_cast<float>(index - 1), -14, 0.8F});
+              Pose{-66 + 44 * static_cast<float>(index - 1), -14, 0.95F});
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
@@ -288,17 +301,29 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
     MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
     added.decorationPose = {0, 0, size};
   };
-  addSpot("leafSpot1", "leafGuide", 1.2F, {205, 0.62F, top});
-  addSpot("leafSpot2", "leafGuide", 1.2F, {335, 0.62F, top});
+  addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top});
+  addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top});
   addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
   const float angles[4] = {165, 120, 60, 15};
   for (int index = 0; index < 4; ++index)
-    addSpot(numbered("phit", index + 1), "spotGuide", 0.8F, {angles[index], 0.7F, top});
+    addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top});
   script(209, [&cake] { cake.showSpots(true); });
 
-  take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
-  take(211, "plate1.leaf1", "dLeaf1").to("stand.leafSpot2").hint(46, "Lay the other leaf").then(placeTopper());
-  take(213, "tray.t1", "dLargepumpkin").to("stand.big").hint(47, "Set the big pumpkin on top").then(placeTopper());
+  take(209, "plate1.leaf", "dLeaf")
+      .staysLit()
+      .to("stand.leafSpot1")
+      .hint(45, "Lay a leaf on the cake")
+      .then(placeTopper());
+  take(211, "plate1.leaf1", "dLeaf1")
+      .staysLit()
+      .to("stand.leafSpot2")
+      .hint(46, "Lay the other leaf")
+      .then(placeTopper());
+  take(213, "tray.t1", "dLargepumpkin")
+      .staysLit()
+      .to("stand.big")
+      .hint(47, "Set the big pumpkin on top")
+      .then(placeTopper());
   const Choice smalls = among("tray", "p", "p", 4);
   const Choice spots = among("stand", "phit", "hit", 4);
   const char* pumpkinHints[] = {"Set a small pumpkin on the cake", "Add another pumpkin", "And another",
