@@ -1,4 +1,5 @@
 #include "kitchen/hud/RunningScore.h"
+#include "kitchen/props/Oven.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
 
@@ -129,10 +130,18 @@ TEST_F(PumpkinCheesecake, ACutterOrLeafLetGoAwayFromItsPlacesStaysInTheHand) {
 
 TEST_F(PumpkinCheesecake, TheOvenDigitsEarnNothingAndSwitchingOnEarns100) {
   playTo(1, 11);
-  for (const int stop : {11, 12, 13}) {
+  const auto& oven = dynamic_cast<const kitchen::Oven&>(thing("oven"));
+  EXPECT_EQ(oven.display(), "000");
+  const struct {
+    int stop;
+    const char* shows;
+  } keys[]{{11, "003"}, {12, "035"}, {13, "350"}};
+  for (const auto& key : keys) {
     untilArmed();
-    EXPECT_EQ(frame(), stop);
+    EXPECT_EQ(frame(), key.stop);
     app.tap(level().offer().spots.front().area.centre());
+    app.tick(3);
+    EXPECT_EQ(oven.display(), key.shows);
   }
   untilArmed();
   EXPECT_EQ(frame(), 14);
@@ -140,6 +149,28 @@ TEST_F(PumpkinCheesecake, TheOvenDigitsEarnNothingAndSwitchingOnEarns100) {
   app.tap(level().offer().spots.front().area.centre());
   app.tick();
   EXPECT_EQ(fact("points"), "100");
+}
+
+TEST_F(PumpkinCheesecake, SwitchingTheOvenOffShowsNoughts) {
+  playTo(1, 104);
+  EXPECT_EQ(dynamic_cast<const kitchen::Oven&>(thing("oven")).display(), "000");
+}
+
+TEST_F(PumpkinCheesecake, AThingKeepsASofterGlowOnceUsed) {
+  playTo(3, 15);
+  untilArmed();
+  const std::optional<stage::Glow> used = thing("cream").glow;
+  const std::optional<stage::Glow> next = thing("flour").glow;
+  ASSERT_TRUE(used && next);
+  EXPECT_EQ(used->colour, next->colour);
+  EXPECT_LT(used->strength, next->strength) << "the next thing to touch stands out";
+}
+
+TEST_F(PumpkinCheesecake, TheEggsLoseTheirGlowOnceIn) {
+  playTo(2, 38);
+  untilArmed();
+  EXPECT_FALSE(thing("ebowl").glow) << "each egg's glow goes once it is in";
+  EXPECT_TRUE(thing("sugar").glow);
 }
 
 TEST_F(PumpkinCheesecake, TheClocksRunAtTheirLevelsRates) {
