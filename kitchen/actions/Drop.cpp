@@ -46,7 +46,12 @@ void Drop::arm() {
   Step::arm();
 }
 
-bool Drop::tapByTap() const { return level_.rules().carrying == Carrying::tapTap; }
+Drop& Drop::byTaps() {
+  byTaps_ = true;
+  return *this;
+}
+
+bool Drop::tapByTap() const { return byTaps_ || level_.rules().carrying == Carrying::tapTap; }
 
 void Drop::onPress(const stage::PointerEvent& event) {
   if (!tapByTap()) return;

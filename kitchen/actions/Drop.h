@@ -25,6 +25,9 @@ class Drop final : public Row<Drop> {
   /// A release with the pointer on any of its targets, such as a bowl that has had its turn, leaves the thing in the
   /// hand; only one away from all of them puts it back. A release then has three outcomes: done, kept, put back.
   Drop& staysInHandOverTargets();
+  /// It is put down by a second press, as in a level carried tap by tap, whichever way its own level carries.
+  Drop& byTaps();
+  bool tapByTap() const;
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -34,7 +37,6 @@ class Drop final : public Row<Drop> {
 
  private:
   Offer::Gesture gesture() const override { return tapByTap() ? Offer::Gesture::tap : Offer::Gesture::release; }
-  bool tapByTap() const;
   bool nearMiss(Point pointer) const;
 
   Take* take_;
@@ -42,6 +44,7 @@ class Drop final : public Row<Drop> {
   std::vector<std::string> nearAreas_;
   bool staysInHand_ = false;
   bool staysOverTargets_ = false;
+  bool byTaps_ = false;
 };
 
 }  // namespace kitchen

@@ -114,7 +114,8 @@ bool Step::partInMotion(size_t target) const {
 
 std::optional<size_t> Step::openTargetAt(Point point) const {
   for (size_t target = 0; target < spots_.size(); ++target) {
-    if (isOpen(target) && areaOf(target).contains(point)) return target;
+    if (!isOpen(target) || !areaOf(target).contains(point)) continue;
+    if (const Node* drawn = node(target); !onDrawnShape_ || (drawn && drawn->hitTestShape(point))) return target;
   }
   return {};
 }

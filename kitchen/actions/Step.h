@@ -87,6 +87,8 @@ class Step {
   bool lit_ = true;
   /// Whether its glow is left on the targets once it is done.
   bool staysLit_ = false;
+  /// Whether a press must lie on what the target draws, rather than anywhere in its hit area.
+  bool onDrawnShape_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
   /// In place of the level's glow, for this row alone.
   std::optional<stage::Glow> ownGlow_;
@@ -162,6 +164,11 @@ class Row : public Step {
     scored_ = false;
     return self();
   }
+  /// Earns the level's points, even for a take, which otherwise earns nothing.
+  Self& scored() {
+    scored_ = true;
+    return self();
+  }
   Self& lit(bool lit = true) {
     lit_ = lit;
     return self();
@@ -175,6 +182,12 @@ class Row : public Step {
   /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
   Self& staysLit() {
     staysLit_ = true;
+    return self();
+  }
+  /// A press counts only on what the target draws, or would draw if it were shown: a ring's hole, or the clear
+  /// corners of a round bowl's box, are not the bowl.
+  Self& onDrawnShape() {
+    onDrawnShape_ = true;
     return self();
   }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.

@@ -24,7 +24,8 @@ void Take::onPress(const stage::PointerEvent& event) {
   finish(taken_);
   level_.tooltips().hide();
   const std::string& ownCopy = choice_.targets()[taken_].copy;
-  level_.hand().take(thing, ownCopy.empty() ? copyName_ : ownCopy, event.position, {.turn = turn_});
+  level_.hand().take(thing, ownCopy.empty() ? copyName_ : ownCopy, event.position,
+                     {.turn = turn_, .leavesToggleFree = toggleFree_});
   onward_.move(level_);
 }
 
@@ -37,7 +38,8 @@ HintPicture Take::hintPicture() const {
 }
 
 Offer::Gesture Take::gesture() const {
-  return level_.rules().carrying == Carrying::tapTap ? Offer::Gesture::tap : Offer::Gesture::grab;
+  const bool byTaps = drop_ ? drop_->tapByTap() : level_.rules().carrying == Carrying::tapTap;
+  return byTaps ? Offer::Gesture::tap : Offer::Gesture::grab;
 }
 
 void Take::undo() {

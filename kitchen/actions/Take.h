@@ -17,6 +17,12 @@ class Take final : public Row<Take> {
     return *this;
   }
 
+  /// The game's sound toggle answers while it is carried, though it ignores presses while other things are.
+  Take& leavesToggleFree() {
+    toggleFree_ = true;
+    return *this;
+  }
+
   void onPress(const stage::PointerEvent& event) override;
   HintPicture hintPicture() const override;
   /// After a miss: the thing is back in its place, and the level on this frame.
@@ -29,6 +35,7 @@ class Take final : public Row<Take> {
   Drop* drop_ = nullptr;
   size_t taken_ = 0;
   std::optional<float> turn_;
+  bool toggleFree_ = false;
 };
 
 }  // namespace kitchen

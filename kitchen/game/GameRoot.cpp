@@ -8,6 +8,15 @@
 #include "stage/Stage.h"
 
 namespace kitchen {
+namespace {
+
+/// By game: the placings that outlive a run, as a game module's statics outlive its visits.
+std::map<std::string, decltype(Progress::placings), std::less<>>& lastingPlacings() {
+  static std::map<std::string, decltype(Progress::placings), std::less<>> placings;
+  return placings;
+}
+
+}  // namespace
 
 GameRoot::GameRoot(GameRules rules) : rules_(std::move(rules)), snd_(rules_.sound) { name = rules_.name; }
 
@@ -62,7 +71,13 @@ void GameRoot::startLevel(int number) {
   level_ = started;
 }
 
+void GameRoot::resetScore() {
+  progress_ = {};
+  if (rules_.placingsOutliveTheRun) progress_.placings = lastingPlacings()[rules_.name];
+}
+
 void GameRoot::store(const LevelResult& result, const LevelRules& levelRules) {
+  if (rules_.placingsOutliveTheRun) lastingPlacings()[rules_.name] = progress_.placings;
   progress_.timeLeft = (rules_.sumsTimeLeft ? progress_.timeLeft : 0) + result.secondsLeft;
   progress_.finished[progress_.currentLevel] = {result, levelRules.starsFor(progress_.timeLeft)};
 }

@@ -43,7 +43,7 @@ class GameRoot : public modules::Game, public stage::Reporter {
   virtual void createLevelUp() = 0;
 
   void showAd(const std::string& kind);
-  void resetScore() { progress_ = {}; }
+  void resetScore();
   void startLevel(int number);
   void createYouWin();
   /// Drops what shows, and shows this instead.

@@ -34,6 +34,9 @@ struct GameRules {
   std::vector<LevelEntry> levels;
   /// Whether `timeLeft` sums the seconds left of every level finished, or holds the last level's alone.
   bool sumsTimeLeft = true;
+  /// Whether the placings that levels keep last for the app's whole run, through a new run from the title and later
+  /// visits, until a level keeps them anew; otherwise they go with the run.
+  bool placingsOutliveTheRun = false;
   Rating rating;
 
   ButtonLook buttonLook = ButtonLook::pressed;

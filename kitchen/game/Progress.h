@@ -10,6 +10,8 @@ namespace kitchen {
 struct Placing {
   std::string spot;
   Point within;
+  /// The name of the decoration that stands there, which a level may give it to say what it is (its colour).
+  std::string what = {};
 };
 
 /// What the player has done in one run of a game.

@@ -126,7 +126,11 @@ void HintCard::draw(const HintPicture& picture) {
     const bool taps = picture.sign == tapSign;
     // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
     // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
-    const Point touched = tapsWhole ? drawn.at(tappedEdge.x, tappedEdge.y)
+    // A thing whose face fills it to the edge names with its picture's point "tap" where it is tapped: a bottle by
+    // its cap.
+    const auto* tapped = dynamic_cast<const Thing*>(picture.part);
+    const Point touched = tapsWhole ? (tapped ? tapped->pointOr("tap", drawn.at(tappedEdge.x, tappedEdge.y))
+                                              : drawn.at(tappedEdge.x, tappedEdge.y))
                           : taps    ? drawn.at(tappedPart.x, tappedPart.y)
                                     : drawn.centre();
     at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));

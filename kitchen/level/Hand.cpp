@@ -9,6 +9,7 @@ void Hand::take(Thing& thing, std::string copyName, Point at, TakeOptions option
   if (item_) putBack();
   item_ = &thing;
   taken_ = options.taken;
+  toggleFree_ = options.leavesToggleFree;
   Pose held = Pose::of(thing.toStage());
   if (options.turn) held.rotation = *options.turn;
   held_ = held.pinned(thing.grip(), {});

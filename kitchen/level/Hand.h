@@ -10,6 +10,8 @@ struct TakeOptions {
   std::optional<float> turn = {};
   /// A thing that a step puts into the hand by itself is not taken.
   bool taken = true;
+  /// The game's sound toggle answers while it is carried, as where a level lets go of the take at once.
+  bool leavesToggleFree = false;
 };
 
 /// Carries one thing: the thing itself is hidden, and its drag copy follows the hidden pointer.
@@ -31,6 +33,8 @@ class Hand {
   Thing* item() const { return item_; }
   /// Whether it holds a thing that the player took.
   bool holdsTaken() const { return item_ && taken_; }
+  /// Whether what it holds leaves the game's sound toggle answering.
+  bool leavesToggleFree() const { return item_ && toggleFree_; }
   Rect copyBox() const { return copy_ ? copy_->box() : Rect{}; }
 
  private:
@@ -38,6 +42,7 @@ class Hand {
   Worktop& worktop_;
   Thing* item_ = nullptr;
   bool taken_ = false;
+  bool toggleFree_ = false;
   Ref<Node> copy_;
   /// Of the thing, around the pointer.
   Pose held_;

@@ -32,9 +32,8 @@ void KeptPlacings::store(const Worktop& worktop) const {
         const auto* spot = dynamic_cast<const MarkedSpot*>(child.get());
         if (!spot) continue;
         const std::vector<Thing*> guests = spot->guests();
-        if (std::ranges::any_of(guests, [](const Thing* guest) { return guest->visible; })) {
-          placings.push_back({spot->name, spot->within()});
-        }
+        const auto shown = std::ranges::find_if(guests, [](const Thing* guest) { return guest->visible; });
+        if (shown != guests.end()) placings.push_back({spot->name, spot->within(), (*shown)->name});
       }
     }
   }

@@ -58,6 +58,9 @@ struct LevelRules {
   bool tapDropsOnOverlap = false;
   bool rollOutReleases = false;
   bool soundToggle = false;
+  /// Where the game's toggle ignores presses while a thing is carried: whether a tool that a step put into the hand
+  /// counts as carried too.
+  bool toggleIgnoresToolsInHand = false;
   /// Whether the points so far are shown beside the clock.
   bool showsScore = false;
 

@@ -67,4 +67,12 @@ Move switchOn() { return flipSwitch(true); }
 
 Move switchOff() { return flipSwitch(false); }
 
+Move panelFollowsOven(std::string panel) {
+  return {1, [panel = std::move(panel)](Motion& motion, const Cast& cast) {
+            auto& shown = cast.worktop.thing<ControlPanel>(panel);
+            motion.during(
+                0, 1, [&shown](float /*t*/) { shown.refresh(); }, ease::linear);
+          }};
+}
+
 }  // namespace kitchen

@@ -33,6 +33,7 @@ GameOver::GameOver(GameRoot& game)
   Node& rays = add<stage::Picture>("screens/rays", Point{222, 250});
   artwork::sway(rays, stage::Property::rotation, -20, 20, 150);
   Node& dish = add<stage::Picture>(rules().dish(), Point{222, 438});
+  if (ending.dressDish) ending.dressDish(dish, game.progress());
   add(artwork::twinkles({{52, 190}, {384, 150}, {412, 270}, {110, 102}, {300, 72}}));
   add<Confetti>(rules().ownPicture("motif"));
 

@@ -16,9 +16,29 @@ std::unique_ptr<Node> demonstration(const std::string& pictureName) {
   return clip;
 }
 
+/// Rests shut, springs once, and stays open.
+std::unique_ptr<Node> jackInTheBox(const Surprise& surprise) {
+  auto clip = std::make_unique<stage::Clip>("spring");
+  auto& picture = clip->add<stage::Picture>(surprise.picture);
+  Node& jack = picture.layer("jack");
+  Node& lid = picture.layer("lid");
+  const int springs = surprise.afterTicks + 1;
+  const int rests = springs + surprise.springTicks;
+  constexpr float folded = 0.2F;
+  clip->animate({1, springs}, [&jack](float) { jack.scaleY = folded; });
+  clip->animate({springs, rests}, [&jack, &lid](float t) {
+    jack.scaleY = folded + (1 - folded) * ease::elasticOut(t);
+    lid.moveTo({0, -26 * ease::backOut(std::min(1.0F, t * 3))}).rotation = -28 * std::min(1.0F, t * 3);
+  });
+  clip->stopAt(rests);
+  clip->moveTo(surprise.at).setScale(surprise.scale);
+  return clip;
+}
+
 }  // namespace
 
-Instructions::Instructions(GameRoot& game, Action play) : Screen("instructions", game) {
+Instructions::Instructions(GameRoot& game, Action play)
+    : Screen("instructions", game, game.rules().instructions.actsOn) {
   const Theme& theme = rules().theme;
   const std::vector<Lesson>& lessons = rules().instructions.lessons;
   add(artwork::themed("screens/card", theme, {400, 232}));
@@ -35,6 +55,7 @@ Instructions::Instructions(GameRoot& game, Action play) : Screen("instructions",
   }
 
   leadsOnBy(addButton("btnPlay", {"play", palette::coral, "Play", 0.95F}, {400, 426}, std::move(play)));
+  if (const auto& surprise = rules().instructions.surprise) add(jackInTheBox(*surprise));
   addLinks(rules().instructions.links);
   addSoundToggle();
 }

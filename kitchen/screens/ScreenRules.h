@@ -87,9 +87,22 @@ inline const Lesson tapLesson{"screens/lessonTap", "Tap to pick it up,\ntap to p
 inline const Lesson shopLesson{"screens/lessonShop", "Find all that is\non your list"};
 inline const Lesson clockLesson{"screens/lessonClock", "Time left over\nearns a bonus"};
 
+/// A toy that springs open once, a little after its screen shows, and then rests open. Its picture's layer "jack"
+/// rises out of the others and its layer "lid" flies up.
+struct Surprise {
+  std::string picture;
+  Point at;
+  float scale = 1;
+  int afterTicks = 20;
+  int springTicks = 42;
+};
+
 struct InstructionsRules {
   std::vector<Lesson> lessons = {hintLesson, dragLesson, clockLesson};
   Links links = {};
+  std::optional<Surprise> surprise = {};
+  /// Whether its buttons act on the click or already on the press.
+  stage::Pointer actsOn = stage::Pointer::click;
 };
 
 /// How the report card judges the shop's total.
@@ -121,6 +134,8 @@ struct FinalRules {
   std::optional<Cue> fanfare = {};
   std::string playAgain = "btnPlayAgain";
   Links links = {};
+  /// Sets out on the dish, whose origin is the middle of its foot, what the run made for it.
+  std::function<void(Node& dish, const Progress& progress)> dressDish = {};
 };
 
 }  // namespace kitchen

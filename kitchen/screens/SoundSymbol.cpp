@@ -7,13 +7,23 @@
 namespace kitchen {
 namespace {
 
-/// In a level, what a step put into the hand by itself does not count.
+/// In a level, what a step put into the hand by itself does not count, unless the level says otherwise.
 bool carrying(const Node& toggle) {
   for (const Node* above = toggle.parent(); above; above = above->parent()) {
     const auto* level = dynamic_cast<const Level*>(above);
-    if (level && level->hand().item() && !level->hand().holdsTaken()) return false;
+    if (!level || !level->hand().item()) continue;
+    if (level->hand().leavesToggleFree()) return false;
+    if (!level->hand().holdsTaken() && !level->rules().toggleIgnoresToolsInHand) return false;
   }
   return stage::current().pointer().carried() != nullptr;
+}
+
+/// Whether the level that it is in stands where it locks its toggle.
+bool lockedByLevel(const Node& toggle) {
+  for (const Node* above = toggle.parent(); above; above = above->parent()) {
+    if (const auto* level = dynamic_cast<const Level*>(above)) return level->locksToggle();
+  }
+  return false;
 }
 
 }  // namespace
@@ -27,6 +37,7 @@ SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
   on(stage::Pointer::press, [this](const auto&) { pressedWhileCarrying_ = carrying(*this); });
   on(stage::Pointer::click, [this, &game](const stage::PointerEvent& event) {
     if (pressedWhileCarrying_ && !game.rules().sound.toggleWorksWhileCarrying) return;
+    if (lockedByLevel(*this)) return;
     const bool off = event.target.name == "s1";
     game.toggleSound(off);
     gotoAndStop(off ? 2 : 1);

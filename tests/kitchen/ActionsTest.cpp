@@ -30,6 +30,20 @@ TEST_F(Actions, ATakeEarnsNothingAndADropCountsWhenTheCopyOverlapsTheTarget) {
   EXPECT_EQ(thing("egg").holder(), &thing("bowl"));
 }
 
+TEST_F(Actions, ADropPutDownByTapsInALevelThatDragsWaitsForAPressOnTheTarget) {
+  start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").byTaps(); });
+  rig.tick(10);
+  rig.tap(egg);
+  rig.move(bowl);
+  rig.tap(pan);
+  EXPECT_EQ(points(), 0) << "neither the release of the take nor a press away from the bowl puts it down";
+  EXPECT_EQ(carried(), "dEgg");
+  EXPECT_EQ(frame(), 4);
+  rig.tap(bowl);
+  EXPECT_EQ(points(), 100);
+  EXPECT_EQ(carried(), "");
+}
+
 TEST_F(Actions, WhatTheArmedRowIsToChangeHasItsPartsReadiedWhileItIsArmed) {
   start([](Level& l) { l.take(3, "egg", "dEgg").to("bowl").hint(5, "Add the egg"); });
   EXPECT_FALSE(thing("egg").partsAhead);
@@ -80,6 +94,34 @@ TEST_F(Actions, APressCountsOnceAndOnlyOnItsTarget) {
   rig.press(bowl);
   EXPECT_TRUE(level->playing());
   EXPECT_EQ(points(), 100);
+}
+
+TEST_F(Actions, ARowOnTheDrawnShapeTakesNoPressInItsBoxOffWhatItDraws) {
+  // A corner: a bar along the top of its box and one down its left, drawn clear. Its lower right is empty.
+  constexpr Point topBar{440, 178};
+  constexpr Point leftBar{425, 215};
+  constexpr Point emptyCorner{465, 215};
+  start([](Level& l) {
+    auto corner = std::make_unique<Thing>("", Rect{});
+    corner->add<stage::Fill>(Rect{-30, -30, 60, 20}, palette::white);
+    corner->add<stage::Fill>(Rect{-30, -30, 20, 60}, palette::white);
+    l.place("corner", std::move(corner), {450, 200}).alpha = 0;
+    l.press(1, "corner").onDrawnShape();
+    l.take(2, "egg", "dEgg").to("corner").byTaps().onDrawnShape();
+  });
+  rig.tick(3);
+  rig.tap(emptyCorner);
+  EXPECT_EQ(frame(), 1);
+  rig.tap(topBar);
+  EXPECT_EQ(points(), 100) << "what is drawn clear is tested all the same";
+
+  rig.tick(3);
+  rig.tap(egg);
+  rig.tap(emptyCorner);
+  EXPECT_EQ(carried(), "dEgg");
+  rig.tap(leftBar);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(points(), 200);
 }
 
 TEST_F(Actions, AToolFollowsThePointerWithNoButtonDownAndStaysInHandAfterAMiss) {

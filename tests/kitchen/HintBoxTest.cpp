@@ -34,11 +34,12 @@ TEST_F(HintBoxes, TheCardPlaysInWithTheFirstInstructionAndOnlyThenIsTheFirstRowA
 }
 
 TEST_F(HintBoxes, ABoxThatOpensNoRowOrNeverPlaysIsAnError) {
-  for (const auto& [script, fault] : std::vector<std::pair<Script, std::string>>{
+  for (const auto& fault : std::vector<std::pair<Script, std::string>>{
            {[](Level& l) { l.hintBox(7, 20); }, "opens no row"},
            {[](Level& l) { l.hintBox(7, 0), l.press(8, "bowl"); }, "never plays in"}}) {
-    EXPECT_THAT([&] { start(script); }, testing::ThrowsMessage<std::exception>(testing::AllOf(
-                                            testing::StartsWith("Fixture, frame 7: "), testing::HasSubstr(fault))));
+    EXPECT_THAT([&] { start(fault.first); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::AllOf(testing::StartsWith("Fixture, frame 7: "), testing::HasSubstr(fault.second))));
   }
 }
 

@@ -104,6 +104,27 @@ TEST(HintCards, TheHandThatTapsAWholeThingLiesBesideItsLabel) {
   }
 }
 
+TEST(HintCards, ABottleTappedWholeIsTouchedByItsCapClearOfItsFace) {
+  harness::Rig rig;
+  auto& bottle = rig.root().add(props::foodColour(rgb(0x3fae4e)));
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Open it");
+  card.draw({.target = &bottle, .sign = "hud/tap", .part = &bottle});
+  rig.tick(10);
+  const Node* hand = find(card, [](const Node& node) {
+    const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+    return picture && picture->info().name == "hud/tap";
+  });
+  ASSERT_TRUE(hand && hand->parent());
+  // The bottle's likeness is drawn first, beneath the hand.
+  const Node* likeness = hand->parent()->children().front().get();
+  ASSERT_NE(likeness, hand);
+  // The cap is the top third of the bottle; its face, with the drop on it, lies below.
+  const Rect drawn = likeness->box();
+  EXPECT_LT(hand->box().y, drawn.y + drawn.height / 3);
+  EXPECT_LT(hand->box().y + hand->box().height / 2, drawn.y + drawn.height * 0.45F);
+}
+
 TEST(HintCards, APanelBesideTheKeyReadsAsTheKeyLeavesIt) {
   harness::Rig rig;
   auto& oven = rig.root().add(props::oven());

@@ -23,6 +23,8 @@ struct GameFigures {
   /// Of a player who is as quick as these are.
   int rating;
   std::vector<LevelFigures> levels;
+  /// Whether a level's result is stored on its end frame, with no delay, after that tick's clock has counted.
+  bool storedOnTheEndFrame = false;
 };
 
 /// A new game adds its row here.
@@ -31,6 +33,8 @@ const std::vector<GameFigures> games{
     {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
     {"StrawberryCake", 25, 50, 1, {{1, 200, 5500}}},
     {"Cupcakes", 31, 10, 1, {{1, 85, 1500}, {2, 85, 1500}, {3, 85, 1500}, {4, 70, 1500}}},
+    {"Brownies", 31, 10, 1, {{1, 160, 1500}, {2, 70, 1500}, {3, 80, 1500}, {4, 100, 1500}}},
+    {"RedVelvetCupcake", 31, 10, 1, {{1, 130, 1500}, {2, 100, 1500}, {3, 75, 1500}, {4, 100, 1500}}},
     {"EasterNestCake",
      31,
      0,
@@ -68,6 +72,11 @@ const std::vector<GameFigures> games{
      0,
      1,
      {{1, 180, 1600, 19, 6}, {2, 180, 5000, 41, 18}, {3, 180, 1500, 22, 6}, {4, 180, 1300, 17, 5}}},
+    {"FlowerCupcakes",
+     31,
+     10,
+     1,
+     {{1, 90, 3100}, {2, 100, 4700}, {3, 100, 5100}, {.level = 4, .seconds = 60, .points = 3300, .bonusFactor = 5}}},
     {"KiteCake",
      31,
      0,
@@ -76,6 +85,17 @@ const std::vector<GameFigures> games{
       {.level = 2, .seconds = 80, .points = 1200, .bonusFactor = 10},
       {.level = 3, .seconds = 80, .points = 2200, .bonusFactor = 18},
       {.level = 4, .seconds = 70, .points = 2000, .bonusFactor = 20}}},
+    {"MeatloafCake",
+     31,
+     15,
+     1,
+     {{1, 80, 2500}, {2, 100, 2400}, {3, 130, 3600}, {.level = 4, .seconds = 90, .points = 2000, .bonusFactor = 8}}},
+    {"CandyCake",
+     31,
+     10,
+     1,
+     {{1, 90, 2100}, {.level = 2, .seconds = 90, .points = 1800, .bonusFactor = 15}, {3, 110, 3300}, {4, 60, 1400}},
+     true},
 };
 
 struct Way {
@@ -106,8 +126,9 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
     const LevelOutcome& played = outcome.levels[i];
     const LevelFigures& expected = game.levels[i];
     SCOPED_TRACE("level " + std::to_string(expected.level));
-    // The result is stored before the clock counts that tick.
-    const int left = expected.seconds - (played.ticks - 1) / expected.ticksToASecond.value_or(game.ticksToASecond);
+    // The result is stored before the clock counts that tick, unless it is stored on the end frame itself.
+    const int counted = game.storedOnTheEndFrame ? played.ticks : played.ticks - 1;
+    const int left = expected.seconds - counted / expected.ticksToASecond.value_or(game.ticksToASecond);
     const int bonusFactor = expected.bonusFactor.value_or(game.bonusFactor);
     EXPECT_EQ(played.level, expected.level);
     EXPECT_EQ(played.seconds, expected.seconds);

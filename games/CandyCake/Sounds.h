@@ -1,0 +1,18 @@
+#pragma once
+
+namespace candy {
+
+enum Effect {
+  SOUND_CLICK,
+  MIXING_SOUND1,
+  SOUND_LIQUIDDROP2,
+  SOUND_LIQUIDDROP1,
+  SOUND_MOUSE,
+  SOUND_SCORE,
+  SOUND_LIQUIDPOUR1,
+  SOUND_LIQUIDPOUR2,
+  SOUND_BLENDER,
+  SOUND_WATER,
+};
+
+}  // namespace candy

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace meatloaf {
+
+enum Effect {
+  SOUND_CLICK,
+  SOUND_CUT,
+  SOUND_FRY,
+  SOUND_MIXER,
+  SOUND_BREAKINGSOUND,
+  SOUND_MIXINGSOUND,
+  SOUND_CLOCK,
+  SOUND_CLOCK1,
+  SOUND_WATER,
+};
+
+}  // namespace meatloaf
