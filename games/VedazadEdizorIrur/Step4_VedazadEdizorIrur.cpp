@@ -22,6 +22,8 @@ constexpr int cutterSpots = 8;
 constexpr int conePlaces = 4;
 constexpr Pose boardSpot{370, 448, 1.4F};
 constexpr Pose cutterHome{560, 334};
+/// Where the needle lies by the wall; it goes back there after each face, rather than where its last stroke set it.
+constexpr Pose needleHome{150, 330, 1.2F};
 constexpr stage::Glow cutterGlow{glowYellow, 10, 10, 3};
 
 std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
@@ -156,7 +158,7 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
     seat.guide().visible = false;
     seat.decorationPose = {0, 0, size / 0.85F};
   }
-  place("needle", picture("VedazadEdizorIrur/needle"), {150, 330, 1.2F});
+  place("needle", picture("VedazadEdizorIrur/needle"), needleHome);
 
   take(92, "splate.bball", "ball1")
       .staysLit()
@@ -167,7 +169,7 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .staysLit()
       .to("carvingBoard")
       .hint(23, "Carve a face with the needle")
-      .then(carve(ball1) >> goHome());
+      .then(carve(ball1) >> setDownAt(needleHome));
   take(103, "splate.ball2", "ball2")
       .staysLit()
       .to("carvingBoard.right")
@@ -177,7 +179,7 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .staysLit()
       .to("carvingBoard")
       .hint(25, "Carve this one too")
-      .then(carve(ball2) >> goHome());
+      .then(carve(ball2) >> setDownAt(needleHome));
 
   call(114, "bPumpkin", ball1);
   call(114, "sPumpkin", ball2);
