@@ -33,6 +33,7 @@ inline constexpr std::array catalogue{
     Listed{"brownies", true, true},
     Listed{"candy", true, true},
     Listed{"redvelvet", true, true},
+    Listed{"blueberry", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
