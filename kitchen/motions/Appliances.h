@@ -18,6 +18,8 @@ Move keyIn();
 Move switchOn();
 /// Also clears the display.
 Move switchOff();
+/// The same, with the display left showing the setting, as some ovens do.
+Move switchOffLeavingDisplay();
 /// While it plays, the panel of that name shows what its oven's own display shows, as a count runs on the oven.
 Move panelFollowsOven(std::string panel);
 
