@@ -29,6 +29,7 @@ inline constexpr std::array catalogue{
     Listed{"flower", true, true},
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
+    Listed{"pumpkin", true, true},
     Listed{"brownies", true, true},
     Listed{"candy", true, true},
     Listed{"redvelvet", true, true},
