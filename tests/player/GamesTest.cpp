@@ -86,6 +86,14 @@ const std::vector<GameFigures> games{
      1,
      {{1, 90, 2100}, {.level = 2, .seconds = 90, .points = 1800, .bonusFactor = 15}, {3, 110, 3300}, {4, 60, 1400}},
      true},
+    {"PizzaCupcakes",
+     31,
+     10,
+     1,
+     {{.level = 0, .seconds = 240, .points = 1100, .bonusFactor = 5, .sloppyFloor = 100},
+      {1, 80, 1500},
+      {.level = 2, .seconds = 90, .points = 4000, .bonusFactor = 15},
+      {3, 90, 1000}}},
 };
 
 struct Way {

@@ -30,6 +30,7 @@ inline constexpr std::array catalogue{
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
     Listed{"candy", true, true},
+    Listed{"pizza", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
