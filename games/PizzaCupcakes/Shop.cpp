@@ -74,12 +74,23 @@ std::vector<ShopDoor> doors() {
   return all;
 }
 
-/// Along the counter beneath the shelves.
+/// In the trolley's basket: six at the back, five in front.
 std::vector<Point> slots() {
   std::vector<Point> all;
   all.reserve(11);
-  for (int slot = 0; slot < 11; ++slot) all.push_back({50 + static_cast<float>(slot) * 50, 462});
+  for (int slot = 0; slot < 6; ++slot) all.push_back({628 + static_cast<float>(slot) * 28, 386});
+  for (int slot = 0; slot < 5; ++slot) all.push_back({642 + static_cast<float>(slot) * 28, 420});
   return all;
+}
+
+/// The cook, between the cabinet and the trolley, with the bubble over his head.
+ShopCustomer bimlo() {
+  return {.picture = "PizzaCupcakes/bimlo",
+          .at = {528, 470},
+          .handOver = {466, 210, 136, 260},
+          .bubbleAt = {540, 150},
+          .bubbleSize = 56,
+          .hand = {590, 352}};
 }
 
 LevelRules shopRules() {
@@ -90,10 +101,11 @@ ShopLayout shopLayout() {
   return {.doors = doors(),
           .items = items(),
           .slots = slots(),
-          .listAt = {600, 104},
           .itemScale = 0.5F,
+          .slotSize = 28,
           .rightSound = SOUND_RIGHT,
-          .wrongSound = SOUND_WRONG};
+          .wrongSound = SOUND_WRONG,
+          .customer = bimlo()};
 }
 
 }  // namespace
