@@ -22,9 +22,17 @@ kitchen::Move bakeCases();
 std::unique_ptr<kitchen::Thing> cupcake();
 /// A tray of six baked cupcakes, "phit1" to "phit6".
 std::unique_ptr<kitchen::Thing> cupcakeTray();
-inline auto pepperoniBowl() { return kitchen::props::smallBowl(kitchen::palette::butter, kitchen::bits(kitchen::rgb(0xc8322a)), 0.8F); }
-inline auto cheeseBowl() { return kitchen::props::smallBowl(kitchen::palette::sky, kitchen::bits(kitchen::rgb(0xffd95c)), 0.85F); }
-inline auto tomatoKetchup() { return kitchen::props::milkBottle("Tomato\nketchup", kitchen::liquid(kitchen::rgb(0xd8261c)), kitchen::palette::coral); }
-inline auto chilliKetchup() { return kitchen::props::milkBottle("Chilli\nketchup", kitchen::liquid(kitchen::rgb(0x9c1a14)), kitchen::palette::mint); }
+inline auto pepperoniBowl() {
+  return kitchen::props::smallBowl(kitchen::palette::butter, kitchen::bits(kitchen::rgb(0xc8322a)), 0.8F);
+}
+inline auto cheeseBowl() {
+  return kitchen::props::smallBowl(kitchen::palette::sky, kitchen::bits(kitchen::rgb(0xffd95c)), 0.85F);
+}
+inline auto tomatoKetchup() {
+  return kitchen::props::jar("Tomato\nketchup", kitchen::liquid(kitchen::rgb(0xd8261c)), kitchen::rgb(0xf2707f));
+}
+inline auto chilliKetchup() {
+  return kitchen::props::jar("Chilli\nketchup", kitchen::liquid(kitchen::rgb(0x9c1a14)), kitchen::palette::butter);
+}
 
 }  // namespace pizza

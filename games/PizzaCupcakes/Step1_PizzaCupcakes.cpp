@@ -8,6 +8,7 @@
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Pantry.h"
 
 namespace pizza {
 
@@ -26,7 +27,7 @@ Step1_PizzaCupcakes::Step1_PizzaCupcakes() : Level("Step1_PizzaCupcakes", levelR
   place("flour", props::flour(), {96, 440});
   place("sugar", props::sugar(), {206, 318});
   place("salt", props::salt(), {330, 316});
-  place("bakingPowder", props::sodaJar(), {470, 318});
+  place("bakingPowder", props::carton("Baking\npowder", powder(palette::white)), {470, 318});
   place("blender", props::handMixer(palette::coral), HandMixer::lying(600, 336));
   place("eggBowl", props::eggs(1, palette::mint), {706, 446});
 
@@ -35,7 +36,11 @@ Step1_PizzaCupcakes::Step1_PizzaCupcakes() : Level("Step1_PizzaCupcakes", levelR
   take(68, "salt", "dSalt").to("bowl").hint(3, "Shake in the salt").then(shake());
   take(96, "bakingPowder", "dBakingPowder").to("bowl").hint(4, "Add the baking powder").then(pour());
   take(124, "blender", "dBlender").to("bowl").hint(5, "Put the mixer in the bowl").then(dipMixer());
-  press(126, "blender").unlit().hint(6, "Tap to blend").then(mixTo(powder(rgb(0xfff6e4)), 0.5F)).sound(SOUND_MIXER, 127, 176);
+  press(126, "blender")
+      .unlit()
+      .hint(6, "Tap to blend")
+      .then(mixTo(powder(rgb(0xfff6e4)), 0.5F))
+      .sound(SOUND_MIXER, 127, 176);
 
   scene(180, 10);
   keep("cloth");
@@ -44,11 +49,19 @@ Step1_PizzaCupcakes::Step1_PizzaCupcakes() : Level("Step1_PizzaCupcakes", levelR
   keep("blender", HandMixer::lying(600, 336));
   place("oil", props::oil(), {230, 318});
   place("milk", props::milkBottle("Milk"), {706, 440});
-  take(192, "eggBowl.egg", "dEgg").to("bowl").hint(7, "Crack in the egg").then(crack()).sound(SOUND_BREAKINGSOUND, 198, 220);
+  take(192, "eggBowl.egg", "dEgg")
+      .to("bowl")
+      .hint(7, "Crack in the egg")
+      .then(crack())
+      .sound(SOUND_BREAKINGSOUND, 198, 220);
   take(222, "oil", "dOil").to("bowl").hint(8, "Pour in the oil").then(pour({.part = 0.5F}));
   take(250, "milk", "dMilk").to("bowl").hint(9, "Pour in the milk").then(pour());
   take(278, "blender", "dBlender").to("bowl").hint(10, "Put the mixer in the bowl").then(dipMixer());
-  press(280, "blender").unlit().hint(11, "Tap to blend").then(mixTo(batter(rgb(0xf8e2a8)), 0.65F)).sound(SOUND_MIXER, 281, 332);
+  press(280, "blender")
+      .unlit()
+      .hint(11, "Tap to blend")
+      .then(mixTo(batter(rgb(0xf8e2a8)), 0.65F))
+      .sound(SOUND_MIXER, 281, 332);
 
   scene(336, 10);
   keep("cloth");

@@ -44,8 +44,8 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   place("b1", props::mixingBowl(palette::butter, pizzaBatter, 0.75F), {620, 446});
   press(10, "b1").unscored().hint(1, "Take the batter bowl").then(pause(1));
   const Choice pours = cases();
-  const char* pourHints[] = {"Pour batter into a case", "Fill another case", "And another", "Three to go",
-                             "Two to go", "Fill the last case"};
+  const char* pourHints[] = {"Pour batter into a case", "Fill another case", "And another", "Three to go", "Two to go",
+                             "Fill the last case"};
   for (int pour = 0; pour < 6; ++pour) {
     const bool last = pour == 5;
     press(11 + 20 * pour, pours)
@@ -121,7 +121,10 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
     if (key == frame + 21) row.hint(firstHint + 3, "Set the oven to " + degrees);
   }
   press(key++, "ovenBtn.onBtn").hint(firstHint + 4, "Switch the oven on").then(switchOn());
-  wait(key++, oven).hint(firstHint + 5, "Wait while it bakes").counting(counting).then(bake() + onto("tray", bakeCases()));
+  wait(key++, oven)
+      .hint(firstHint + 5, "Wait while it bakes")
+      .counting(counting)
+      .then(bake() + onto("tray", bakeCases()));
   press(key++, "ovenBtn.offBtn").hint(firstHint + 6, "Switch the oven off").then(switchOff());
 
   scene(key, 6);

@@ -13,12 +13,12 @@ using namespace kitchen;
 
 Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelRules(90, 31, 10)) {
   scene(1);
-  place("plate", servingPlate(), {420, 420, 1.5F});
-  place("tray", cupcakeTray(), {140, 460, 0.62F});
-  place("tomato", tomatoKetchup(), {660, 320});
-  place("chilli", chilliKetchup(), {740, 320});
-  place("tBowl", props::smallBowl(palette::white), {660, 452, 0.5F});
-  place("cBowl", props::smallBowl(palette::white), {740, 452, 0.5F});
+  place("plate", servingPlate(), {470, 424, 1.4F});
+  place("tray", cupcakeTray(), {150, 456, 0.9F});
+  place("tomato", tomatoKetchup(), {690, 330});
+  place("chilli", chilliKetchup(), {752, 330});
+  place("tBowl", props::smallBowl(palette::white), {690, 456, 0.45F});
+  place("cBowl", props::smallBowl(palette::white), {752, 456, 0.45F});
 
   std::vector<Target> cakes;
   std::vector<Target> places;
@@ -28,8 +28,8 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
   }
   const Choice fromTheTray = Choice::among(std::move(cakes));
   const Choice onThePlate = Choice::among(std::move(places));
-  const char* hints[] = {"Set a cupcake on the plate", "Another cupcake", "And another", "Three more",
-                         "Two more", "The last cupcake"};
+  const char* hints[] = {
+      "Set a cupcake on the plate", "Another cupcake", "And another", "Three more", "Two more", "The last cupcake"};
   for (int cake = 0; cake < 6; ++cake) {
     take(10 + 2 * cake, fromTheTray, "dMuffin")
         .to(onThePlate)

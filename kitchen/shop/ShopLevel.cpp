@@ -351,8 +351,8 @@ Offer ShopLevel::customerOffer() const {
   for (const Item& item : items_) {
     if (item.rules != order) continue;
     if (inReach(item)) {
-      offer.spots.push_back({item.rules->name, fingerSized(item.onShelf->toStage()(item.onShelf->touchBox())),
-                             item.onShelf->box()});
+      offer.spots.push_back(
+          {item.rules->name, fingerSized(item.onShelf->toStage()(item.onShelf->touchBox())), item.onShelf->box()});
       return offer;
     }
     for (const ShopDoorNode* door : doors_) {
