@@ -29,6 +29,7 @@ inline constexpr std::array catalogue{
     Listed{"flower", true, true},
     Listed{"darkchocolate", true, true},
     Listed{"cupcakes", true, true},
+    Listed{"brownies", true, true},
     Listed{"candy", true, true},
     Listed{"pizza", true, true},
     Listed{"click", false, false},
