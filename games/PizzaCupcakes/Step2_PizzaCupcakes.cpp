@@ -123,7 +123,7 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   press(key++, "ovenBtn.onBtn").hint(firstHint + 4, "Switch the oven on").then(switchOn());
   wait(key++, oven)
       .hint(firstHint + 5, "Wait while it bakes")
-      .counting(counting)
+      .counting(std::move(counting))
       .then(bake() + onto("tray", bakeCases()));
   press(key++, "ovenBtn.offBtn").hint(firstHint + 6, "Switch the oven off").then(switchOff());
 

@@ -7,8 +7,13 @@
 namespace kitchen {
 namespace {
 
+std::optional<unsigned>& fixedSeed() {
+  static std::optional<unsigned> seed;
+  return seed;
+}
+
 unsigned seedOfTheNext() {
-  if (Customer::nextSeed) return *Customer::nextSeed;
+  if (fixedSeed()) return *fixedSeed();
   std::random_device device;
   return device();
 }
@@ -24,7 +29,7 @@ std::unique_ptr<Thing> fittedTo(const ShopItem& item, float size) {
 
 }  // namespace
 
-std::optional<unsigned> Customer::nextSeed;
+void Customer::seedOrders(std::optional<unsigned> seed) { fixedSeed() = seed; }
 
 Customer::Customer(const ShopCustomer& rules, std::vector<const ShopItem*> orders)
     : rules_(rules),
@@ -86,7 +91,7 @@ void Customer::tick() {
     }
     case Phase::puttingAway: {
       // Down into the trolley, where it shows from halfway.
-      const float t = std::min(1.0F, static_cast<float>(ticks_) / static_cast<float>(rules_.putsAway / 2));
+      const float t = std::min(1.0F, 2 * static_cast<float>(ticks_) / static_cast<float>(rules_.putsAway));
       const Point into = toStage().inverse()(slot_->box().centre());
       held_->moveTo(rules_.hand + (into - rules_.hand) * t);
       if (ticks_ == rules_.putsAway / 2) {

@@ -11,8 +11,8 @@ namespace kitchen {
 /// it in a speech bubble, and after each hand-over say thank you and put the thing away in its slot.
 class Customer final : public Node {
  public:
-  /// The seed of the next customer's order; unset, each draws its own.
-  static std::optional<unsigned> nextSeed;
+  /// The seed of every later customer's order, so that a test can replay one; unset, each draws its own.
+  static void seedOrders(std::optional<unsigned> seed);
 
   Customer(const ShopCustomer& rules, std::vector<const ShopItem*> orders);
 

@@ -310,13 +310,15 @@ void ShopLevel::onEnter() {
     }
   }
   if (endGame && ++endTicks_ == endDelay) showLevelUp();
+  leftAtLastTick_ = secondsLeft();
 }
 
 void ShopLevel::showLevelUp() {
   endGame = false;
   stage::current().pointer().show();
   tooltips().hide();
-  const int left = secondsLeft();
+  // With a customer the shop ends as its tick begins, before the clock counts that tick.
+  const int left = customer_ ? leftAtLastTick_ : secondsLeft();
   onFinish.emit({gameScore, left, shopBonus(gameScore, left)});
 }
 

@@ -70,6 +70,7 @@ class ShopLevel : public Level {
   stage::Text& scoreText;
   std::optional<Carry> carry_;
   Customer* customer_ = nullptr;
+  int leftAtLastTick_ = 0;
   int gameScore = 0;
   int rthings = 0;
   bool endGame = false;

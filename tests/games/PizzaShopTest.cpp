@@ -12,10 +12,10 @@ using stage::Point;
 class PizzaShop : public testing::Test {
  protected:
   void SetUp() override {
-    kitchen::Customer::nextSeed = 7;
+    kitchen::Customer::seedOrders(7);
     player.playTo(0, 1);
   }
-  void TearDown() override { kitchen::Customer::nextSeed.reset(); }
+  void TearDown() override { kitchen::Customer::seedOrders({}); }
 
   kitchen::ShopLevel& shop() { return *player::findFirst<kitchen::ShopLevel>(app.root()); }
   const kitchen::Customer& bimlo() { return *shop().customer(); }
@@ -50,7 +50,7 @@ class PizzaShop : public testing::Test {
 
 TEST(PizzaShopOrder, AsksForEachThingOnceInAnOrderOfItsSeed) {
   const auto orderOf = [](unsigned seed) {
-    kitchen::Customer::nextSeed = seed;
+    kitchen::Customer::seedOrders(seed);
     harness::App app;
     player::Player player{app, "PizzaCupcakes"};
     player.playTo(0, 1);
@@ -70,7 +70,7 @@ TEST(PizzaShopOrder, AsksForEachThingOnceInAnOrderOfItsSeed) {
   const std::vector<std::string> second = orderOf(2);
   EXPECT_EQ(orderOf(1), first);
   EXPECT_NE(first, second);
-  kitchen::Customer::nextSeed.reset();
+  kitchen::Customer::seedOrders({});
   for (const auto& order : {first, second}) {
     EXPECT_THAT(order, testing::UnorderedElementsAre("oil", "milk", "cheese", "pepperoni", "salt", "bakingPowder",
                                                      "sugar", "eggTray", "flour", "tomatoSauce", "chilliSauce"));
