@@ -89,7 +89,8 @@ ShopCustomer bimlo() {
           .handOver = {466, 210, 136, 260},
           .bubbleAt = {540, 150},
           .bubbleSize = 56,
-          .hand = {590, 352}};
+          .hand = {590, 352},
+          .handPointsAt = Point{560, 330}};
 }
 
 LevelRules shopRules() {
@@ -104,7 +105,9 @@ ShopLayout shopLayout() {
           .slotSize = 28,
           .rightSound = SOUND_RIGHT,
           .wrongSound = SOUND_WRONG,
-          .customer = bimlo()};
+          .customer = bimlo(),
+          .links = {portalLink, socialLink},
+          .linksAt = {428, 440}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "kitchen/screens/ScreenRules.h"
 #include "kitchen/worktop/Thing.h"
 
 namespace kitchen {
@@ -50,6 +51,8 @@ struct ShopCustomer {
   int opensAfter = 19;
   int speaks = 30;
   int putsAway = 26;
+  /// Where a pointing hand shows the way to them, the first time the thing they ask for is taken; none without one.
+  std::optional<Point> handPointsAt = {};
 };
 
 /// What a game's shop holds and where.
@@ -70,6 +73,10 @@ struct ShopLayout {
   int wrongSound = 0;
   /// In place of the shopping list.
   std::optional<ShopCustomer> customer = {};
+  /// Buttons that lead out of the app, in the shop's corner. A press on one goes on to the shop as well.
+  Links links = {};
+  /// Where the first link stands; the rest follow to its left.
+  Point linksAt = {772, 453};
 };
 
 }  // namespace kitchen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/screens/Buttons.h"
 #include "kitchen/shop/Customer.h"
 #include "kitchen/shop/FlightHome.h"
 #include "kitchen/shop/ShopDoor.h"
@@ -75,6 +76,7 @@ ShopLevel::ShopLevel(std::string name, LevelRules rules, ShopLayout layout)
   setOutShelves();
   setOutList();
   if (layout_.customer) setOutCustomer();
+  setOutLinks();
   for (const char* above : {"clock", "tool"}) {
     if (Node* hud = find(above)) hud->raise();
   }
@@ -142,14 +144,45 @@ void ShopLevel::setOutCustomer() {
     if (item.rules->wanted) orders.push_back(item.rules);
   }
   customer_ = &add(std::make_unique<Customer>(*layout_.customer, std::move(orders)));
+  if (const auto& pointsAt = layout_.customer->handPointsAt) {
+    handCursor_ = &add<stage::Picture>("hud/tap").moveTo(*pointsAt).letPointerPass();
+    handCursor_->name = "handCursor";
+    handCursor_->visible = false;
+  }
   // The trolley's slots stand in front of them.
   if (Node* slots = find("slots")) slots->raise();
+}
+
+void ShopLevel::setOutLinks() {
+  Point at = layout_.linksAt;
+  for (const Link& link : layout_.links) {
+    add(linkButton(link.name)).moveTo(at);
+    at.x -= 44;
+  }
+}
+
+void ShopLevel::followLink(const std::string& pressed) const {
+  for (const Link& link : layout_.links) {
+    if (link.name == pressed && !link.setting.empty()) stage::current().services().links.follow(link.setting);
+  }
+}
+
+void ShopLevel::showHand(bool ordered) {
+  if (!ordered || !handShow_) return hideHand();
+  handShow_ = false;
+  handCursor_->visible = true;
+  handCursor_->raise();
+}
+
+void ShopLevel::hideHand() {
+  if (handCursor_) handCursor_->visible = false;
 }
 
 void ShopLevel::onDownWithCustomer(const std::string& pressed, Point at) {
   if (endGame || rthings == wantedCount() || (carry_ && carry_->flying)) return;
   if (carry_) {
     if (!customer_->takes(carry_->item->rules->name, at)) return setTweenValue();
+    hideHand();
     Item& item = *carry_->item;
     stage::current().pointer().endCarry();
     carry_->copy->drop();
@@ -168,6 +201,7 @@ void ShopLevel::onDownWithCustomer(const std::string& pressed, Point at) {
   Item* item = itemCalled(pressed);
   if (!item || item->placed || !item->onShelf->visible) return;
   const bool ordered = customer_->order() == item->rules;
+  if (handCursor_) showHand(ordered);
   if (!ordered) snd().playSound(layout_.wrongSound);
   if (!ordered && customer_->bubbleOpen() && gameScore >= pointsPerWrongItem) {
     gameScore -= pointsPerWrongItem;
@@ -188,6 +222,7 @@ void ShopLevel::onDownWithCustomer(const std::string& pressed, Point at) {
 }
 
 void ShopLevel::onDown(const stage::PointerEvent& event) {
+  followLink(event.target.name);
   if (customer_) return onDownWithCustomer(event.target.name, event.position);
   if (endGame) return;
   const std::string str = event.target.name;
@@ -270,6 +305,7 @@ void ShopLevel::place() {
 
 void ShopLevel::setTweenValue() {
   carry_->flying = true;
+  hideHand();
   // With a customer, the wrong sound came with the take.
   if (!customer_) snd().playSound(layout_.wrongSound);
   flyHome(*carry_->copy, carry_->item->onShelf->box().centre(), [this] { onMotionFinish(); });

@@ -63,6 +63,11 @@ class ShopLevel : public Level {
   void setOutCustomer();
   void onDownWithCustomer(const std::string& pressed, Point at);
   Offer customerOffer() const;
+  void setOutLinks();
+  void followLink(const std::string& pressed) const;
+  /// Shows the pointing hand once a visit, while the first asked-for thing is carried.
+  void showHand(bool ordered);
+  void hideHand();
 
   ShopLayout layout_;
   std::vector<Item> items_;
@@ -70,6 +75,8 @@ class ShopLevel : public Level {
   stage::Text& scoreText;
   std::optional<Carry> carry_;
   Customer* customer_ = nullptr;
+  Node* handCursor_ = nullptr;
+  bool handShow_ = true;
   int leftAtLastTick_ = 0;
   int gameScore = 0;
   int rthings = 0;

@@ -149,3 +149,38 @@ TEST(PizzaShopBonus, IsFiveASecondButFallsWhenItWouldPassThePoints) {
 }
 
 }  // namespace
+
+TEST_F(PizzaShop, TheHandPointsToTheCookOnlyTheFirstTimeTheAskedForThingIsCarried) {
+  waitForTheOrder();
+  const std::string wanted = bimlo().order()->name;
+  const stage::Node& hand = node("handCursor");
+  EXPECT_FALSE(hand.visible);
+  reach("rice");
+  tap("rice");
+  EXPECT_FALSE(hand.visible);
+  tap(Point{300, 440});
+  app.tick(20);
+  reach(wanted);
+  tap(wanted);
+  EXPECT_TRUE(hand.visible);
+  // Sent home, it takes the hand with it, and the next take shows none.
+  tap(Point{300, 440});
+  EXPECT_FALSE(hand.visible);
+  app.tick(20);
+  tap(wanted);
+  EXPECT_FALSE(hand.visible);
+}
+
+TEST_F(PizzaShop, TheLinksOpenTheirPagesAndThePressGoesOnToTheShop) {
+  waitForTheOrder();
+  const std::string wanted = bimlo().order()->name;
+  reach(wanted);
+  tap(wanted);
+  tap("button_FB");
+  tap("vennix");
+  EXPECT_THAT(app.links.opened, testing::ElementsAre(app.links.address("socialPage"), app.links.address("portal")));
+  // The first press sent the thing home.
+  app.tick(20);
+  EXPECT_TRUE(node(wanted).visible);
+  EXPECT_EQ(fact("points"), "0");
+}
