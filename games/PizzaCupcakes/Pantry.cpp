@@ -1,8 +1,10 @@
 #include "games/PizzaCupcakes/Pantry.h"
 
+#include "kitchen/motions/Handling.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Vessel.h"
+#include "stage/Picture.h"
 
 namespace pizza {
 
@@ -23,8 +25,16 @@ constexpr Point chilliSpot{114, 4};
 std::unique_ptr<Thing> caseTray() {
   auto tray = std::make_unique<Thing>("PizzaCupcakes/tray");
   for (size_t index = 0; index < caseSpots.size(); ++index) {
-    tray->hold("phit" + std::to_string(index + 1), std::make_unique<Vessel>("PizzaCupcakes/paperCase"),
-               Pose{caseSpots[index].x, caseSpots[index].y});
+    auto paperCase = std::make_unique<Vessel>("PizzaCupcakes/paperCase");
+    // The toppings, laid on in turn: each shows from its step on.
+    for (const auto& [topping, picture] :
+         {std::pair{"cheese", "PizzaCupcakes/caseCheese"}, std::pair{"pepperoni", "PizzaCupcakes/pepperoniSlice"}}) {
+      auto& layer = paperCase->add<stage::Picture>(picture);
+      layer.name = topping;
+      layer.visible = false;
+      layer.letPointerPass();
+    }
+    tray->hold("phit" + std::to_string(index + 1), std::move(paperCase), Pose{caseSpots[index].x, caseSpots[index].y});
   }
   return tray;
 }
@@ -58,6 +68,10 @@ std::unique_ptr<Thing> servingPlate() {
   bowlSpot("tSpot", tomatoSpot);
   bowlSpot("cSpot", chilliSpot);
   return plate;
+}
+
+Move layTopping(const std::string& topping) {
+  return cue([topping](const Cast& cast) { cast.target().get(topping).raise(); }) >> reveal(topping, 6);
 }
 
 Move bakeCases() {

@@ -22,6 +22,8 @@ kitchen::Move bakeCases();
 std::unique_ptr<kitchen::Thing> cupcake();
 /// A tray of six baked cupcakes, "phit1" to "phit6".
 std::unique_ptr<kitchen::Thing> cupcakeTray();
+/// The target, a case of the tray, shows its layer "cheese" or "pepperoni" over all that lies in it.
+kitchen::Move layTopping(const std::string& topping);
 inline auto pepperoniBowl() {
   return kitchen::props::smallBowl(kitchen::palette::butter, kitchen::bits(kitchen::rgb(0xc8322a)), 0.8F);
 }

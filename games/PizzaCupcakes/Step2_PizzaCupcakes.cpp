@@ -76,7 +76,8 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
         .holding("spoon", "dSpoon", overTheTray)
         .unscored()
         .hint(19 + 2 * spoonful, "Spoon cheese onto a case")
-        .then(kitchen::pour({.amount = 1, .ticks = 9, .afterwards = last ? goHome() : backToHand()}));
+        .then(kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? goHome() : backToHand()}) +
+              (pause(7) >> layTopping("cheese")));
     if (!last) {
       press(frame + 2, "cBowl")
           .holding("spoon", "dSpoon", overTheTray)
@@ -95,7 +96,8 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
         .hint(30 + slice, "Put pepperoni on a case")
-        .then(kitchen::pour({.amount = 1.0F / static_cast<float>(6 - slice), .ticks = 9}));
+        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice), .amount = 0.3F, .ticks = 9}) +
+              (pause(7) >> layTopping("pepperoni")));
   }
 
   bakeAt(270, "door", "350", 36, {.period = 1000, .from = 5, .to = -1, .shown = {.at = countSpot}});
