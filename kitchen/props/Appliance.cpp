@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kitchen/props/PanPlace.h"
+
 namespace kitchen {
 
 Appliance::Appliance(std::string_view picture, Colour body, Hinge hinge, std::string doorName)
@@ -31,6 +33,11 @@ void Appliance::setOpenness(float openness) {
   openness_ = openness;
   foreshorten(*shut_, 1 - openness / edgeOn);
   foreshorten(*open_, (openness - edgeOn) / (1 - edgeOn));
+  // A free place shows where a pan goes only while the door is open; through the shut door's glass its faint pan
+  // would read as one already baking.
+  for (Thing* guest : guests()) {
+    if (auto* place = dynamic_cast<PanPlace*>(guest)) place->ghost().visible = openness > 0;
+  }
 }
 
 void Appliance::foreshorten(Node& leaf, float extent) const {

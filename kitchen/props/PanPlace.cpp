@@ -56,6 +56,7 @@ void addPanPlaces(Appliance& oven, int count) {
               Pose{middle, room.bottom() - pan.bottom() * scale});
   }
   oven.places = count;
+  oven.setOpenness(oven.openness());
 }
 
 }  // namespace kitchen

@@ -87,6 +87,17 @@ TEST_F(PanPlaces, AFreePlaceShowsAFaintPanThatTheSetPanCovers) {
   EXPECT_FLOAT_EQ(thing("pan1").toStage()(Point{100, 0}).x - pan.x, place.ghost().toStage()(Point{100, 0}).x - ghost.x);
 }
 
+TEST_F(PanPlaces, AnOvensFreePlacesShowOnlyWhileItsDoorIsOpen) {
+  startWith([](Level& l, const Choice& pans) { l.take(1, pans, "dPan").to(Choice("oven.place1")); });
+  auto& oven = level->worktop().thing<Appliance>("oven");
+  auto& place = level->worktop().thing<PanPlace>("oven.place1");
+  EXPECT_FALSE(place.ghost().visible) << "shut";
+  oven.setOpenness(0.5F);
+  EXPECT_TRUE(place.ghost().visible);
+  oven.setOpenness(0);
+  EXPECT_FALSE(place.ghost().visible);
+}
+
 TEST_F(PanPlaces, GreasingAndDustingStayOnThePan) {
   startWith([](Level& l, const Choice& pans) {
     l.place("butter", block(), {400, 300});
