@@ -28,21 +28,4 @@ std::unique_ptr<Thing> muffinTin() {
   return tin;
 }
 
-Move bakeMuffins() {
-  return {20, [](Motion& motion, const Cast& cast) {
-            for (Thing* guest : cast.target().guests()) {
-              auto* cup = dynamic_cast<Vessel*>(guest);
-              if (!cup) continue;
-              // The batter browns as it rises, and the golden top swells out over the case.
-              motion.during(0, 1, [cup, raw = cup->food(), level = cup->level()](float t) {
-                cup->blendFood(raw, batter(bakedGold), t);
-                cup->setLevel(level + (1 - level) * t);
-                stage::Sprite& dome = cup->layer("dome");
-                dome.visible = t > 0;
-                dome.alpha = t;
-              });
-            }
-          }};
-}
-
 }  // namespace blueberry

@@ -21,7 +21,4 @@ std::unique_ptr<kitchen::Vessel> measuringJug();
 /// A tin of six paper cases, "cup1" to "cup6": the back row from the left, then the front row from the left.
 std::unique_ptr<kitchen::Thing> muffinTin();
 
-/// The batter in each cup of the target, a tin, rises into a golden top, the case's layer "dome".
-kitchen::Move bakeMuffins();
-
 }  // namespace blueberry

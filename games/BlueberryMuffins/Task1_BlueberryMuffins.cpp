@@ -224,7 +224,7 @@ void Task1_BlueberryMuffins::bakeTheMuffins() {
   wait(775, "oven")
       .hint(45, "Wait while they bake")
       .lasting(clockWait)
-      .then(onto("tin", bakeMuffins()) + onto("timer", runDown()));
+      .then(onto("tin", bakeInCases(bakedGold)) + onto("timer", runDown()));
   label(780, "off");
   // Its own switch, which the panel shows beside the other.
   press(780, "ovenButton.offBtn").hint(46, "Switch the oven off").then(switchOff());

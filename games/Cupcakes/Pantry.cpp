@@ -69,19 +69,6 @@ Move scrapeIntoBag() {
   return Move{24, scrape} >> goHome();
 }
 
-Move bakeCups() {
-  return {20, [](Motion& motion, const Cast& cast) {
-            for (Thing* guest : cast.target().guests()) {
-              auto* cup = dynamic_cast<Vessel*>(guest);
-              if (!cup) continue;
-              motion.during(0, 1, [cup, raw = cup->food(), level = cup->level()](float t) {
-                cup->blendFood(raw, batter(bakedCrumb), t);
-                cup->setLevel(blend(level, 1.0F, t));
-              });
-            }
-          }};
-}
-
 Move decorate(const std::string& layer, bool itemStays) {
   // Frosting has its outline in a layer of its own, above the tint.
   const Move shows = layer == "frosting" ? reveal(layer, 10) + reveal("frostingLine", 10) : reveal(layer, 10);

@@ -31,8 +31,6 @@ std::unique_ptr<kitchen::Thing> sprinkleJar(std::string_view picture);
 
 /// The item, a spatula loaded with frosting, scrapes it into the target, a piping bag, and goes home.
 kitchen::Move scrapeIntoBag();
-/// The cups of the target, a tin, rise and brown.
-kitchen::Move bakeCups();
 /// The item goes to the target, a cupcake, and a layer of the cupcake shows: frosting, sprinkles or a topping.
 kitchen::Move decorate(const std::string& layer, bool itemStays);
 

@@ -99,7 +99,7 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
                  .inTicks = true,
                  .showsFromFirstLowering = true,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
-      .then(onto("tin", bakeCups()) + panelFollowsOven("ovenButton"));
+      .then(onto("tin", bakeInCases(bakedCrumb)) + panelFollowsOven("ovenButton"));
   label(263, "off");
   press(263, "ovenButton.offBtn").hint(19, "Switch the oven off").then(switchOff());
   label(264, "");

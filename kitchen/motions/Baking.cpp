@@ -53,6 +53,25 @@ Move bake() {
           }};
 }
 
+Move bakeInCases(Colour baked) {
+  return {20, [baked](Motion& motion, const Cast& cast) {
+            for (Thing* guest : cast.target().guests()) {
+              auto* paperCase = dynamic_cast<Vessel*>(guest);
+              if (!paperCase) continue;
+              stage::Node* dome = paperCase->find("dome");
+              motion.during(0, 1,
+                            [paperCase, dome, baked, raw = paperCase->food(), level = paperCase->level()](float t) {
+                              paperCase->blendFood(raw, batter(baked), t);
+                              paperCase->setLevel(level + (1 - level) * t);
+                              if (dome) {
+                                dome->visible = t > 0;
+                                dome->alpha = t;
+                              }
+                            });
+            }
+          }};
+}
+
 Move melt(Food melted) {
   return {20, [melted](Motion& motion, const Cast& cast) {
             auto& bowl = firstIn<Vessel>(cast.target());

@@ -8,6 +8,9 @@ namespace kitchen {
 
 /// Every cake pan in the target, an oven, rises and browns.
 Move bake();
+/// The batter in every case that the target, a tin or tray, holds rises to the brim and browns to this. A case with a
+/// layer "dome" shows it swelling out over the brim.
+Move bakeInCases(Colour baked);
 /// What is in the bowl in the target, a microwave, melts into this.
 Move melt(Food melted);
 /// Steam rises from the target.
