@@ -1,6 +1,5 @@
 #include "games/ChocolatePeanutButterCake/Step4_ChocolatePeanutButterCake.h"
 
-#include "games/ChocolatePeanutButterCake/Glazing.h"
 #include "games/ChocolatePeanutButterCake/Props.h"
 #include "games/ChocolatePeanutButterCake/Rules.h"
 #include "games/ChocolatePeanutButterCake/Sounds.h"
@@ -9,6 +8,7 @@
 #include "kitchen/motions/Assembling.h"
 #include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Frosting.h"
+#include "kitchen/motions/Glazing.h"
 #include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Appliance.h"

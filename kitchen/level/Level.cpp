@@ -160,8 +160,10 @@ void Level::showTooltip(const stage::PointerEvent& event) {
 }
 
 void Level::startGame() {
+  if (rules_.clockStopsAtEnd && !clockStopped_) clock_.tick();
+  if (endGame && rules_.clockStopsAtEnd) clockStopped_ = true;
   if (endGame && endDelayOver()) return finishLevel();
-  clock_.tick();
+  if (!rules_.clockStopsAtEnd) clock_.tick();
   if (rules_.opensAfter > 0 && currentFrame() == 1) restOnFirstFrame();
   motions().tick();
   followWorktop();

@@ -192,6 +192,8 @@ class Level : public stage::Clip, public stage::Reporter {
   int gameScore = 0;
   bool endGame = false;
   int endCounter = 0;
+  /// Set from the first tick after the end frame, where the clock stands still then.
+  bool clockStopped_ = false;
   bool endTimerStarted_ = false;
   bool endTimerRan_ = false;
   int ticksOnFirstFrame_ = 0;

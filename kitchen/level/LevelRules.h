@@ -38,6 +38,9 @@ struct LevelRules {
   int opensAfter = 0;
   /// Ticks from the end frame until the result is stored. The clock runs on meanwhile.
   int endDelay = 0;
+  /// Whether the clock stands still through the end delay. It counts before the end is tested, so it may still take
+  /// one step on the first tick after the end frame.
+  bool clockStopsAtEnd = false;
   /// The same in milliseconds, counted from the tick after the end frame; the result is stored on the tick after.
   int endDelayMilliseconds = 0;
 
@@ -56,6 +59,8 @@ struct LevelRules {
   /// Carried tap by tap, a drop on a lone target counts when the carried copy's box overlaps the target's hit area,
   /// wherever the pointer lies; a drop on one of several still goes by the pointer.
   bool tapDropsOnOverlap = false;
+  /// Such a drop also needs the pointer inside the carried copy's box.
+  bool tapDropNeedsPointerOnCopy = false;
   bool rollOutReleases = false;
   bool soundToggle = false;
   /// Where the game's toggle ignores presses while a thing is carried: whether a tool that a step put into the hand

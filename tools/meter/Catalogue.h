@@ -34,6 +34,7 @@ inline constexpr std::array catalogue{
     Listed{"candy", true, true},
     Listed{"redvelvet", true, true},
     Listed{"blueberry", true, true},
+    Listed{"lemon", true, true},
     Listed{"pizza", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},

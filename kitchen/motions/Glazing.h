@@ -2,9 +2,9 @@
 
 #include "kitchen/worktop/Motion.h"
 
-namespace peanut {
+namespace kitchen {
 
 /// The item, a jug, is tipped over the target, a Cake, and its glaze runs over the top. The jug then goes home.
-kitchen::Move pourGlaze(stage::Colour glaze);
+Move pourGlaze(stage::Colour glaze);
 
-}  // namespace peanut
+}  // namespace kitchen

@@ -1,11 +1,9 @@
-#include "games/ChocolatePeanutButterCake/Glazing.h"
+#include "kitchen/motions/Glazing.h"
 
 #include "kitchen/motions/Handling.h"
 #include "kitchen/props/Cake.h"
 
-namespace peanut {
-
-using namespace kitchen;
+namespace kitchen {
 
 Move pourGlaze(stage::Colour glaze) {
   const Move tip{24, [glaze](Motion& motion, const Cast& cast) {
@@ -26,4 +24,4 @@ Move pourGlaze(stage::Colour glaze) {
   return tip >> goHome();
 }
 
-}  // namespace peanut
+}  // namespace kitchen

@@ -1,0 +1,30 @@
+#include "games/LemonCake/Pantry.h"
+
+namespace lemon {
+
+using namespace kitchen;
+
+std::unique_ptr<Vessel> lemonZest() {
+  auto bowl = props::smallBowl(palette::mint, bits(rgb(0xf6c91a)), 0.55F);
+  for (int curl = 0; curl < 5; ++curl) bowl->addTopping("LemonCake/zest");
+  return bowl;
+}
+
+std::unique_ptr<Ingredient> lemonJuice() { return props::creamJug(liquid(juiceYellow), palette::butter); }
+
+std::unique_ptr<Vessel> crackedEggs() {
+  auto bowl = props::smallBowl(palette::lilac, liquid(rgb(0xfff0c0)), 0.6F);
+  for (int egg = 0; egg < 2; ++egg) bowl->addTopping("food/egg");
+  return bowl;
+}
+
+std::unique_ptr<Vessel> lemonCurd() { return props::smallBowl(palette::sky, whipped(curdYellow), 0.75F); }
+
+std::unique_ptr<Thing> lemonSlices() {
+  auto board = std::make_unique<Thing>("LemonCake/board");
+  board->hold("lemon1", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{-30, -14});
+  board->hold("lemon2", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{30, -14});
+  return board;
+}
+
+}  // namespace lemon
