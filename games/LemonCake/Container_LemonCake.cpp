@@ -49,20 +49,21 @@ LevelRules runRules() {
           .pointsPerAction = 0,
           .fixedPoints = 6000,
           // Only a take, or a press that ends a tool's stroke, hides it.
-          .tooltips = {.hidesOnPress = false},
+          .tooltips = {.hidesOnPress = false, .hidesWhenAPressActs = true},
           .carrying = Carrying::tapTap,
-          .tapDropsOnOverlap = true,
-          .tapDropNeedsPointerOnCopy = true};
+          // The copy is carried at the pointer, so a drop has the pointer inside the copy's box too.
+          .tapDropsOnOverlap = true};
 }
 
 /// The baking clock: it ticks from its first frame, rings on its 156th and hands back on its 179th.
 TimerSoundFrames bakingClock() {
   return {.tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {1}, .ringsOn = 156, .lastFrame = 179};
 }
-/// The run stands still from the clock's first frame until its last.
-constexpr int clockWait = 178;
-/// Ticks that the cake cools on the rack.
-constexpr int coolingWait = 90;
+// A wait holds its stop for one tick beyond what it lasts.
+/// The run stands still from the clock's first frame until its last: 178 ticks.
+constexpr int clockWait = 177;
+/// The cake cools on the rack for 90 ticks, and then the run plays on.
+constexpr int coolingWait = 89;
 
 /// The pan's sides are let go of the cake, which stands free on the pan's base.
 Move openTheSides() {
@@ -231,13 +232,13 @@ void Container_LemonCake::bakeTheCake() {
   // Each of the panel's two switches acts only at its own stop, so the bake cannot be cut short.
   press(799, "ovenButton.onBtn")
       .hint(26, "Switch the oven on")
-      .tooltip("fr_on", "On", {panelSpot.x, 350})
+      .tooltip("fr_on", "On", {panelSpot.x - 50, 364})
       .then(switchOn());
   script(805, [this] { add<TimerSound>("bakingClock", snd(), bakingClock()); });
   wait(805, "oven").hint(27, "Wait while it bakes").lasting(clockWait).then(bake() + onto("timer", runDown()));
   press(842, "ovenButton.offBtn")
       .hint(28, "Switch the oven off")
-      .tooltip("fr_off", "Off", {panelSpot.x, 350})
+      .tooltip("fr_off", "Off", {panelSpot.x + 50, 364})
       .then(switchOff());
 
   scene(843, 4);
@@ -287,7 +288,7 @@ void Container_LemonCake::glazeTheCake() {
   keep("glazeBowl", Pose{690, 300, 1.1});
   place("stand", props::cakeStand(palette::sky), standSpot.moved({60, 0}));
 
-  press(1042, "cakePan").hint(35, "Tap the pan to open its sides").then(openTheSides());
+  press(1042, "cakePan").hint(35, "Tap the pan to open its sides").then(openTheSides() + nudge());
   take(1053, "cakePan", "Dcake")
       .to("stand")
       .hint(36, "Put the cake on the plate")
@@ -304,19 +305,19 @@ void Container_LemonCake::decorate() {
   scene(1100, 12);
   keep("stand", standSpot);
   place("curd", lemonCurd(), {170, 300});
-  place("knife", props::frostingSpatula(palette::butter), {690, 330, 0.9, -15});
+  place("knife", props::frostingSpatula(palette::butter), {620, 300, 0.9, -15});
   auto bag = props::pipingBag();
   bag->fill(whipped(palette::cream), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  call(1100, "pipingBag", place("glass", props::bagGlass(), {650, 452}).hold("pipingBag", std::move(bag)));
-  place("lemons", lemonSlices(), {170, 440});
+  call(1100, "pipingBag", place("glass", props::bagGlass(), {690, 452}).hold("pipingBag", std::move(bag)));
+  place("lemons", lemonSlices(), {190, 446, 1.2});
 
   // The knife is taken and loaded, then carried to the cake: two presses and no drop.
   take(1137, "knife", "Dknife")
       .turned(15)
       .hint(38, "Take the knife")
-      .tooltip("curd", "Knife for the lemon curd", {690, 250});
+      .tooltip("curd", "Knife for the lemon curd", {620, 236});
   press(1138, "curd").hint(38, "Scoop up some lemon curd").then(scoopFrosting());
   press(1147, "stand")
       .holding("knife", "Dknife", {600.95F, Tool::usualStart.y})
@@ -327,18 +328,18 @@ void Container_LemonCake::decorate() {
   take(1173, "pipingBag", "Dcream")
       .to("stand")
       .hint(40, "Pipe the frosting round the top")
-      .tooltip("frosting1", "Frosting", {650, 250})
+      .tooltip("frosting1", "Frosting", {690, 250})
       .then(pipeSwirls(12));
   const std::vector<CakePoint> slices = ringOnTop(2, 0.3F, 90);
   take(1329, "lemons.lemon1", "Dlemon1")
       .to("stand")
       .hint(41, "Lay a lemon slice on top")
-      .tooltip("slice", "Lemon slice", {170, 380})
+      .tooltip("slice", "Lemon slice", {190, 380})
       .then(layOn("LemonCake/lemonSlice", {slices.at(0)}) >> leave());
   take(1331, "lemons.lemon2", "Dlemon2")
       .to("stand")
       .hint(42, "And the other slice")
-      .tooltip("slice", "Lemon slice", {170, 380})
+      .tooltip("slice", "Lemon slice", {190, 380})
       .then(layOn("LemonCake/lemonSlice", {slices.at(1)}) >> leave());
   // The label of the first slice holds through its drop.
   label(1330, "slice");

@@ -5,7 +5,7 @@ namespace lemon {
 using namespace kitchen;
 
 std::unique_ptr<Vessel> lemonZest() {
-  auto bowl = props::smallBowl(palette::mint, bits(rgb(0xf6c91a)), 0.55F);
+  auto bowl = props::smallBowl(palette::mint, bits(rgb(0xfbe59a)), 0.5F);
   for (int curl = 0; curl < 5; ++curl) bowl->addTopping("LemonCake/zest");
   return bowl;
 }
@@ -22,8 +22,8 @@ std::unique_ptr<Vessel> lemonCurd() { return props::smallBowl(palette::sky, whip
 
 std::unique_ptr<Thing> lemonSlices() {
   auto board = std::make_unique<Thing>("LemonCake/board");
-  board->hold("lemon1", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{-30, -14});
-  board->hold("lemon2", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{30, -14});
+  board->hold("lemon1", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{-38, -16, 0.8});
+  board->hold("lemon2", std::make_unique<Thing>("LemonCake/lemonSlice"), Pose{20, -16, 0.8});
   return board;
 }
 

@@ -64,9 +64,7 @@ bool Drop::tapByTap() const { return byTaps_ || level_.rules().carrying == Carry
 void Drop::onPress(const stage::PointerEvent& event) {
   if (!tapByTap()) return;
   if (level_.rules().tapDropsOnOverlap && !choice_.several()) {
-    const Rect copy = level_.hand().copyBox();
-    const bool pointerOnCopy = !level_.rules().tapDropNeedsPointerOnCopy || copy.contains(event.position);
-    if (isOpen(0) && copy.overlaps(areaOf(0)) && pointerOnCopy) complete(0, event.position);
+    if (isOpen(0) && level_.hand().copyBox().overlaps(areaOf(0))) complete(0, event.position);
     return;
   }
   if (const auto target = openTargetAt(event.position)) complete(*target, event.position);

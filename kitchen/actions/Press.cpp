@@ -31,7 +31,7 @@ void Press::onPress(const stage::PointerEvent& event) {
   const auto target = openTargetAt(event.position);
   carrying_ = tool_ && !target;
   if (!target) return;
-  if (tool_) level_.tooltips().hide();
+  if (tool_ || level_.rules().tooltips.hidesWhenAPressActs) level_.tooltips().hide();
   complete(*target);
 }
 

@@ -145,8 +145,11 @@ void HintCard::drawCarried(const HintPicture& picture) {
   if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
   if (picture.sign.empty() || target.localBox().empty()) return;
   // A tool already in the hand is used with a tap: the hand shows where, on the middle of what it acts on.
+  // A thing whose face fills it names where, so that the hand keeps off its label.
   const Node& place = picture.part ? *picture.part : *picture.target;
-  const Point touched = place.toStage()(place.drawnBox().centre());
+  const auto* thing = dynamic_cast<const Thing*>(&place);
+  const Point middle = place.drawnBox().centre();
+  const Point touched = place.toStage()(thing ? thing->pointOr("tap", middle) : middle);
   addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
 }
 
@@ -231,7 +234,7 @@ bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::stri
   ring.scaleY = (high + clearance) / ringSize;
   if (sign.empty()) return true;
   // The fingertip rests low on its right, so that its letters stay in sight.
-  const Point corner = large.toParent()(large.localBox().at(0.78F, 0.72F));
+  const Point corner = large.toParent()(large.localBox().at(0.9F, 0.72F));
   picture_.add<stage::Picture>(sign, corner).rotation = -30;
   return true;
 }

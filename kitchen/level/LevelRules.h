@@ -14,6 +14,8 @@ struct TooltipRules {
   bool hidesOffTheArea = true;
   /// Whether every release and roll-out hides it, whatever it ends.
   bool hidesOnRelease = false;
+  /// Whether a press row that is done hides it, as a take does.
+  bool hidesWhenAPressActs = false;
 };
 
 /// How a taken thing is put where it goes.
@@ -59,8 +61,6 @@ struct LevelRules {
   /// Carried tap by tap, a drop on a lone target counts when the carried copy's box overlaps the target's hit area,
   /// wherever the pointer lies; a drop on one of several still goes by the pointer.
   bool tapDropsOnOverlap = false;
-  /// Such a drop also needs the pointer inside the carried copy's box.
-  bool tapDropNeedsPointerOnCopy = false;
   bool rollOutReleases = false;
   bool soundToggle = false;
   /// Where the game's toggle ignores presses while a thing is carried: whether a tool that a step put into the hand

@@ -27,6 +27,8 @@ struct GameFigures {
   std::vector<LevelFigures> levels;
   /// Whether a level's result is stored on its end frame, with no delay, after that tick's clock has counted.
   bool storedOnTheEndFrame = false;
+  /// The last ticks before a result is stored in which the clock no longer counts, the storing tick among them.
+  int ticksUncountedAtTheEnd = 1;
 };
 
 /// A new game adds its row here.
@@ -35,6 +37,8 @@ const std::vector<GameFigures> games{
     {"BananaCake", 25, 10, 1, {{1, 120, 1500}, {2, 90, 1500}, {3, 50, 1500}, {4, 55, 1500}}},
     {"StrawberryCake", 25, 50, 1, {{1, 200, 5500}}},
     {"BlueberryMuffins", 25, 1, 1, {{1, 210, 6000}}},
+    // Its clock stands through the end delay, from the second of its 61 ticks.
+    {"LemonCake", 25, 50, 1, {{1, 165, 6000}}, false, 60},
     {"Cupcakes", 31, 10, 1, {{1, 85, 1500}, {2, 85, 1500}, {3, 85, 1500}, {4, 70, 1500}}},
     {"Brownies", 31, 10, 1, {{1, 160, 1500}, {2, 70, 1500}, {3, 80, 1500}, {4, 100, 1500}}},
     {"RedVelvetCupcake", 31, 10, 1, {{1, 130, 1500}, {2, 100, 1500}, {3, 75, 1500}, {4, 100, 1500}}},
@@ -146,7 +150,7 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
     const LevelFigures& expected = game.levels[i];
     SCOPED_TRACE("level " + std::to_string(expected.level));
     // The result is stored before the clock counts that tick, unless it is stored on the end frame itself.
-    const int counted = game.storedOnTheEndFrame ? played.ticks : played.ticks - 1;
+    const int counted = game.storedOnTheEndFrame ? played.ticks : played.ticks - game.ticksUncountedAtTheEnd;
     const int left = expected.seconds - counted / expected.ticksToASecond.value_or(game.ticksToASecond);
     const int bonusFactor = expected.bonusFactor.value_or(game.bonusFactor);
     EXPECT_EQ(played.level, expected.level);
