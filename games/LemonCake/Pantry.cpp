@@ -5,8 +5,8 @@ namespace lemon {
 using namespace kitchen;
 
 std::unique_ptr<Vessel> lemonZest() {
-  auto bowl = props::smallBowl(palette::mint, bits(rgb(0xfbe59a)), 0.5F);
-  for (int curl = 0; curl < 5; ++curl) bowl->addTopping("LemonCake/zest");
+  auto bowl = props::smallBowl(palette::mint, powder(rgb(0xfff0a0)), 0.5F);
+  for (int curl = 0; curl < 6; ++curl) bowl->addTopping("LemonCake/zest");
   return bowl;
 }
 
