@@ -288,7 +288,7 @@ void Container_LemonCake::glazeTheCake() {
   keep("glazeBowl", Pose{690, 300, 1.1});
   place("stand", props::cakeStand(palette::sky), standSpot.moved({60, 0}));
 
-  press(1042, "cakePan").hint(35, "Tap the pan to open its sides").then(openTheSides() + nudge());
+  press(1042, "cakePan").hint(35, "Tap the pan to free the cake").then(openTheSides() + nudge());
   take(1053, "cakePan", "Dcake")
       .to("stand")
       .hint(36, "Put the cake on the plate")

@@ -124,9 +124,10 @@ TEST_F(LemonRun, TheKnifeIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
 
 TEST_F(LemonRun, EachLabelEndsAfterItsTakeAndTheCakeAndTheSlicesHoldTheirs) {
   const std::vector<std::pair<int, std::string>> readings{
-      {32, "flour"},  {75, "bakng"},  {158, "zest"},  {226, ""}, {718, "batter"}, {751, ""},     {792, ""},
-      {799, "fr_on"}, {805, ""},      {842, "fr_off"}, {848, "cake"}, {849, "cake"}, {851, "wait1"}, {910, "lemon1"},
-      {944, ""},      {1329, "slice"}, {1330, "slice"}, {1331, "slice"}, {1332, ""}};
+      {32, "flour"},   {75, "bakng"},   {158, "zest"},   {226, ""},       {718, "batter"},
+      {751, ""},       {792, ""},       {799, "fr_on"},  {805, ""},       {842, "fr_off"},
+      {848, "cake"},   {849, "cake"},   {851, "wait1"},  {910, "lemon1"}, {944, ""},
+      {1329, "slice"}, {1330, "slice"}, {1331, "slice"}, {1332, ""}};
   playTo(2);
   for (const auto& [stop, label] : readings) EXPECT_EQ(level().labelAt(stop), label) << "on frame " << stop;
 }
