@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "stage/Text.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
@@ -33,6 +35,20 @@ class LemonRun : public InLevel {
     EXPECT_EQ(app.stage().pointer().carried(), nullptr);
   }
 };
+
+TEST_F(LemonRun, ItsFortyTwoHintsComeInOrder) {
+  std::vector<int> shown;
+  while (player::findFirst<kitchen::Level>(app.root()) || shown.empty()) {
+    player.step();
+    const std::string hint = fact("hint");
+    if (!hint.empty() && hint != "0" && (shown.empty() || shown.back() != std::stoi(hint))) {
+      shown.push_back(std::stoi(hint));
+    }
+  }
+  std::vector<int> expected(42);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(shown, expected);
+}
 
 TEST_F(LemonRun, NothingIsArmedBeforeTheFirstStop) {
   playTo(2);
@@ -199,6 +215,12 @@ TEST_F(LemonRun, TheClockStepsOnceAfterTheEndAndThenStandsThroughTheDelay) {
 
 TEST_F(LemonRun, LeavingWhileTheSpoonIsHiddenShowsThePointerAgain) {
   playTo(80);
+  ASSERT_EQ(fact("pointer"), "hidden");
+  leave();
+}
+
+TEST_F(LemonRun, LeavingWhileTheKnifeScoopsShowsThePointerAgain) {
+  playTo(1140);
   ASSERT_EQ(fact("pointer"), "hidden");
   leave();
 }

@@ -306,7 +306,8 @@ TEST_F(Actions, TooltipsFollowTheLevelsPolicy) {
   };
   for (const Case& expected : {Case{{}, "", "", ""}, Case{{.hidesOnPress = false}, "Bowl", "Bowl", ""},
                                Case{{.hidesOnPress = false, .hidesUnderOtherLabels = true}, "Bowl", "", ""},
-                               Case{{.hidesOnPress = false, .hidesOffTheArea = false}, "Bowl", "Bowl", "Bowl"}}) {
+                               Case{{.hidesOnPress = false, .hidesOffTheArea = false}, "Bowl", "Bowl", "Bowl"},
+                               Case{{.hidesOnPress = false, .hidesWhenAPressActs = true}, "", "", ""}}) {
     rules.tooltips = expected.policy;
     start([](Level& l) {
       l.press(1, "bowl").tooltip("fr_bowl", "Bowl", bowl);
