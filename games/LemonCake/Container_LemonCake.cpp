@@ -36,7 +36,7 @@ constexpr Pose bowlSpot{400, 446};
 constexpr Pose ovenSpot{612, 306};
 constexpr Pose panelSpot{230, 446};
 constexpr Pose timerSpot{430, 300, 0.8};
-constexpr Pose standSpot{420, 440};
+constexpr Pose standSpot{400, 440};
 
 LevelRules runRules() {
   return {.room = "LemonCake/room",
@@ -305,19 +305,19 @@ void Container_LemonCake::decorate() {
   scene(1100, 12);
   keep("stand", standSpot);
   place("curd", lemonCurd(), {170, 300});
-  place("knife", props::frostingSpatula(palette::butter), {620, 300, 0.9, -15});
+  place("knife", props::frostingSpatula(palette::butter), {606, 300, 0.85, -15});
   auto bag = props::pipingBag();
   bag->fill(whipped(palette::cream), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  call(1100, "pipingBag", place("glass", props::bagGlass(), {690, 452}).hold("pipingBag", std::move(bag)));
-  place("lemons", lemonSlices(), {190, 446, 1.2});
+  call(1100, "pipingBag", place("glass", props::bagGlass(), {720, 452}).hold("pipingBag", std::move(bag)));
+  place("lemons", lemonSlices(), {170, 446, 1.15});
 
   // The knife is taken and loaded, then carried to the cake: two presses and no drop.
   take(1137, "knife", "Dknife")
       .turned(15)
       .hint(38, "Take the knife")
-      .tooltip("curd", "Knife for the lemon curd", {620, 236});
+      .tooltip("curd", "Knife for the lemon curd", {606, 240});
   press(1138, "curd").hint(38, "Scoop up some lemon curd").then(scoopFrosting());
   press(1147, "stand")
       .holding("knife", "Dknife", {600.95F, Tool::usualStart.y})
@@ -328,18 +328,18 @@ void Container_LemonCake::decorate() {
   take(1173, "pipingBag", "Dcream")
       .to("stand")
       .hint(40, "Pipe the frosting round the top")
-      .tooltip("frosting1", "Frosting", {690, 250})
+      .tooltip("frosting1", "Frosting", {720, 250})
       .then(pipeSwirls(12));
   const std::vector<CakePoint> slices = ringOnTop(2, 0.3F, 90);
   take(1329, "lemons.lemon1", "Dlemon1")
       .to("stand")
       .hint(41, "Lay a lemon slice on top")
-      .tooltip("slice", "Lemon slice", {190, 380})
+      .tooltip("slice", "Lemon slice", {170, 384})
       .then(layOn("LemonCake/lemonSlice", {slices.at(0)}) >> leave());
   take(1331, "lemons.lemon2", "Dlemon2")
       .to("stand")
       .hint(42, "And the other slice")
-      .tooltip("slice", "Lemon slice", {190, 380})
+      .tooltip("slice", "Lemon slice", {170, 384})
       .then(layOn("LemonCake/lemonSlice", {slices.at(1)}) >> leave());
   // The label of the first slice holds through its drop.
   label(1330, "slice");
