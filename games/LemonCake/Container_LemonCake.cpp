@@ -2,6 +2,7 @@
 
 #include "games/LemonCake/Pantry.h"
 #include "games/LemonCake/Sounds.h"
+#include "kitchen/effects/Spray.h"
 #include "kitchen/effects/TimerSound.h"
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
@@ -65,11 +66,12 @@ constexpr int clockWait = 177;
 /// The cake cools on the rack for 90 ticks, and then the run plays on.
 constexpr int coolingWait = 89;
 
-/// The pan's sides are let go of the cake, which stands free on the pan's base.
+/// The pan's sides are let go of the cake, which stands free in it, ready to come out.
 Move openTheSides() {
   return {14, [](Motion& motion, const Cast& cast) {
             auto& pan = cast.target<CakePan>();
             motion.during(0, 1, [&pan](float t) { pan.setLoosened(t); });
+            sparkle(motion, 0.3F, 1, cast.worktop, pan.toStage()(pan.drawnBox()));
           }};
 }
 
