@@ -15,6 +15,7 @@
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/motions/Rings.h"
 #include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Cake.h"
 #include "kitchen/props/CakePan.h"
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/Decorating.h"
@@ -72,6 +73,24 @@ Move openTheSides() {
             auto& pan = cast.target<CakePan>();
             motion.during(0, 1, [&pan](float t) { pan.setLoosened(t); });
             sparkle(motion, 0.3F, 1, cast.worktop, pan.toStage()(pan.drawnBox()));
+          }};
+}
+
+/// Runs of glaze creep down the front of the target, a Cake, from its top edge, each to a length of its own.
+Move glazeRunsDown() {
+  return {24, [](Motion& motion, const Cast& cast) {
+            auto& cake = cast.target<Cake>();
+            const float top = cake.section().height();
+            constexpr int runs = 10;
+            constexpr std::array<float, 3> lengths{1, 0.6F, 0.8F};
+            for (int index = 0; index < runs; ++index) {
+              const float angle = 24 + 132 * static_cast<float>(index) / (runs - 1);
+              Node& run = cake.addTrimming(std::make_unique<stage::Picture>("LemonCake/glazeDrip"), {angle, 1, top});
+              const float length = lengths.at(static_cast<size_t>(index) % lengths.size());
+              run.scaleY = 0;
+              const float from = 0.45F + 0.025F * static_cast<float>(index);
+              motion.during(from, std::min(1.0F, from + 0.3F), [&run, length](float t) { run.scaleY = length * t; });
+            }
           }};
 }
 
@@ -300,7 +319,7 @@ void Container_LemonCake::glazeTheCake() {
       .to("stand")
       .hint(37, "Pour the glaze over the cake")
       .tooltip("frosting", "Glaze", {690, 226})
-      .then(pourGlaze(glazeWhite));
+      .then(pourGlaze(glazeWhite) + glazeRunsDown());
 }
 
 void Container_LemonCake::decorate() {
