@@ -253,13 +253,13 @@ void Container_LemonCake::bakeTheCake() {
   // Each of the panel's two switches acts only at its own stop, so the bake cannot be cut short.
   press(799, "ovenButton.onBtn")
       .hint(26, "Switch the oven on")
-      .tooltip("fr_on", "On", {panelSpot.x - 50, 364})
+      .tooltip("fr_on", "On", {panelSpot.x - 50, 383})
       .then(switchOn());
   script(805, [this] { add<TimerSound>("bakingClock", snd(), bakingClock()); });
   wait(805, "oven").hint(27, "Wait while it bakes").lasting(clockWait).then(bake() + onto("timer", runDown()));
   press(842, "ovenButton.offBtn")
       .hint(28, "Switch the oven off")
-      .tooltip("fr_off", "Off", {panelSpot.x + 50, 364})
+      .tooltip("fr_off", "Off", {panelSpot.x + 60, 383})
       .then(switchOff());
 
   scene(843, 4);
