@@ -9,7 +9,9 @@ namespace pizza {
 
 inline constexpr kitchen::Colour batterGold = kitchen::rgb(0xf3cf7e);
 inline constexpr kitchen::Colour bakedCrumb = kitchen::rgb(0xe0a050);
-inline constexpr kitchen::Food pizzaBatter = kitchen::batter(batterGold);
+/// With the chopped pepperoni and the grated cheese of the first level stirred in.
+inline constexpr kitchen::Food pizzaBatter =
+    kitchen::withPieces(kitchen::batter(batterGold), kitchen::rgb(0xc8322a), kitchen::rgb(0xffe04a));
 
 /// A tray of six paper cases, "phit1" to "phit6": the back row from the left, then the front row from the left.
 std::unique_ptr<kitchen::Thing> caseTray();
