@@ -38,7 +38,10 @@ GameRules gameRules() {
                  {build<Step3_PizzaCupcakes>, "To serve", "dishes/PizzaCupcakes"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
-      .instructions = {.lessons = {shopLesson, tapLesson, dragLesson}},
+      // The shop is played by taps, the three cooking levels by dragging.
+      .instructions = {.lessons = {{"PizzaCupcakes/lessonCook", "Tap what he asks for,\nthen tap the cook"},
+                                   dragLesson,
+                                   hintLesson}},
       .report = {.grades = {.first = 1001, .second = 300}, .starSteps = {1701, 1400, 1250, 1150}},
   };
 }
