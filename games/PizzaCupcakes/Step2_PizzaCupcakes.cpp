@@ -26,6 +26,9 @@ constexpr Point countSpot{626, 150};
 /// Cooling, topped and ready for the second bake.
 constexpr Pose onTheRack{250, 420};
 
+/// What a round has done with is taken away to the side, so that the next scene slides nothing across the tray.
+Move clearAway(const std::string& thing) { return pause(10) >> of(thing, leave()); }
+
 /// The six cases of the tray, filled in any order.
 Choice cases() {
   std::vector<Target> all;
@@ -57,7 +60,7 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
                              .upTo = 0.8F,
                              .amount = 0.6F,
                              .ticks = 9,
-                             .afterwards = last ? goHome() : backToThePointer()}));
+                             .afterwards = last ? leave() : backToThePointer()}));
   }
   hidePointer({10, 131});
 
@@ -75,14 +78,16 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   for (int spoonful = 0; spoonful < 6; ++spoonful) {
     const bool last = spoonful == 5;
     const int frame = 216 + 4 * spoonful;
-    // The last spoon is taken away at once, so that it is never seen going home over the tray.
+    // The last spoon and the cheese bowl are taken away at once, so that neither is seen going over the tray.
+    Move spooning = kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? leave() : backToThePointer()}) +
+                    (pause(7) >> layTopping("cheese"));
+    if (last) spooning = spooning + clearAway("cBowl");
     press(frame, cheese)
         .holding("spoon", "dSpoon")
         .heldAtThePointer()
         .unscored()
         .hint(19 + 2 * spoonful, "Spoon cheese onto a case")
-        .then(kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? leave() : backToThePointer()}) +
-              (pause(7) >> layTopping("cheese")));
+        .then(std::move(spooning));
     if (!last) {
       press(frame + 2, "cBowl")
           .holding("spoon", "dSpoon")
@@ -103,7 +108,10 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
         .hint(30 + slice, "Put pepperoni on a case")
-        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice), .amount = 0.3F, .ticks = 9}) +
+        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice),
+                             .amount = 0.3F,
+                             .ticks = 9,
+                             .afterwards = slice == 5 ? leave() : goHome()}) +
               (pause(7) >> layTopping("pepperoni")));
   }
 
