@@ -22,15 +22,6 @@ constexpr Pose standSpot{400, 436};
 constexpr Pose spatulaSpot{218, 352, 1, -28};
 constexpr Pose bowlSpot{132, 446, 0.8};
 
-/// What the bowl held is on the cake now: it goes home empty, and so shows that it is done although it keeps its glow.
-Move emptied() {
-  return cue([](const Cast& cast) {
-    auto& bowl = cast.item<Vessel>();
-    bowl.mixIn(1);
-    bowl.fill(bowl.food(), 0);
-  });
-}
-
 }  // namespace
 
 Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)) {

@@ -100,11 +100,11 @@ void Step4_ChocolatePeanutButterCake::decorate() {
   take(182, "b3", "dB3")
       .to("stand")
       .hint(11, "Scatter the candy gems")
-      .then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()) >> goHome());
+      .then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()) >> emptied() >> goHome());
   take(184, "b4", "dB4")
       .to("stand")
       .hint(12, "Set the peanut butter cups round the top")
-      .then(layOn("ChocolatePeanutButterCake/peanutCup", ringOnTop(8, 0.78F)) >> goHome());
+      .then(layOn("ChocolatePeanutButterCake/peanutCup", ringOnTop(8, 0.78F)) >> emptied() >> goHome());
 }
 
 }  // namespace peanut

@@ -101,4 +101,12 @@ Move layOn(const std::string& picture, const std::vector<CakePoint>& places) {
   return Move{12 + 4 * static_cast<int>(places.size()), plan};
 }
 
+Move emptied() {
+  return cue([](const Cast& cast) {
+    auto& bowl = cast.item<Vessel>();
+    bowl.mixIn(1);
+    bowl.fill(bowl.food(), 0);
+  });
+}
+
 }  // namespace kitchen

@@ -16,6 +16,8 @@ Move stackOnFilling();
 /// Pieces of food, each a picture, come one after another out of the item, a bowl, and settle on the cake. The height
 /// of each place is counted from the top of the cake as it stands.
 Move layOn(const std::string& picture, const std::vector<CakePoint>& places);
+/// What the item, a bowl, held is out of it now, so that it shows it is done when it goes home.
+Move emptied();
 /// `count` places in a ring round the middle of the top, the first at the back.
 std::vector<CakePoint> ringOnTop(int count, float reach, float turnedBy = 0);
 
