@@ -42,7 +42,10 @@ GameRules gameRules() {
       .instructions = {.lessons = {{"PizzaCupcakes/lessonCook", "Tap what he asks for,\nthen tap the cook"},
                                    dragLesson,
                                    hintLesson}},
-      .report = {.grades = {.first = 1001, .second = 300}, .starSteps = {1701, 1400, 1250, 1150}},
+      // The shop's bar runs to its end whatever the stars, which count only in the final rating.
+      .report = {.grades = {.first = 1001, .second = 300},
+                 .starSteps = {1701, 1400, 1250, 1150},
+                 .plainBar = "PizzaCupcakes/starBar"},
   };
 }
 
