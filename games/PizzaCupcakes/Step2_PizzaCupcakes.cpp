@@ -107,6 +107,7 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   for (int slice = 0; slice < 6; ++slice) {
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
+        .staysInHandOverTargets()
         .hint(30 + slice, "Put pepperoni on a case")
         .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice),
                              .amount = 0.3F,

@@ -53,6 +53,20 @@ TEST_F(PizzaToppings, TheSpoonStaysInTheHandThatScoopedAndTheTrayOnItsRack) {
   EXPECT_EQ(thing("tray").position(), onTheRack);
 }
 
+TEST_F(PizzaToppings, ASliceLetGoOverACaseThatHasOneStaysInTheHand) {
+  playTo(2, 254);
+  std::string topped;
+  for (int index = 1; index <= 6 && topped.empty(); ++index) {
+    const std::string paperCase = "tray.phit" + std::to_string(index);
+    if (thing(paperCase).get("pepperoni").visible) topped = paperCase;
+  }
+  ASSERT_FALSE(topped.empty());
+  carry("pBowl", on(topped));
+  app.tick();
+  EXPECT_EQ(fact("carried"), "dP");
+  EXPECT_EQ(frame(), 255);
+}
+
 TEST_F(PizzaToppings, EachCaseKeepsItsCheeseAndItsSliceToTheEnd) {
   playTo(2, 216);
   EXPECT_EQ(casesShowing("cheese"), 0);
