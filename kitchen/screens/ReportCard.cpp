@@ -63,7 +63,8 @@ ReportCard::ReportCard(GameRoot& game, Action cook) : Screen("report", game) {
   levelup.script(2, [&levelup] { levelup.add(artwork::twinkles({{146, 158}, {300, 326}, {140, 318}, {298, 170}})); });
   const std::string& plain = rules().report.plainBar;
   const auto toSecondFrame = [&levelup] { levelup.gotoAndStop(2); };
-  stage::Clip& bar = levelup.add(plain.empty() ? starBar(stars, toSecondFrame) : plainBar(plain, toSecondFrame));
+  auto made = plain.empty() ? starBar(stars, toSecondFrame) : plainBar(plain, toSecondFrame);
+  stage::Clip& bar = levelup.add(std::move(made));
   bar.moveTo({530, 146});
   stage::current().onTick.connect(*this, [&bar, ticks = 0]() mutable {
     if (++ticks == ticksBeforeStars + 1) bar.gotoAndPlay(2);
