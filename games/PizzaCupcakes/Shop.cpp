@@ -37,7 +37,7 @@ std::vector<ShopItem> items() {
       {"oil", [] { return oil(); }, "Oil", on(1, 1, 0.26F), true},
       {"milk", [] { return milkBottle("Milk"); }, "Milk", on(3, 1, 0.26F), true},
       {"cheese", [] { return thing("shop/cheese"); }, "Cheese", on(3, 2, 0.3F), true},
-      {"pepperoni", [] { return pepperoniStick(); }, "Pepperoni", on(4, 1, 0.28F), true, 0.9F},
+      {"pepperoni", [] { return pepperoniStick(); }, "Pepperoni", on(4, 1, 0.24F), true, 0.8F},
       {"salt", [] { return salt(); }, "Salt", on(2, 1, 0.26F), true},
       {"bakingPowder", [] { return carton("Baking\npowder", powder(palette::white)); }, "Baking powder", on(2, 2, 0.3F),
        true},
@@ -56,7 +56,8 @@ std::vector<ShopItem> items() {
        on(2, 2, 0.74F)},
       {"gBowl", [] { return smallBowl(palette::mint); }, "Green bowl", on(1, 3, 0.74F)},
       {"rice", [] { return paperBag("Rice", bits(palette::white)); }, "Rice", on(2, 3, 0.74F)},
-      {"shortening", [] { return tub("Shortening", whipped(palette::white)); }, "Shortening", on(4, 1, 0.74F)},
+      {"shortening", [] { return tub("Shortening", whipped(palette::white)); }, "Shortening", on(4, 1, 0.76F), false,
+       0.9F},
       {"sprinkles", [] { return jar("Sprinkles", bits(rgb(0xf2707f)), palette::lilac); }, "Sprinkles", on(4, 2, 0.74F)},
       {"vanilla", [] { return vanilla(); }, "Vanilla", on(4, 3, 0.74F)},
   };
