@@ -3,6 +3,7 @@
 #include "kitchen/motions/Handling.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Pantry.h"
 #include "kitchen/props/Vessel.h"
 #include "stage/Picture.h"
 
@@ -14,11 +15,11 @@ namespace {
 
 /// Where the cases sit in the tray, in its own space.
 constexpr std::array<Point, 6> caseSpots{Point{-78, -74}, {0, -74}, {78, -74}, {-78, -22}, {0, -22}, {78, -22}};
-/// Where the cupcakes stand on the plate, in its own space: three behind, three in front.
-constexpr std::array<Point, 6> plateSpots{Point{-64, -16}, {0, -16}, {64, -16}, {-64, 16}, {0, 16}, {64, 16}};
-/// The two ketchup bowls stand at the plate's ends.
-constexpr Point tomatoSpot{-110, 4};
-constexpr Point chilliSpot{114, 4};
+/// Where the cupcakes stand on the plate, in its own space: three behind, three in front, all within its well.
+constexpr std::array<Point, 6> plateSpots{Point{-48, -20}, {0, -20}, {48, -20}, {-48, 6}, {0, 6}, {48, 6}};
+/// The two ketchup bowls stand at the plate's ends, inside its rim.
+constexpr Point tomatoSpot{-93, -5};
+constexpr Point chilliSpot{93, -5};
 
 }  // namespace
 
@@ -54,20 +55,29 @@ std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xe2574c));
   for (size_t index = 0; index < plateSpots.size(); ++index) {
     const std::string name = "phit" + std::to_string(11 * (index + 1));
-    auto spot = std::make_unique<MarkedSpot>(name, Rect{-22, -14, 44, 28}, "PizzaCupcakes/placeGuide");
-    spot->decorationPose = Pose{0, 0, 0.34F};
-    spot->guide().setScale(0.8F);
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-22, -12, 44, 24}, "PizzaCupcakes/placeGuide");
+    spot->decorationPose = Pose{0, 0, 0.31F};
+    spot->guide().setScale(0.7F);
     plate->hold(name, std::move(spot), Pose{plateSpots[index].x, plateSpots[index].y});
   }
   const auto bowlSpot = [&plate](const std::string& name, Point at) {
-    auto spot = std::make_unique<MarkedSpot>(name, Rect{-18, -14, 36, 28}, "PizzaCupcakes/placeGuide");
-    spot->decorationPose = Pose{0, 0, 0.45F};
-    spot->guide().setScale(0.6F);
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -12, 32, 24}, "PizzaCupcakes/placeGuide");
+    spot->decorationPose = Pose{0, 0, 0.4F};
+    spot->guide().setScale(0.5F);
     plate->hold(name, std::move(spot), Pose{at.x, at.y});
   };
   bowlSpot("tSpot", tomatoSpot);
   bowlSpot("cSpot", chilliSpot);
   return plate;
+}
+
+std::unique_ptr<Ingredient> sauceBottle(std::string name, Colour sauce, Colour label, std::string_view sign) {
+  constexpr float upsideDown = 125;
+  constexpr float largeLetters = 22;
+  auto bottle = props::glazed(
+      props::labelled("PizzaCupcakes/sauceBottle", std::move(name), liquid(sauce), upsideDown, largeLetters), label);
+  bottle->add<stage::Picture>(sign, bottle->point("sign")).letPointerPass();
+  return bottle;
 }
 
 Move layTopping(const std::string& topping) {

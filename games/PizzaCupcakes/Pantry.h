@@ -9,7 +9,9 @@ namespace pizza {
 
 inline constexpr kitchen::Colour batterGold = kitchen::rgb(0xf3cf7e);
 inline constexpr kitchen::Colour bakedCrumb = kitchen::rgb(0xe0a050);
-inline constexpr kitchen::Food pizzaBatter = kitchen::batter(batterGold);
+/// With the chopped pepperoni and the grated cheese of the first level stirred in.
+inline constexpr kitchen::Food pizzaBatter =
+    kitchen::withPieces(kitchen::batter(batterGold), kitchen::rgb(0xc8322a), kitchen::rgb(0xffe04a));
 
 /// A tray of six paper cases, "phit1" to "phit6": the back row from the left, then the front row from the left.
 std::unique_ptr<kitchen::Thing> caseTray();
@@ -30,11 +32,17 @@ inline auto pepperoniBowl() {
 inline auto cheeseBowl() {
   return kitchen::props::smallBowl(kitchen::palette::sky, kitchen::bits(kitchen::rgb(0xffd95c)), 0.85F);
 }
+/// A squeeze bottle of sauce, its name in large letters under a little picture of what it is made of, so that the
+/// two sauces tell apart on a shelf and in the cook's bubble.
+std::unique_ptr<kitchen::Ingredient> sauceBottle(std::string name, kitchen::Colour sauce, kitchen::Colour label,
+                                                 std::string_view sign);
 inline auto tomatoKetchup() {
-  return kitchen::props::jar("Tomato\nketchup", kitchen::liquid(kitchen::rgb(0xd8261c)), kitchen::rgb(0xf2707f));
+  return sauceBottle("Tomato", kitchen::rgb(0xd8261c), kitchen::palette::white, "PizzaCupcakes/tomato");
 }
 inline auto chilliKetchup() {
-  return kitchen::props::jar("Chilli\nketchup", kitchen::liquid(kitchen::rgb(0x9c1a14)), kitchen::palette::butter);
+  return sauceBottle("Chilli", kitchen::rgb(0x8e1a12), kitchen::palette::butter, "PizzaCupcakes/chilli");
 }
+/// A stick of pepperoni with slices before it, for the shop's shelf.
+inline auto pepperoniStick() { return std::make_unique<kitchen::Thing>("PizzaCupcakes/pepperoni"); }
 
 }  // namespace pizza

@@ -38,8 +38,14 @@ GameRules gameRules() {
                  {build<Step3_PizzaCupcakes>, "To serve", "dishes/PizzaCupcakes"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
-      .instructions = {.lessons = {shopLesson, tapLesson, dragLesson}},
-      .report = {.grades = {.first = 1001, .second = 300}, .starSteps = {1701, 1400, 1250, 1150}},
+      // The shop is played by taps, the three cooking levels by dragging.
+      .instructions = {.lessons = {{"PizzaCupcakes/lessonCook", "Tap what he asks for,\nthen tap the cook"},
+                                   dragLesson,
+                                   hintLesson}},
+      // The shop's bar runs to its end whatever the stars, which count only in the final rating.
+      .report = {.grades = {.first = 1001, .second = 300},
+                 .starSteps = {1701, 1400, 1250, 1150},
+                 .plainBar = "PizzaCupcakes/starBar"},
   };
 }
 

@@ -12,10 +12,11 @@ namespace {
 using namespace kitchen;
 using namespace kitchen::props;
 
-// Four tall cupboards side by side, each of three shelves.
-constexpr float left = 26;
+// Four tall cupboards side by side, each of three shelves. The first opens clear of the points, and the last of
+// the cook.
+constexpr float left = 40;
 constexpr float top = 96;
-constexpr float width = 100;
+constexpr float width = 96;
 constexpr float shelfHeight = 92;
 constexpr float gap = 6;
 
@@ -36,15 +37,15 @@ std::vector<ShopItem> items() {
       {"oil", [] { return oil(); }, "Oil", on(1, 1, 0.26F), true},
       {"milk", [] { return milkBottle("Milk"); }, "Milk", on(3, 1, 0.26F), true},
       {"cheese", [] { return thing("shop/cheese"); }, "Cheese", on(3, 2, 0.3F), true},
-      {"pepperoni", [] { return jar("Pepper-\noni", bits(pepperoniRed)); }, "Pepperoni", on(4, 1, 0.3F), true},
+      {"pepperoni", [] { return pepperoniStick(); }, "Pepperoni", on(4, 1, 0.24F), true, 0.8F},
       {"salt", [] { return salt(); }, "Salt", on(2, 1, 0.26F), true},
       {"bakingPowder", [] { return carton("Baking\npowder", powder(palette::white)); }, "Baking powder", on(2, 2, 0.3F),
        true},
       {"sugar", [] { return sugar(); }, "Sugar", on(1, 2, 0.26F), true},
       {"eggTray", [] { return eggTray(4, palette::butter); }, "Eggs", on(3, 3, 0.5F), true, 0.75F},
       {"flour", [] { return flour(); }, "Flour", on(1, 3, 0.3F), true},
-      {"tomatoSauce", [] { return tomatoKetchup(); }, "Tomato sauce", on(4, 2, 0.26F), true},
-      {"chilliSauce", [] { return chilliKetchup(); }, "Chilli sauce", on(4, 3, 0.26F), true},
+      {"tomatoSauce", [] { return tomatoKetchup(); }, "Tomato sauce", on(4, 2, 0.26F), true, 1.1F},
+      {"chilliSauce", [] { return chilliKetchup(); }, "Chilli sauce", on(4, 3, 0.26F), true, 1.1F},
       {"almond", [] { return jar("Almonds", bits(rgb(0xc98b52))); }, "Almonds", on(2, 3, 0.3F)},
       {"bBowl", [] { return smallBowl(palette::sky); }, "Blue bowl", on(1, 1, 0.74F)},
       {"cCheese", [] { return creamCheese(); }, "Cream cheese", on(3, 2, 0.75F)},
@@ -55,7 +56,8 @@ std::vector<ShopItem> items() {
        on(2, 2, 0.74F)},
       {"gBowl", [] { return smallBowl(palette::mint); }, "Green bowl", on(1, 3, 0.74F)},
       {"rice", [] { return paperBag("Rice", bits(palette::white)); }, "Rice", on(2, 3, 0.74F)},
-      {"shortening", [] { return tub("Shortening", whipped(palette::white)); }, "Shortening", on(4, 1, 0.74F)},
+      {"shortening", [] { return tub("Shortening", whipped(palette::white)); }, "Shortening", on(4, 1, 0.76F), false,
+       0.9F},
       {"sprinkles", [] { return jar("Sprinkles", bits(rgb(0xf2707f)), palette::lilac); }, "Sprinkles", on(4, 2, 0.74F)},
       {"vanilla", [] { return vanilla(); }, "Vanilla", on(4, 3, 0.74F)},
   };

@@ -23,8 +23,11 @@ constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{250, 438};
 /// Just above the oven.
 constexpr Point countSpot{626, 150};
-/// Where the carried bowl and spoon wait, over the tray, until the hand moves.
-constexpr Point overTheTray{447.65F, 228.35F};
+/// Cooling, topped and ready for the second bake.
+constexpr Pose onTheRack{250, 420};
+
+/// What a round has done with is taken away to the side, so that the next scene slides nothing across the tray.
+Move clearAway(const std::string& thing) { return pause(10) >> of(thing, leave()); }
 
 /// The six cases of the tray, filled in any order.
 Choice cases() {
@@ -48,22 +51,25 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
                              "Fill the last case"};
   for (int pour = 0; pour < 6; ++pour) {
     const bool last = pour == 5;
+    // Each pour gives a case its share of what is left, and fills it to just under its rim, where it shows.
     press(11 + 20 * pour, pours)
-        .holding("b1", "dB1", overTheTray)
+        .holding("b1", "dB1")
+        .heldAtThePointer()
         .hint(1 + pour, pourHints[pour])
-        .then(kitchen::pour({.upTo = 0.5F,
-                             .amount = 1.0F / static_cast<float>(6 - pour),
+        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - pour),
+                             .upTo = 0.8F,
+                             .amount = 0.6F,
                              .ticks = 9,
-                             .afterwards = last ? goHome() : backToHand()}));
+                             .afterwards = last ? leave() : backToThePointer()}));
   }
   hidePointer({10, 131});
 
-  bakeAt(140, "ovenDoor", "400", 7, {.period = 400, .from = 18, .to = -1, .shown = {.at = countSpot}});
+  bakeAt(140, "ovenDoor", "400", 7, {.period = 400, .from = 18, .to = -1, .shown = {.at = countSpot}}, false);
 
   // Cooled, then cheese spooned onto each case.
   scene(200, 10);
-  place("rack", props::wireRack(), {250, 420});
-  keep("tray", Pose{250, 420});
+  place("rack", props::wireRack(), onTheRack);
+  keep("tray", onTheRack);
   place("spoon", props::spoon(), {700, 330, 1, 30});
   place("cBowl", cheeseBowl(), {560, 446});
   wait(212, "rack").hint(17, "Let it cool").counting({.period = 500, .from = 5, .to = -1}).then(steam());
@@ -72,43 +78,55 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   for (int spoonful = 0; spoonful < 6; ++spoonful) {
     const bool last = spoonful == 5;
     const int frame = 216 + 4 * spoonful;
+    // The last spoon and the cheese bowl are taken away at once, so that neither is seen going over the tray.
+    Move spooning = kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? leave() : backToThePointer()}) +
+                    (pause(7) >> layTopping("cheese"));
+    if (last) spooning = spooning + clearAway("cBowl");
     press(frame, cheese)
-        .holding("spoon", "dSpoon", overTheTray)
+        .holding("spoon", "dSpoon")
+        .heldAtThePointer()
         .unscored()
         .hint(19 + 2 * spoonful, "Spoon cheese onto a case")
-        .then(kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? goHome() : backToHand()}) +
-              (pause(7) >> layTopping("cheese")));
+        .then(std::move(spooning));
     if (!last) {
       press(frame + 2, "cBowl")
-          .holding("spoon", "dSpoon", overTheTray)
+          .holding("spoon", "dSpoon")
+          .heldAtThePointer()
           .hint(20 + 2 * spoonful, "Scoop up more cheese")
           .then(dipSpoon() >> scoop());
     }
   }
   hidePointer({214, 238});
 
-  // A slice of pepperoni on each.
+  // A slice of pepperoni on each, with the tray still on its rack.
   scene(240, 10);
-  keep("tray", Pose{250, 446});
+  keep("rack");
+  keep("tray");
   place("pBowl", pepperoniBowl(), {600, 446});
   const Choice slices = cases();
   for (int slice = 0; slice < 6; ++slice) {
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
+        .staysInHandOverTargets()
         .hint(30 + slice, "Put pepperoni on a case")
-        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice), .amount = 0.3F, .ticks = 9}) +
+        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice),
+                             .amount = 0.3F,
+                             .ticks = 9,
+                             .afterwards = slice == 5 ? leave() : goHome()}) +
               (pause(7) >> layTopping("pepperoni")));
   }
 
-  bakeAt(270, "door", "350", 36, {.period = 1000, .from = 5, .to = -1, .shown = {.at = countSpot}});
+  bakeAt(270, "door", "350", 36, {.period = 1000, .from = 5, .to = -1, .shown = {.at = countSpot}}, true);
   end(330);
 }
 
 void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::string& degrees, int firstHint,
-                                 Count counting) {
+                                 Count counting, bool fromTheRack) {
   scene(frame, 10);
   Oven& appliance = place(oven, props::oven(palette::coral), ovenSpot);
-  keep("tray", trayAtTheLeft);
+  // The tray waits where it stands, on the counter or on its rack.
+  if (fromTheRack) keep("rack");
+  keep("tray", fromTheRack ? onTheRack : trayAtTheLeft);
   press(frame + 10, oven + ".outLine").hint(firstHint, "Open the oven").then(openDoor());
   take(frame + 11, "tray", "dTray").to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
   press(frame + 13, oven + ".outLine").hint(firstHint + 2, "Close the oven").then(closeDoor());

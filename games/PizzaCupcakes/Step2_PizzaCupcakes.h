@@ -11,8 +11,9 @@ class Step2_PizzaCupcakes final : public kitchen::Level {
   Step2_PizzaCupcakes();
 
  private:
-  /// From the tray on the counter to the tray baked and out again, at the oven called `oven`.
-  void bakeAt(int frame, const std::string& oven, const std::string& degrees, int firstHint, kitchen::Count counting);
+  /// From the tray on the counter, or on its rack, to the tray baked and out again, at the oven called `oven`.
+  void bakeAt(int frame, const std::string& oven, const std::string& degrees, int firstHint, kitchen::Count counting,
+              bool fromTheRack);
 };
 
 }  // namespace pizza

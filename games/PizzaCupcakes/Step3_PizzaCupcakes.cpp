@@ -15,7 +15,7 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
   scene(1);
   place("plate", servingPlate(), {470, 424, 1.4F});
   place("tray", cupcakeTray(), {150, 456, 0.9F});
-  place("tomato", tomatoKetchup(), {690, 330});
+  place("tomato", tomatoKetchup(), {676, 330});
   place("chilli", chilliKetchup(), {752, 330});
   place("tBowl", props::smallBowl(palette::white), {690, 456, 0.45F});
   place("cBowl", props::smallBowl(palette::white), {752, 456, 0.45F});

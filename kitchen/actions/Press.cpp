@@ -17,6 +17,12 @@ Press& Press::turned(float degrees) {
   return *this;
 }
 
+Press& Press::heldAtThePointer() {
+  if (!tool_) throw std::logic_error("only a held tool can wait at the pointer");
+  tool_->atThePointer = true;
+  return *this;
+}
+
 void Press::check() const {
   Step::check();
   if (tool_) level_.worktop().check(tool_->thing, frame_);

@@ -14,6 +14,8 @@ class Press final : public Row<Press> {
   Press& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
   /// The held tool's copy is turned so, in degrees on the stage.
   Press& turned(float degrees);
+  /// The held tool's copy waits under the pointer, so that it stays in the hand that just used it.
+  Press& heldAtThePointer();
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;

@@ -1,12 +1,14 @@
 #include "kitchen/actions/Tool.h"
 
 #include "kitchen/level/Level.h"
+#include "stage/Stage.h"
 
 namespace kitchen {
 
 void Tool::putInHand(Level& level) const {
   level.motions().hurry();
-  level.hand().take(level.worktop().thing(thing), copyName, start, {.turn = turn, .taken = false});
+  const Point at = atThePointer ? stage::current().pointer().position() : start;
+  level.hand().take(level.worktop().thing(thing), copyName, at, {.turn = turn, .taken = false});
 }
 
 }  // namespace kitchen

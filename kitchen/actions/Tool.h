@@ -16,6 +16,8 @@ struct Tool {
   Point start = usualStart;
   /// How its copy is turned on the stage, in degrees; else as the thing stands.
   std::optional<float> turn = {};
+  /// Its copy waits under the pointer, where the hand is, rather than at `start`.
+  bool atThePointer = false;
 
   void putInHand(Level& level) const;
 };

@@ -1,6 +1,7 @@
 #include "kitchen/motions/Handling.h"
 
 #include "kitchen/actions/Tool.h"
+#include "stage/Stage.h"
 
 namespace kitchen {
 namespace {
@@ -60,6 +61,14 @@ Move backToHand() {
   return {4, [](Motion& motion, const Cast& cast) {
             Thing& item = cast.item();
             motion.glide(0, 1, item, Pose::of(item).turned(0).pinned(item.grip(), Tool::usualStart));
+          }};
+}
+
+Move backToThePointer() {
+  return {4, [](Motion& motion, const Cast& cast) {
+            Thing& item = cast.item();
+            const Point pointer = stage::current().pointer().position();
+            motion.glide(0, 1, item, Pose::of(item).turned(0).pinned(item.grip(), pointer));
           }};
 }
 

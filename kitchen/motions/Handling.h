@@ -14,6 +14,8 @@ Move setDownAt(Pose pose);
 Move goHome();
 /// Upright to where a tool waits for the pointer, since the next step puts it back into the hand.
 Move backToHand();
+/// Upright to the pointer, for a next step whose tool waits there.
+Move backToThePointer();
 /// Off the worktop for good.
 Move leave();
 

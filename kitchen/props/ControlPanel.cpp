@@ -38,10 +38,10 @@ Thing& ControlPanel::addButton(std::string buttonName, std::string_view picture,
 
 void ControlPanel::refresh() {
   ovenText.text = oven_.display();
-  for (const char* lamp : {"onBtn.lit", "offBtn.lit"}) {
-    get(lamp).visible = oven_.heat() > 0;
-    get(lamp).alpha = oven_.heat();
-  }
+  // Only the lamp of the on switch means that the oven is on; the off switch stays dark.
+  Node& lamp = get("onBtn.lit");
+  lamp.visible = oven_.heat() > 0;
+  lamp.alpha = oven_.heat();
 }
 
 bool ControlPanel::isKey(const Node& part) { return std::ranges::count(keyNames, part.name) > 0; }

@@ -10,7 +10,7 @@ class ControlPanel final : public Thing {
   explicit ControlPanel(Oven& oven);
 
   Oven& oven() const { return oven_; }
-  /// Shows the oven's setting, and lights the switches while it is on.
+  /// Shows the oven's setting, and lights the on switch while it is on.
   void refresh();
   /// The digit on one of its keys.
   static char digitOf(const Node& key);

@@ -12,8 +12,11 @@ struct Food {
   Colour colour;
   /// Of the pieces stirred into it, if any: they show in its surface.
   Colour pieces = {0, 0, 0, 0};
+  /// Of pieces of a second kind, which show between the first.
+  Colour morePieces = {0, 0, 0, 0};
 
   bool hasPieces() const { return pieces.a > 0; }
+  bool hasMorePieces() const { return morePieces.a > 0; }
 
   bool dry() const { return form == Form::powder || form == Form::bits; }
   bool operator==(const Food&) const = default;
@@ -27,5 +30,9 @@ constexpr Food powder(Colour colour) { return {Food::Form::powder, colour}; }
 constexpr Food bits(Colour colour) { return {Food::Form::bits, colour}; }
 /// The food with chopped nuts or chips of this colour stirred into it.
 constexpr Food withPieces(Food food, Colour pieces) { return {food.form, food.colour, pieces}; }
+/// The food with pieces of two kinds stirred into it, such as pepperoni and cheese.
+constexpr Food withPieces(Food food, Colour pieces, Colour morePieces) {
+  return {food.form, food.colour, pieces, morePieces};
+}
 
 }  // namespace kitchen

@@ -6,10 +6,9 @@
 
 namespace kitchen::props {
 
-Made labelled(std::string_view picture, std::string words, Food food, float tilt) {
+Made labelled(std::string_view picture, std::string words, Food food, float tilt, float largest) {
   auto ingredient = std::make_unique<Ingredient>(picture, food, tilt);
   const Rect room = ingredient->area("label");
-  constexpr float largest = 15;
   auto& label = ingredient->add<stage::Text>(std::move(words), stage::TextStyle{.size = largest}, room.centre());
   const Rect box = label.localBox();
   label.style.size = largest * std::min({1.0F, room.width / box.width, room.height / box.height});

@@ -9,8 +9,8 @@ using Made = std::unique_ptr<Ingredient>;
 
 constexpr Colour milkWhite = rgb(0xfffdf6);
 
-/// Writes the words into the picture's area "label", as large as they fit.
-Made labelled(std::string_view picture, std::string words, Food food, float tilt = 105);
+/// Writes the words into the picture's area "label", as large as they fit, up to the size `largest`.
+Made labelled(std::string_view picture, std::string words, Food food, float tilt = 105, float largest = 15);
 /// Tints the picture's slot "body".
 Made glazed(Made ingredient, Colour colour);
 

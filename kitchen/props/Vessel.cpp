@@ -80,8 +80,10 @@ void Vessel::setFood(Food food) {
 void Vessel::blendFood(Food from, Food to, float t) {
   if (t >= 1) return setFood(to);
   const Colour colour = blend(from.colour, to.colour, t);
-  setFood({from.form, colour, from.pieces});
-  if (to.form != from.form || to.pieces != from.pieces) addSurface({to.form, colour, to.pieces}).alpha = t;
+  setFood({from.form, colour, from.pieces, from.morePieces});
+  if (to.form != from.form || to.pieces != from.pieces || to.morePieces != from.morePieces) {
+    addSurface({to.form, colour, to.pieces, to.morePieces}).alpha = t;
+  }
 }
 
 void Vessel::setLean(float lean) {
@@ -93,6 +95,13 @@ Node& Vessel::addSurface(Food food) {
   Node& surface = surfaces_.add<Node>();
   surface.add<stage::Picture>(lookOf(food).surface).colour("food", food.colour);
   if (food.hasPieces()) surface.add<stage::Picture>("food/pieces").colour("food", food.pieces);
+  if (food.hasMorePieces()) {
+    // The same pieces turned about, so that they fall between the first.
+    auto& more = surface.add<stage::Picture>("food/pieces");
+    more.colour("food", food.morePieces);
+    more.scaleX = -1;
+    more.x = 12;
+  }
   return surface;
 }
 

@@ -24,6 +24,21 @@ std::unique_ptr<stage::Clip> starBar(int earned, std::function<void()> filled) {
   return bar;
 }
 
+/// Rests on frame 1; when played, its fill runs from the left end to the right over as many frames as the stars take
+/// in all, and stops there, whatever was earned.
+std::unique_ptr<stage::Clip> plainBar(const std::string& picture, std::function<void()> filled) {
+  constexpr int last = 5 * framesPerStar;
+  auto bar = std::make_unique<stage::Clip>("starBar");
+  Node& fill = bar->add<stage::Picture>(picture).layer("fill");
+  fill.pivot = {fill.localBox().x, fill.localBox().centre().y};
+  fill.scaleX = 0;
+  bar->animate({2, last}, [&fill](float t) { fill.scaleX = t; });
+  bar->stopAt(1);
+  bar->stopAt(last);
+  bar->script(last, std::move(filled));
+  return bar;
+}
+
 }  // namespace
 
 ReportCard::ReportCard(GameRoot& game, Action cook) : Screen("report", game) {
@@ -46,7 +61,10 @@ ReportCard::ReportCard(GameRoot& game, Action cook) : Screen("report", game) {
   artwork::addFigure(levelup, "Total", "totalPoint", result.total(), {436, 313, 234, 32});
 
   levelup.script(2, [&levelup] { levelup.add(artwork::twinkles({{146, 158}, {300, 326}, {140, 318}, {298, 170}})); });
-  stage::Clip& bar = levelup.add(starBar(stars, [&levelup] { levelup.gotoAndStop(2); }));
+  const std::string& plain = rules().report.plainBar;
+  const auto toSecondFrame = [&levelup] { levelup.gotoAndStop(2); };
+  auto made = plain.empty() ? starBar(stars, toSecondFrame) : plainBar(plain, toSecondFrame);
+  stage::Clip& bar = levelup.add(std::move(made));
   bar.moveTo({530, 146});
   stage::current().onTick.connect(*this, [&bar, ticks = 0]() mutable {
     if (++ticks == ticksBeforeStars + 1) bar.gotoAndPlay(2);

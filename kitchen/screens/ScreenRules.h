@@ -110,6 +110,9 @@ struct ReportRules {
   Grades grades = {};
   /// The least that earns 5, 4, 3 and 2 stars.
   std::array<int, 4> starSteps = {};
+  /// A picture drawn in place of the row of stars: a plain bar, whose layer "fill" grows from its left end to the
+  /// whole bar whatever was earned. None draws the stars.
+  std::string plainBar = {};
 
   int starsFor(int total) const {
     return 1 + static_cast<int>(std::ranges::count_if(starSteps, [total](int step) { return total >= step; }));

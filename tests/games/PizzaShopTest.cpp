@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kitchen/screens/ReportCard.h"
 #include "kitchen/shop/Customer.h"
 #include "kitchen/shop/ShopLevel.h"
 #include "tools/player/Player.h"
@@ -183,4 +184,24 @@ TEST_F(PizzaShop, TheLinksOpenTheirPagesAndThePressGoesOnToTheShop) {
   app.tick(20);
   EXPECT_TRUE(node(wanted).visible);
   EXPECT_EQ(fact("points"), "0");
+}
+
+TEST_F(PizzaShop, TheReportCardsBarRunsToItsEndEvenForOneStar) {
+  // With the clock run out there is no bonus: 1100 in all, which earns one star.
+  app.tick(31 * 240);
+  for (int taps = 0; fact("screen") == "level" && taps < 3000; ++taps) {
+    const kitchen::Offer offer = shop().offer();
+    if (!offer.spots.empty()) app.tap(offer.spots.front().area.centre());
+    app.tick();
+  }
+  ASSERT_EQ(fact("screen"), "report");
+  auto& card = *player::findFirst<kitchen::ReportCard>(app.root());
+  auto& panel = card.get<stage::Clip>("levelup");
+  auto& bar = card.get<stage::Clip>("levelup.starBar");
+  app.tick(20);
+  EXPECT_EQ(bar.currentFrame(), 1);
+  EXPECT_EQ(panel.currentFrame(), 1);
+  app.tick(120);
+  EXPECT_EQ(bar.currentFrame(), 100);
+  EXPECT_EQ(panel.currentFrame(), 2);
 }

@@ -1,3 +1,5 @@
+#include "kitchen/props/Vessel.h"
+#include "stage/Stage.h"
 #include "tests/games/InLevel.h"
 
 namespace {
@@ -15,7 +17,55 @@ class PizzaToppings : public InLevel {
     }
     return showing;
   }
+  kitchen::Vessel& vessel(const std::string& path) { return dynamic_cast<kitchen::Vessel&>(thing(path)); }
 };
+
+TEST_F(PizzaToppings, TheCasesShowTheBatterWithTheFirstLevelsPepperoniAndCheeseUntilTheBake) {
+  playTo(2, 10);
+  const kitchen::Food mixed = vessel("b1").food();
+  EXPECT_TRUE(mixed.hasPieces() && mixed.hasMorePieces()) << "the batter lost what level 1 stirred in";
+  const float full = vessel("b1").level();
+  playTo(2, 31);
+  EXPECT_NEAR(vessel("b1").level(), full * 5 / 6, 0.01F) << "one pour gives one case its share";
+  playTo(2, 150);
+  for (int index = 1; index <= 6; ++index) {
+    const kitchen::Vessel& paperCase = vessel("tray.phit" + std::to_string(index));
+    EXPECT_EQ(paperCase.food(), mixed);
+    // Lower than this, the batter lies hidden behind the case's front.
+    EXPECT_GE(paperCase.level(), 0.75F) << "case " << index;
+  }
+}
+
+TEST_F(PizzaToppings, OnlyTheOnSwitchIsLitWhileTheOvenBakes) {
+  playTo(2, 164);
+  EXPECT_TRUE(thing("ovenBtn").get("onBtn.lit").visible);
+  EXPECT_FALSE(thing("ovenBtn").get("offBtn.lit").visible);
+}
+
+TEST_F(PizzaToppings, TheSpoonStaysInTheHandThatScoopedAndTheTrayOnItsRack) {
+  playTo(2, 216);
+  const stage::Point pointer = stage::current().pointer().position();
+  EXPECT_TRUE(level().hand().copyBox().contains(pointer)) << "the spoon waits away from the hand";
+  const stage::Point onTheRack = thing("tray").position();
+  playTo(2, 252);
+  EXPECT_EQ(thing("tray").position(), onTheRack) << "the tray moved between the cheese and the pepperoni";
+  playTo(2, 280);
+  EXPECT_EQ(thing("tray").position(), onTheRack);
+}
+
+TEST_F(PizzaToppings, ASliceLetGoOverACaseThatHasOneStaysInTheHand) {
+  playTo(2, 254);
+  std::string topped;
+  for (int index = 1; index <= 6 && topped.empty(); ++index) {
+    const std::string paperCase = "tray.phit" + std::to_string(index);
+    if (thing(paperCase).get("pepperoni").visible) topped = paperCase;
+  }
+  ASSERT_FALSE(topped.empty());
+  carry("pBowl", on(topped));
+  app.tick();
+  EXPECT_EQ(fact("carried"), "dP");
+  EXPECT_EQ(frame(), 255);
+}
 
 TEST_F(PizzaToppings, EachCaseKeepsItsCheeseAndItsSliceToTheEnd) {
   playTo(2, 216);
