@@ -84,17 +84,4 @@ Move layTopping(const std::string& topping) {
   return cue([topping](const Cast& cast) { cast.target().get(topping).raise(); }) >> reveal(topping, 6);
 }
 
-Move bakeCases() {
-  return {20, [](Motion& motion, const Cast& cast) {
-            for (Thing* guest : cast.target().guests()) {
-              auto* paperCase = dynamic_cast<Vessel*>(guest);
-              if (!paperCase) continue;
-              motion.during(0, 1, [paperCase, raw = paperCase->food(), level = paperCase->level()](float t) {
-                paperCase->blendFood(raw, batter(bakedCrumb), t);
-                paperCase->setLevel(blend(level, 1.0F, t));
-              });
-            }
-          }};
-}
-
 }  // namespace pizza

@@ -18,8 +18,6 @@ std::unique_ptr<kitchen::Thing> caseTray();
 /// A serving plate with six faint places, "phit11" to "phit66", for the baked cupcakes, and "tSpot" and "cSpot" for
 /// the ketchup bowls.
 std::unique_ptr<kitchen::Thing> servingPlate();
-/// The cases of the target, a tray, rise and brown.
-kitchen::Move bakeCases();
 /// A baked pizza cupcake.
 std::unique_ptr<kitchen::Thing> cupcake();
 /// A tray of six baked cupcakes, "phit1" to "phit6".

@@ -144,7 +144,7 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   wait(key++, oven)
       .hint(firstHint + 5, "Wait while it bakes")
       .counting(std::move(counting))
-      .then(bake() + onto("tray", bakeCases()));
+      .then(bake() + onto("tray", bakeInCases(bakedCrumb)));
   press(key++, "ovenBtn.offBtn").hint(firstHint + 6, "Switch the oven off").then(switchOff());
 
   scene(key, 6);
