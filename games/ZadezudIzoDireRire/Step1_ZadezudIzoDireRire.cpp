@@ -100,7 +100,7 @@ Oven& Step1_ZadezudIzoDireRire::fillThePan() {
   Oven& oven = place("oven", props::oven(palette::coral), ovenSpot);
   place("spray", std::make_unique<Ingredient>("props/oilBottle", liquid(rgb(0xf6e7a8))), {84, 436});
   place("pan", props::cakePan(), {440, 440});
-  wait(312, "oven").hint(11, "The oven heats up").counting({.period = 31, .from = 2, .to = 0}).then(pause(1));
+  wait(312, "oven").hint(11, "The oven heats up").counting({.period = 1000, .from = 2, .to = 0}).then(pause(1));
   press(314, "spray").hint(12, "Open the cooking spray").then(uncap());
   take(315, "spray", "dSpray")
       .to("pan")

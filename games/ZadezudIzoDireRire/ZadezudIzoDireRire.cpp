@@ -2,6 +2,7 @@
 #include "games/ZadezudIzoDireRire/Shop.h"
 #include "games/ZadezudIzoDireRire/Sounds.h"
 #include "games/ZadezudIzoDireRire/Step1_ZadezudIzoDireRire.h"
+#include "games/ZadezudIzoDireRire/Step2_ZadezudIzoDireRire.h"
 #include "kitchen/game/Shapes.h"
 
 namespace cakepops {
@@ -29,7 +30,8 @@ GameRules gameRules() {
       .theme = {.strong = rgb(0xe0709a), .pale = rgb(0xfde6ef)},
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
       .shop = build<Step0_ZadezudIzoDireRire>,
-      .levels = {{build<Step1_ZadezudIzoDireRire>, "Strawberry cake", "dishes/ZadezudIzoDireRire"}},
+      .levels = {{build<Step1_ZadezudIzoDireRire>, "Strawberry cake", "ZadezudIzoDireRire/stageCake"},
+                 {build<Step2_ZadezudIzoDireRire>, "Cake pops", "ZadezudIzoDireRire/stagePops"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
