@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/game/Progress.h"
 #include "kitchen/worktop/Thing.h"
 
 namespace cakepops {
@@ -21,5 +22,22 @@ inline std::unique_ptr<kitchen::Thing> popStand() {
 
 /// A pop coated in candy, with none of its decorations yet.
 std::unique_ptr<kitchen::Thing> cakePop();
+
+}  // namespace cakepops
+
+namespace cakepops {
+
+/// The name of the dish whose placings are the looks of the six pops in the glass, slot by slot.
+inline constexpr const char* popsInTheGlass = "popsInTheGlass";
+
+/// The decorations that show on a pop, joined by "+": "sprinkles+flower", or the face parts.
+std::string lookOf(const kitchen::Thing& pop);
+void showLook(kitchen::Thing& pop, const std::string& look);
+
+/// Where the pop of a slot (0 to 5) stands in the final screen's glass, against the glass's foot.
+kitchen::Point slotInTheGlass(int slot);
+
+/// Sets the kept pops into the final screen's glass.
+void setThePopsInTheGlass(stage::Node& dish, const kitchen::Progress& progress);
 
 }  // namespace cakepops

@@ -101,7 +101,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   for (int number = 1; number <= 6; ++number) {
     Thing& pop = place("pop" + std::to_string(number), cakePop(),
                        Pose{static_cast<float>(640 - 87 + 35 * (number - 1)), 419, 0.7});
-    pop.visible = false;
+    pop.alpha = 0;
   }
   place("pop", cakePop(), Pose{170, 330, 0.7}).visible = false;
 
@@ -122,7 +122,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .holding("stick", "dPipe")
         .hint(hintNumber++, "Push it into a ball")
         .then(cue([this](const Cast& cast) {
-          cast.target().visible = false;
+          cast.target().alpha = 0;
           onSticks_.insert(&cast.target());
         }));
     press(frame + 4, "yBowl")
@@ -135,7 +135,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .holding("pop", "dL2")
         .hint(hintNumber++, "Stand it in the stand")
         .then(cue([this](const Cast& cast) {
-          cast.target().visible = true;
+          cast.target().alpha = 1;
           standing_.insert(&cast.target());
         }));
   }

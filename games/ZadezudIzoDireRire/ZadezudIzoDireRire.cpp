@@ -1,8 +1,10 @@
+#include "games/ZadezudIzoDireRire/Pops.h"
 #include "games/ZadezudIzoDireRire/Recipe.h"
 #include "games/ZadezudIzoDireRire/Shop.h"
 #include "games/ZadezudIzoDireRire/Sounds.h"
 #include "games/ZadezudIzoDireRire/Step1_ZadezudIzoDireRire.h"
 #include "games/ZadezudIzoDireRire/Step2_ZadezudIzoDireRire.h"
+#include "games/ZadezudIzoDireRire/Step3_ZadezudIzoDireRire.h"
 #include "kitchen/game/Shapes.h"
 
 namespace cakepops {
@@ -31,7 +33,8 @@ GameRules gameRules() {
       .sound = {.table = soundTable(), .click = SOUND_CLICK},
       .shop = build<Step0_ZadezudIzoDireRire>,
       .levels = {{build<Step1_ZadezudIzoDireRire>, "Strawberry cake", "ZadezudIzoDireRire/stageCake"},
-                 {build<Step2_ZadezudIzoDireRire>, "Cake pops", "ZadezudIzoDireRire/stagePops"}},
+                 {build<Step2_ZadezudIzoDireRire>, "Cake pops", "ZadezudIzoDireRire/stagePops"},
+                 {build<Step3_ZadezudIzoDireRire>, "The glass", "dishes/ZadezudIzoDireRire"}},
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
@@ -42,7 +45,8 @@ GameRules gameRules() {
                                 socialLink,
                                 storeLink("storePageC"),
                                 {"btnGame1", "storePageB"},
-                                {"btnGame2", "storePageD"}}},
+                                {"btnGame2", "storePageD"}},
+                      .dressDish = setThePopsInTheGlass},
   };
 }
 
