@@ -46,13 +46,13 @@ void setThePopsInTheGlass(stage::Node& dish, const kitchen::Progress& progress) 
     pop.setScale(1.5F);
   }
   auto& glass = dish.add(std::make_unique<kitchen::Thing>("ZadezudIzoDireRire/glass"));
-  glass.setScale(2.2F);
+  glass.setScale(1.7F);
 }
 
 kitchen::Point slotInTheGlass(int slot) {
   // Three at the back, higher, and three in front.
   const float across = static_cast<float>((slot % 3) - 1) * 60 + (slot < 3 ? 0 : 30) - 15;
-  return {across, slot < 3 ? -150.0F : -110.0F};
+  return {across, slot < 3 ? -175.0F : -140.0F};
 }
 
 }  // namespace cakepops

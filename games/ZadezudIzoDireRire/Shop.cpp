@@ -116,7 +116,8 @@ ShopLayout shopLayout() {
           .slotSize = 34,
           .listPictureSize = 20,
           .rightSound = SOUND_RIGHT,
-          .wrongSound = SOUND_WRONG};
+          .wrongSound = SOUND_WRONG,
+          .bonusPerSecond = 10};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kitchen/shop/ShopLevel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kitchen/shop/FlightHome.h"
 #include "kitchen/shop/ShopDoor.h"
@@ -246,6 +247,8 @@ void ShopLevel::onOver() {
 
 void ShopLevel::onEnter() {
   scoreText.text = std::to_string(gameScore);
+  // The clock has already counted this tick; what it showed before is what a bonus by the second is paid on.
+  leftAtTickStart_ = std::exchange(leftAfterLastTick_, secondsLeft());
   if (endGame && ++endTicks_ == endDelay) showLevelUp();
 }
 
@@ -253,8 +256,9 @@ void ShopLevel::showLevelUp() {
   endGame = false;
   stage::current().pointer().show();
   tooltips().hide();
-  const int left = secondsLeft();
-  onFinish.emit({gameScore, left, shopBonus(gameScore, left)});
+  const int left = layout_.bonusPerSecond ? std::max(leftAtTickStart_, 0) : secondsLeft();
+  const int bonus = layout_.bonusPerSecond ? left * *layout_.bonusPerSecond : shopBonus(gameScore, left);
+  onFinish.emit({gameScore, left, bonus});
 }
 
 ShopLevel::Item* ShopLevel::itemCalled(const std::string& name) {

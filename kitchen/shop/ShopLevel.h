@@ -67,6 +67,8 @@ class ShopLevel : public Level {
   int rthings = 0;
   bool endGame = false;
   int endTicks_ = 0;
+  int leftAtTickStart_ = 0;
+  int leftAfterLastTick_ = 0;
 };
 
 }  // namespace kitchen
