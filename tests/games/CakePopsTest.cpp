@@ -1,0 +1,72 @@
+#include <functional>
+
+#include "tests/games/InLevel.h"
+
+namespace {
+
+class CakePops : public InLevel {
+ protected:
+  CakePops() : InLevel("ZadezudIzoDireRire") {}
+
+  /// Carries the thing onto the middle of the target and lets the level move on.
+  void put(int at, const std::string& item, const std::string& target) {
+    playTo(3, at);
+    carry(item, on(target));
+    app.tick(30);
+    ASSERT_GT(frame(), at) << item << " onto " << target;
+  }
+
+  /// Sprinkles and a flower on every pop but the face pop, the face on that one, and then the pops into the glass in
+  /// the order given.
+  void decorate(int facePop, const std::vector<int>& intoTheGlass) {
+    int turn = 0;
+    for (int pop = 1; pop <= 6; ++pop) {
+      if (pop == facePop) continue;
+      put(10 + 4 * turn++, "sprinkles", "phit" + std::to_string(pop));
+    }
+    turn = 0;
+    for (int pop = 1; pop <= 6; ++pop) {
+      if (pop == facePop) continue;
+      put(40 + 4 * turn, "phit" + std::to_string(11 * (turn + 1)), "phit" + std::to_string(pop));
+      ++turn;
+    }
+    turn = 0;
+    for (const char* part : {"phit66", "phit77", "phit99", "phit88"})
+      put(80 + 4 * turn++, part, "phit" + std::to_string(facePop));
+    put(110, "candy", "servingGlass");
+    turn = 0;
+    for (const int pop : intoTheGlass) put(120 + 4 * turn++, "phit" + std::to_string(pop), "servingGlass");
+    put(160, "mom", "servingGlass");
+    while (fact("screen") != "final") player.step();
+  }
+
+  /// The pops in the final screen's glass, slot by slot: "face" or "flower".
+  std::vector<std::string> glass() {
+    std::vector<std::string> looks;
+    const std::function<void(const stage::Node&)> look = [&](const stage::Node& node) {
+      if (const auto* pop = dynamic_cast<const kitchen::Thing*>(&node); pop && pop->find("specs")) {
+        const bool face = pop->layer("hat").visible && pop->layer("eyes").visible && pop->layer("hairs").visible &&
+                          pop->layer("specs").visible && !pop->layer("sprinkles").visible;
+        const bool flower =
+            pop->layer("sprinkles").visible && pop->layer("flower").visible && !pop->layer("hat").visible;
+        looks.emplace_back(face ? "face" : flower ? "flower" : "plain");
+        return;
+      }
+      for (const auto& child : node.children()) look(*child);
+    };
+    look(app.root());
+    return looks;
+  }
+};
+
+TEST_F(CakePops, TheFacePopGoesInFirstAndTheGlassShowsItFirst) {
+  decorate(6, {6, 1, 2, 3, 4, 5});
+  EXPECT_EQ(glass(), (std::vector<std::string>{"face", "flower", "flower", "flower", "flower", "flower"}));
+}
+
+TEST_F(CakePops, TheFacePopGoesInThirdAndTheGlassShowsItThird) {
+  decorate(1, {2, 3, 1, 6, 5, 4});
+  EXPECT_EQ(glass(), (std::vector<std::string>{"flower", "flower", "face", "flower", "flower", "flower"}));
+}
+
+}  // namespace
