@@ -8,6 +8,7 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Spoons.h"
+#include "kitchen/props/Vessel.h"
 
 namespace cakepops {
 
@@ -43,22 +44,38 @@ void Step2_ZadezudIzoDireRire::crumbleTheCake() {
   place("whiteIcing", props::tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac), {710, 440});
 
   take(10, "knife", "dKnife").to("cake").hint(1, "Cut the cake in half").then(nudge() >> goHome());
-  take(20, "cake", "dHalfCake").to("mBowl").hint(2, "Put the cake in the bowl").then(plopIn());
-  press(30, "mBowl").hint(3, "Tap to crumble the cake").then(nudge());
-  take(40, "whiteIcing", "dWhiteIcing").to("mBowl").hint(4, "Add the white icing").then(plopIn());
-  press(50, "mBowl").hint(5, "Tap to mix it in").then(nudge());
+  take(20, "cake", "dHalfCake")
+      .to("mBowl")
+      .hint(2, "Put the cake in the bowl")
+      .then(of("cake", leave()) +
+            cue([](const Cast& cast) { cast.target<Vessel>().fill(powder(strawberryCrumb), 0.35F); }));
+  press(30, "mBowl").hint(3, "Tap to crumble the cake").then(nudge() >> cue([](const Cast& cast) {
+                                                               cast.target<Vessel>().fill(bits(strawberryCrumb), 0.45F);
+                                                             }));
+  take(40, "whiteIcing", "dWhiteIcing")
+      .to("mBowl")
+      .hint(4, "Add the white icing")
+      .then(cue([](const Cast& cast) { cast.target<Vessel>().addTopping(whipped(rgb(0xfffaf0))); }) >> goHome());
+  press(50, "mBowl").hint(5, "Tap to mix it in").then(nudge() >> cue([](const Cast& cast) {
+                                                        auto& bowl = cast.target<Vessel>();
+                                                        bowl.fill(batter(strawberryCrumb), 0.5F);
+                                                      }));
 }
 
 void Step2_ZadezudIzoDireRire::rollTheBalls() {
   scene(60);
   keep("mBowl", Pose{120, 440, 0.85});
   place("spoon", props::spoon(), Pose{250, 436, 1, -80});
-  place("plate", props::plate(), Pose{530, 446, 1.3});
+  place("plate", props::plate(), Pose{530, 436, 1.3});
   for (int number = 1; number <= 6; ++number) {
     Thing& ball =
-        place("phit" + std::to_string(number), cakeBall(), {static_cast<float>(405 + 50 * (number - 1)), 436});
+        place("phit" + std::to_string(number), cakeBall(), {static_cast<float>(405 + 50 * (number - 1)), 446});
     ball.alpha = 0.35F;
   }
+  // Faint until a portion is put there; a scene shows its things whole as it begins.
+  show(61, cue([this](const Cast&) {
+         for (int number = 1; number <= 6; ++number) worktop().thing("phit" + std::to_string(number)).alpha = 0.35F;
+       }));
   const Choice freeSpots =
       Choice::among(spots("phit")).openWhile([this](Thing& ball) { return !placed_.contains(&ball); });
   const Choice newBall = Choice::among(spots("phit")).openWhile([this](Thing& ball) {
@@ -95,7 +112,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   for (int number = 1; number <= 6; ++number)
     keep("phit" + std::to_string(number), Pose{static_cast<float>(275 + 42 * (number - 1)), 436});
   place("gPlate", std::make_unique<Thing>("props/bagGlass"), {60, 440});
-  place("stick", lollyStick(), Pose{60, 410});
+  place("stick", lollyStick(), Pose{60, 436});
   place("yBowl", props::smallBowl(palette::white, liquid(candyPink), 0.6F), {170, 440});
   place("stand", popStand(), Pose{640, 440, 0.7});
   for (int number = 1; number <= 6; ++number) {
@@ -105,6 +122,10 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   }
   place("pop", cakePop(), Pose{170, 330, 0.7}).visible = false;
 
+  // The holes stand empty until a pop is stood in one.
+  show(141, cue([this](const Cast&) {
+         for (int number = 1; number <= 6; ++number) worktop().thing("pop" + std::to_string(number)).alpha = 0;
+       }));
   const Choice freeBalls =
       Choice::among(spots("phit")).openWhile([this](Thing& ball) { return !onSticks_.contains(&ball); });
   const Choice freeHoles =

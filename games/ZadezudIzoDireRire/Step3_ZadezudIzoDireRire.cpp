@@ -133,12 +133,16 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
     pop.alpha = 0;
   }
 
+  // The glass's slots fill one by one; a scene shows its things whole as it begins.
+  show(101, cue([this](const Cast&) {
+         for (int slot = 1; slot <= 6; ++slot) worktop().thing("cakePop" + std::to_string(slot)).alpha = 0;
+       }));
   int hintNumber = 15;
   take(110, "candy", "dCandy")
       .to("servingGlass")
       .hint(hintNumber++, "Candy gems into the glass")
       .tooltip("fr_candy", "Candy gems", {450, 330})
-      .then(cue([](const Cast& cast) { cast.target().layer("gems").visible = true; }));
+      .then(cue([](const Cast& cast) { cast.target().layer("gems").visible = true; }) >> of("candy", leave()));
   const Choice standing = Choice::among(pops()).openWhile([this](Thing& pop) { return !inTheGlass_.contains(&pop); });
   for (int turn = 0; turn < 6; ++turn) {
     take(120 + 4 * turn, standing, "dL")
