@@ -27,7 +27,8 @@ CustomSound* slot(std::map<int, CustomSound>& slots, int index) {
 SoundController::SoundController(const Table& table)
     : musics(createSoundObjects(table.musics)),
       sounds(createSoundObjects(table.sounds)),
-      volumeReachesAllEffects_(table.volumeReachesAllEffects) {}
+      volumeReachesAllEffects_(table.volumeReachesAllEffects),
+      fullVolume_(std::max(table.fullVolume, 1)) {}
 
 void SoundController::playMusic(int index) {
   const bool changes = index != currentMusicIndex;
@@ -45,14 +46,14 @@ void SoundController::playSound(int index) {
 }
 
 void SoundController::setMusicVolume(int percent) {
-  percent = std::clamp(percent, 0, 100);
-  _musicTransform = static_cast<float>(percent) / 100;
+  percent = std::clamp(percent, 0, std::min(fullVolume_, 100));
+  _musicTransform = static_cast<float>(percent) / static_cast<float>(fullVolume_);
   if (CustomSound* music = slot(musics, currentMusicIndex)) music->setVolume(percent);
 }
 
 void SoundController::setSoundVolume(int percent) {
   percent = std::max(percent, 0);
-  _soundTransform = static_cast<float>(percent) / 100;
+  _soundTransform = static_cast<float>(percent) / static_cast<float>(fullVolume_);
   for (auto& [index, effect] : sounds) {
     if (volumeReachesAllEffects_ || index == currentSoundIndex) effect.setVolume(percent);
   }

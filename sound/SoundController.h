@@ -24,6 +24,9 @@ struct Table {
   std::vector<Entry> sounds;
   /// In some games a new effect volume reaches only the effect that was played last.
   bool volumeReachesAllEffects = true;
+  /// The volume that counts as full: the transforms are the volumes given over it, and the music's is capped there.
+  /// A playing channel still takes the volume over 100.
+  int fullVolume = 100;
 };
 
 /// The sound table of the shell or of a game: creates its sounds once, and plays, levels and stops them by index.
@@ -57,6 +60,7 @@ class SoundController {
   Slots musics;
   Slots sounds;
   bool volumeReachesAllEffects_;
+  int fullVolume_;
   float _musicTransform = startVolume;
   float _soundTransform = startVolume;
   int currentMusicIndex = none;

@@ -9,6 +9,7 @@
 #include "kitchen/motions/Assembling.h"
 #include "kitchen/motions/Baking.h"
 #include "kitchen/motions/Frosting.h"
+#include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Appliance.h"
 #include "kitchen/props/Bakeware.h"
@@ -99,11 +100,11 @@ void Step4_ChocolatePeanutButterCake::decorate() {
   take(182, "b3", "dB3")
       .to("stand")
       .hint(11, "Scatter the candy gems")
-      .then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()));
+      .then(layOn("ChocolatePeanutButterCake/gem", scatteredGems()) >> goHome());
   take(184, "b4", "dB4")
       .to("stand")
       .hint(12, "Set the peanut butter cups round the top")
-      .then(layOn("ChocolatePeanutButterCake/peanutCup", ringOnTop(8, 0.78F)));
+      .then(layOn("ChocolatePeanutButterCake/peanutCup", ringOnTop(8, 0.78F)) >> goHome());
 }
 
 }  // namespace peanut

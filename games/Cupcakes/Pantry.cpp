@@ -82,14 +82,6 @@ Move bakeCups() {
           }};
 }
 
-Move panelFollowsOven(std::string panel) {
-  return {1, [panel = std::move(panel)](Motion& motion, const Cast& cast) {
-            auto& shown = cast.worktop.thing<ControlPanel>(panel);
-            motion.during(
-                0, 1, [&shown](float /*t*/) { shown.refresh(); }, ease::linear);
-          }};
-}
-
 Move decorate(const std::string& layer, bool itemStays) {
   // Frosting has its outline in a layer of its own, above the tint.
   const Move shows = layer == "frosting" ? reveal(layer, 10) + reveal("frostingLine", 10) : reveal(layer, 10);

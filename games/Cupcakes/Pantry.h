@@ -33,8 +33,6 @@ std::unique_ptr<kitchen::Thing> sprinkleJar(std::string_view picture);
 kitchen::Move scrapeIntoBag();
 /// The cups of the target, a tin, rise and brown.
 kitchen::Move bakeCups();
-/// While it plays, the panel of that name shows what its oven's own display shows.
-kitchen::Move panelFollowsOven(std::string panel);
 /// The item goes to the target, a cupcake, and a layer of the cupcake shows: frosting, sprinkles or a topping.
 kitchen::Move decorate(const std::string& layer, bool itemStays);
 

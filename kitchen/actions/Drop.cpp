@@ -32,8 +32,16 @@ Drop& Drop::staysInHandOverTargets() {
   return *this;
 }
 
+Drop& Drop::missGoesBackTo(int frame) {
+  missFrame_ = frame;
+  return *this;
+}
+
 void Drop::check() const {
   Step::check();
+  if (missFrame_ && (*missFrame_ >= frame_ || !tool_ || take_)) {
+    throw std::logic_error("only a drop that holds a tool goes back, and only to an earlier frame");
+  }
   if (tool_) level_.worktop().check(tool_->thing, frame_);
   for (const std::string& area : nearAreas_) {
     if (std::ranges::count(choice_.targets(), area, &Target::area) > 0) continue;
@@ -69,6 +77,12 @@ void Drop::onRelease(const stage::PointerEvent& event) {
     if (const auto target = openTargetAt(event.position)) return complete(*target, event.position);
   } else if (level_.hand().copyBox().overlaps(areaOf(0))) {
     return complete(0);
+  }
+  if (missFrame_ && !nearMiss(event.position)) {
+    level_.disarm();
+    level_.hand().putBack();
+    level_.gotoAndPlay(*missFrame_);
+    return;
   }
   if (take_ && !nearMiss(event.position)) take_->undo();
 }

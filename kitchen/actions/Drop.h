@@ -25,6 +25,9 @@ class Drop final : public Row<Drop> {
   /// A release with the pointer on any of its targets, such as a bowl that has had its turn, leaves the thing in the
   /// hand; only one away from all of them puts it back. A release then has three outcomes: done, kept, put back.
   Drop& staysInHandOverTargets();
+  /// A miss sets the held tool down where it was and takes the level back to this earlier frame, which plays what
+  /// led here again (a spoon's scraping) before this stop puts the tool into the hand once more.
+  Drop& missGoesBackTo(int frame);
   /// It is put down by a second press, as in a level carried tap by tap, whichever way its own level carries.
   Drop& byTaps();
   bool tapByTap() const;
@@ -44,6 +47,7 @@ class Drop final : public Row<Drop> {
   std::vector<std::string> nearAreas_;
   bool staysInHand_ = false;
   bool staysOverTargets_ = false;
+  std::optional<int> missFrame_;
   bool byTaps_ = false;
 };
 

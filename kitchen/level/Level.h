@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "kitchen/actions/Hold.h"
 #include "kitchen/actions/Press.h"
 #include "kitchen/actions/Rub.h"
@@ -84,6 +86,9 @@ class Level : public stage::Clip, public stage::Reporter {
   void hidePointer(Span frames);
   /// The hand cursor shows over the whole level on these frames.
   void handCursorOver(Span frames);
+  /// While the level stands on one of these frames, its sound toggle takes no clicks.
+  void locksToggleOn(std::initializer_list<int> frames) { toggleLockedOn_.insert(frames); }
+  bool locksToggle() const { return toggleLockedOn_.contains(currentFrame()); }
 
   // What the player made, kept from one level for another.
 
@@ -193,6 +198,7 @@ class Level : public stage::Clip, public stage::Reporter {
   bool endTimerStarted_ = false;
   bool endTimerRan_ = false;
   int ticksOnFirstFrame_ = 0;
+  std::set<int> toggleLockedOn_;
 };
 
 }  // namespace kitchen

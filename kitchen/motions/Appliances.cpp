@@ -22,10 +22,10 @@ ControlPanel& push(Motion& motion, const Cast& cast) {
   return dynamic_cast<ControlPanel&>(outermost(button));
 }
 
-Move flipSwitch(bool on) {
-  return {6, [on](Motion& motion, const Cast& cast) {
+Move flipSwitch(bool on, bool clearsDisplay = true) {
+  return {6, [on, clearsDisplay](Motion& motion, const Cast& cast) {
             ControlPanel& panel = push(motion, cast);
-            if (!on) panel.oven().clear();
+            if (!on && clearsDisplay) panel.oven().clear();
             motion.during(0, 0.6, [&panel, on](float t) {
               panel.oven().setHeat(on ? t : 1 - t);
               panel.refresh();
@@ -66,5 +66,15 @@ Move keyIn() {
 Move switchOn() { return flipSwitch(true); }
 
 Move switchOff() { return flipSwitch(false); }
+
+Move switchOffLeavingDisplay() { return flipSwitch(false, false); }
+
+Move panelFollowsOven(std::string panel) {
+  return {1, [panel = std::move(panel)](Motion& motion, const Cast& cast) {
+            auto& shown = cast.worktop.thing<ControlPanel>(panel);
+            motion.during(
+                0, 1, [&shown](float /*t*/) { shown.refresh(); }, ease::linear);
+          }};
+}
 
 }  // namespace kitchen

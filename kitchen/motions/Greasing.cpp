@@ -32,7 +32,8 @@ Move grease() {
         const Inside inside = insideOf(pan);
         const Pose start = Pose::of(butter).turned(0);
         const Point grip = butter.grip();
-        const auto at = [&](float angle) {
+        // By value: the rub runs on long after this set-up has returned.
+        const auto at = [inside, start, grip](float angle) {
           const Point spot = inside.middle + Point{inside.reach.x * std::cos(angle), inside.reach.y * std::sin(angle)};
           return start.pinned(grip, spot);
         };

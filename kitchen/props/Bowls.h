@@ -27,6 +27,14 @@ inline std::unique_ptr<Vessel> sodaJar() {
   return jar;
 }
 
+/// An open tub of baking powder, heaped, for a spoon to dip into; the heap is called "heap".
+inline std::unique_ptr<Vessel> bakingPowder() {
+  auto tub = std::make_unique<Vessel>("props/bakingPowder");
+  tub->fill(powder(palette::white), 1);
+  tub->hold("heap", std::make_unique<Thing>("food/heap"), Pose{0, tub->point("seat").y, 0.68F});
+  return tub;
+}
+
 /// Goes under a bowl, at the same spot.
 inline std::unique_ptr<Thing> cloth(Colour checks = palette::coral) {
   auto thing = std::make_unique<Thing>("props/cloth");

@@ -18,6 +18,14 @@ bool carrying(const Node& toggle) {
   return stage::current().pointer().carried() != nullptr;
 }
 
+/// Whether the level that it is in stands where it locks its toggle.
+bool lockedByLevel(const Node& toggle) {
+  for (const Node* above = toggle.parent(); above; above = above->parent()) {
+    if (const auto* level = dynamic_cast<const Level*>(above)) return level->locksToggle();
+  }
+  return false;
+}
+
 }  // namespace
 
 SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
@@ -29,6 +37,7 @@ SoundSymbol::SoundSymbol(GameRoot& game) : Clip("soundBn") {
   on(stage::Pointer::press, [this](const auto&) { pressedWhileCarrying_ = carrying(*this); });
   on(stage::Pointer::click, [this, &game](const stage::PointerEvent& event) {
     if (pressedWhileCarrying_ && !game.rules().sound.toggleWorksWhileCarrying) return;
+    if (lockedByLevel(*this)) return;
     const bool off = event.target.name == "s1";
     game.toggleSound(off);
     gotoAndStop(off ? 2 : 1);

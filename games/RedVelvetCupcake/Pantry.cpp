@@ -1,0 +1,140 @@
+#include "games/RedVelvetCupcake/Pantry.h"
+
+#include "kitchen/motions/Handling.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Vessel.h"
+
+namespace redvelvet {
+
+using namespace kitchen;
+
+namespace {
+
+/// Where the cases sit in the tin, in its own space: the back row from the left, then the front row.
+constexpr std::array<Point, 6> wellSpots{Point{-78, -70}, {0, -70}, {78, -70}, {-78, -18}, {0, -18}, {78, -18}};
+/// Where the cupcakes stand on the rack, in its own space, as far apart as a cupcake is wide.
+constexpr std::array<Point, 6> rackSpots{Point{-104, -40}, {0, -40}, {104, -40}, {-104, 0}, {0, 0}, {104, 0}};
+/// The four places of the serving plate, in its own space: two behind, two in front and further out.
+constexpr std::array<Point, 4> plateSpots{Point{-32, -14}, {32, -14}, {-84, 4}, {84, 4}};
+/// The rack and the plate stand half as large again as their pictures, and their places undo that.
+constexpr float standsLarger = 1.5F;
+constexpr Rect cupcakeTouch{-38, -70, 76, 76};
+
+std::unique_ptr<MarkedSpot> place(const std::string& name) {
+  return std::make_unique<MarkedSpot>(name, cupcakeTouch, "RedVelvetCupcake/placeGuide");
+}
+
+Thing& cupcakeOn(const Cast& cast) {
+  const std::vector<Thing*> guests = cast.target().guests();
+  return *guests.back();
+}
+
+}  // namespace
+
+std::vector<Target> numbered(const std::string& prefix, const std::string& area, int count) {
+  std::vector<Target> targets;
+  for (int index = 1; index <= count; ++index) {
+    targets.push_back({prefix + std::to_string(index), area + std::to_string(index)});
+  }
+  return targets;
+}
+
+std::unique_ptr<Vessel> powderJar() {
+  auto jar = std::make_unique<Vessel>("RedVelvetCupcake/powderJar");
+  jar->fill(powder(palette::white), 1);
+  jar->hold("powder", std::make_unique<Thing>("food/heap"), Pose{0, jar->point("seat").y, 0.68F});
+  return jar;
+}
+
+std::unique_ptr<Thing> eggTray() {
+  auto tray = std::make_unique<Thing>("RedVelvetCupcake/eggTray");
+  tray->colour("body", rgb(0xf7b6cf));
+  for (int egg = 1; egg <= 6; ++egg) {
+    const Point cup = tray->point("cup" + std::to_string(egg));
+    tray->hold("egg" + std::to_string(egg), std::make_unique<Thing>("props/egg"), Pose{cup.x, cup.y});
+  }
+  return tray;
+}
+
+std::unique_ptr<Thing> cupcakeTin() {
+  auto tin = std::make_unique<Thing>("RedVelvetCupcake/tin");
+  for (size_t well = 0; well < wellSpots.size(); ++well) {
+    tin->hold("case" + std::to_string(well + 1), std::make_unique<Vessel>("RedVelvetCupcake/paperCase"),
+              Pose{wellSpots.at(well).x, wellSpots.at(well).y});
+  }
+  return tin;
+}
+
+std::unique_ptr<Thing> cupcake() { return std::make_unique<Thing>("RedVelvetCupcake/cupcake"); }
+
+std::unique_ptr<Thing> coolingRack(bool filled) {
+  auto rack = std::make_unique<Thing>("props/wireRack");
+  for (size_t spot = 0; spot < rackSpots.size(); ++spot) {
+    const std::string number = std::to_string(spot + 1);
+    auto& placeOnRack =
+        rack->hold("r" + number, place("r" + number),
+                   Pose{rackSpots.at(spot).x / standsLarger, rackSpots.at(spot).y / standsLarger, 1 / standsLarger});
+    if (filled) {
+      placeOnRack.guide().visible = false;
+      placeOnRack.hold("cake" + number, cupcake(), Pose{0, 0, 0.72F});
+    }
+  }
+  return rack;
+}
+
+std::unique_ptr<Thing> servingPlate() {
+  auto plate = props::plate(rgb(0xf8c0c7));
+  for (size_t spot = 0; spot < plateSpots.size(); ++spot) {
+    const std::string name = "p" + std::to_string(spot + 1);
+    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, 1 / standsLarger});
+  }
+  return plate;
+}
+
+Move setCase() {
+  return leave() + Move{10, [](Motion& motion, const Cast& cast) {
+                          Thing& wellCase = cast.target();
+                          for (const char* layer : {"back", "front", "pleats"}) {
+                            Node& part = wellCase.get(layer);
+                            part.alpha = 0;
+                            part.visible = true;
+                            motion.change(0, 1, part.alpha, 1);
+                          }
+                          motion.change(0, 1, wellCase.get("ghost").alpha, 0);
+                        }};
+}
+
+Move bakeCases() {
+  return {20, [](Motion& motion, const Cast& cast) {
+            for (Thing* guest : cast.target().guests()) {
+              auto* wellCase = dynamic_cast<Vessel*>(guest);
+              if (!wellCase) continue;
+              motion.during(0, 1, [wellCase, raw = wellCase->food(), level = wellCase->level()](float t) {
+                wellCase->blendFood(raw, kitchen::batter(rgb(0x9c1a2c)), t);
+                wellCase->setLevel(blend(level, 1.0F, t));
+              });
+            }
+          }};
+}
+
+namespace {
+
+void fadeIn(Motion& motion, Node& part) {
+  part.alpha = 0;
+  part.visible = true;
+  motion.change(0, 1, part.alpha, 1);
+}
+
+}  // namespace
+
+Move decorateCupcake(const std::string& layer) {
+  return {10, [layer](Motion& motion, const Cast& cast) { fadeIn(motion, cupcakeOn(cast).get(layer)); }};
+}
+
+Move crownCupcake() {
+  return leave() +
+         Move{10, [](Motion& motion, const Cast& cast) { fadeIn(motion, cupcakeOn(cast).get(cast.item().name)); }};
+}
+
+}  // namespace redvelvet

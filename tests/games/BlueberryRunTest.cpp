@@ -1,0 +1,106 @@
+#include "tests/games/InLevel.h"
+
+namespace {
+
+using stage::Point;
+
+/// On the wall, far from everything on the worktop.
+constexpr Point nowhere{700, 200};
+
+class BlueberryRun : public InLevel {
+ protected:
+  BlueberryRun() : InLevel("BlueberryMuffins") {}
+
+  void playTo(int frame) { player.playTo(1, frame); }
+  /// Takes the item with a tap, and moves the carried copy to `to`.
+  void takeAndMove(const std::string& item, Point to) {
+    app.press(on(item));
+    app.release(on(item));
+    app.tick();
+    app.move(to);
+    app.tick();
+  }
+};
+
+TEST_F(BlueberryRun, NothingIsArmedBeforeTheFirstStop) {
+  playTo(2);
+  EXPECT_EQ(level().offer().gesture, kitchen::Offer::Gesture::none);
+  app.press(on("flour"));
+  app.release(on("flour"));
+  while (frame() < 15) app.tick();
+  app.tick(4);
+  EXPECT_EQ(frame(), 15);
+  EXPECT_EQ(fact("carried"), "");
+}
+
+TEST_F(BlueberryRun, ADropCountsWhereTheCarriedCopyOverlapsTheBowlWhereverThePointerLies) {
+  playTo(15);
+  takeAndMove("flour", nowhere);
+  EXPECT_EQ(fact("carried"), "Dflour");
+  app.press(nowhere);
+  app.release(nowhere);
+  app.tick(3);
+  EXPECT_EQ(frame(), 16) << "far from the bowl the flour stays in the hand";
+  EXPECT_EQ(fact("carried"), "Dflour");
+
+  // The pointer at the bowl's left rim: the sack's box reaches over the bowl, though the pointer is off it.
+  const stage::Rect bowl = thing("bowl").toStage()(thing("bowl").touchBox());
+  const Point beside{bowl.x - 30, bowl.y + bowl.height / 2};
+  app.move(beside);
+  app.tick();
+  app.press(beside);
+  app.release(beside);
+  app.tick(3);
+  EXPECT_GT(frame(), 16);
+  EXPECT_EQ(fact("carried"), "");
+}
+
+TEST_F(BlueberryRun, TheOvenButtonActsOnlyAtItsOwnTwoStops) {
+  playTo(769);
+  EXPECT_EQ(level().currentLabel(), "on");
+  app.press(on("ovenButton.onBtn"));
+  app.release(on("ovenButton.onBtn"));
+  app.tick(8);
+  EXPECT_EQ(frame(), 775);
+
+  // During the bake the button is not armed: the wait runs its course.
+  app.press(on("ovenButton.onBtn"));
+  app.release(on("ovenButton.onBtn"));
+  app.tick(10);
+  EXPECT_EQ(frame(), 775);
+}
+
+TEST_F(BlueberryRun, EachWaitTicksRingsOnItsHundredAndEightiethFrameAndHandsBackOnItsTwoHundredAndThird) {
+  playTo(775);
+  int ticks = 0;
+  for (; app.audio.timesPlayed("clockRing") == 0 && ticks < 400; ++ticks) app.tick();
+  EXPECT_NEAR(ticks, 179, 1);
+  EXPECT_FALSE(app.audio.channel("clockTick").has_value()) << "the ring stops the ticking";
+  EXPECT_NEAR(ticks + ticksOn(775), 202, 1);
+  playTo(790);
+  EXPECT_NEAR(ticksOn(790), 202, 1);
+}
+
+TEST_F(BlueberryRun, TheSixMuffinsGoToThePlateInTheirOrder) {
+  playTo(809);
+  for (int muffin = 1; muffin <= 6; ++muffin) {
+    const std::string cup = "tin.cup" + std::to_string(muffin);
+    EXPECT_EQ(frame(), 807 + muffin * 2);
+    // Another muffin than the next does not come.
+    if (muffin < 6) {
+      const std::string other = "tin.cup" + std::to_string(muffin + 1);
+      app.press(on(other));
+      app.release(on(other));
+      app.tick(2);
+      EXPECT_EQ(fact("carried"), "");
+    }
+    takeAndMove(cup, on("plate"));
+    app.press(on("plate"));
+    app.release(on("plate"));
+    if (muffin < 6) playTo(809 + muffin * 2);
+  }
+  for (int ticks = 0; frame() < 836 && ticks < 100; ++ticks) app.tick();
+  EXPECT_EQ(frame(), 836);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "kitchen/game/GameRoot.h"
+#include "tests/games/InLevel.h"
+#include "tests/games/ScreenChecks.h"
+
+namespace {
+
+using stage::Point;
+
+const std::string game = "Brownies";
+/// What level 4 keeps of its tray, and the layers of a square's six toppings.
+const std::string servedTray = "served tray";
+constexpr std::array<const char*, 6> toppings{"walnuts", "candies", "almonds", "chips", "sprinkles", "peacans"};
+
+std::vector<kitchen::LevelResult> leftOver(const std::vector<int>& seconds) {
+  std::vector<kitchen::LevelResult> results;
+  results.reserve(seconds.size());
+  for (const int left : seconds) results.push_back({1500, left, left * 10});
+  return results;
+}
+
+TEST(BrowniesScreens, TheRatingIsAQuarterOfTheSummedSecondsLeft) {
+  for (const auto& [seconds, rating] : std::vector<std::pair<std::vector<int>, int>>{{{84, 0, 0, 0}, 1},
+                                                                                     {{21, 21, 21, 21}, 1},
+                                                                                     {{83, 0, 0, 0}, 2},
+                                                                                     {{11, 11, 11, 11}, 2},
+                                                                                     {{43, 0, 0, 0}, 3},
+                                                                                     {{0, 0, 0, 0}, 3}}) {
+    Visit app(game);
+    skipTo(app, "final", leftOver(seconds));
+    app.tick(60);
+    EXPECT_EQ(app.frame("finalPopup.rating"), rating) << "with a total of " << app.fact("total");
+  }
+}
+
+TEST(BrowniesScreens, FourLevelsEndedAtNoughtScoreSixThousand) {
+  Visit app(game);
+  skipTo(app, "final", leftOver({0, 0, 0, 0}));
+  app.tick(60);
+  EXPECT_EQ(app.fact("total"), "6000");
+}
+
+TEST(BrowniesScreens, OneTunePlaysFromTheTitleToTheLastScorePanelAndTheFinalScreenHasItsOwn) {
+  Visit app(game);
+  EXPECT_EQ(app.audio.timesPlayed("brownies"), 1);
+  skipTo(app, "recipe");
+  skipTo(app, "title");
+  skipTo(app, "score", leftOver({20, 20, 20, 20}));
+  EXPECT_EQ(app.audio.timesPlayed("brownies"), 1);
+  EXPECT_TRUE(app.audio.channel("brownies"));
+  skipTo(app, "final", leftOver({20, 20, 20, 20}));
+  EXPECT_EQ(app.audio.timesPlayed("win"), 1);
+}
+
+TEST(BrowniesScreens, VolumesCountSeventyAsFullAndTheMusicStopsThere) {
+  Visit app(game);
+  EXPECT_EQ(app.volume("brownies", 2), 70) << "the level music starts at 0.7 of its gain";
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("brownies", 2), 0);
+  app.click("soundBn");
+  EXPECT_EQ(app.volume("brownies", 2), 70) << "80 is capped at 70 on the playing music";
+  app.tap(app.at("btnRecipe"));
+  app.click("btnBack");
+  EXPECT_EQ(app.volume("click", 3), 114) << "a click after the unmute plays at 80 over 70";
+  skipTo(app, "final", leftOver({20, 20, 20, 20}));
+  EXPECT_EQ(app.volume("win"), 100) << "a music started after the unmute plays at its full gain";
+}
+
+TEST(BrowniesScreens, TheRecipeShowsAllFivePages) { expectRecipePages(game, "next", 5); }
+
+class BrowniesLevels : public InLevel {
+ protected:
+  BrowniesLevels() : InLevel(game) {}
+
+  void tap(Point at) {
+    app.press(at);
+    app.release(at);
+  }
+  /// Ticks until the level stands on this frame.
+  void reach(int target) {
+    for (int ticks = 0; frame() != target && ticks < 400; ++ticks) app.tick();
+    ASSERT_EQ(frame(), target);
+  }
+  /// Takes what lies at `from` and puts it where `to` lies, and waits for the next stop.
+  void moveOn(const std::string& from, const std::string& to, int next) {
+    tap(on(from));
+    app.tick();
+    tap(on(to));
+    reach(next);
+  }
+  std::vector<const stage::Picture*> squaresInSight() {
+    std::vector<const stage::Picture*> found;
+    collect(app.root(), found);
+    return found;
+  }
+
+ private:
+  static void collect(const stage::Node& node, std::vector<const stage::Picture*>& found) {
+    if (!node.visible) return;
+    if (const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+        picture && picture->info().name == "Brownies/piece") {
+      found.push_back(picture);
+    }
+    for (const auto& child : node.children()) collect(*child, found);
+  }
+};
+
+TEST_F(BrowniesLevels, TheWaitsLastTheirTicks) {
+  // The boil, the melting, the baking (which plays on the tick after it shows 00), the cooling and the last wait.
+  for (const auto& [levelNumber, stop, ticks] :
+       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
+    playTo(levelNumber, stop);
+    EXPECT_EQ(ticksOn(stop), ticks) << "level " << levelNumber << ", frame " << stop;
+  }
+}
+
+TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
+  playTo(1, 130);
+  kitchen::Thing& stove = thing("stove");
+  const auto knob = [&stove](const char* name) { return stove.layer(name).box().centre(); };
+  const Point on = knob("btnOn");
+  const Point medium = knob("btnMed");
+  const Point off = knob("btnOff");
+  tap(medium);
+  tap(off);
+  app.tick(5);
+  EXPECT_EQ(frame(), 130);
+  tap(on);
+  app.tick();
+  EXPECT_EQ(frame(), 131);
+  playTo(1, 172);
+  tap(on);
+  tap(off);
+  app.tick(5);
+  EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
+}
+
+TEST_F(BrowniesLevels, TheOvenSwitchesActOnceAndTheDoorStillWaits) {
+  playTo(2, 100);
+  const Point offSwitch = on("ovenButton.offBtn");
+  const Point onSwitch = on("ovenButton.onBtn");
+  playTo(2, 111);
+  tap(offSwitch);
+  tap(onSwitch);
+  app.tick(10);
+  EXPECT_EQ(frame(), 111) << "the door still waits to be opened";
+}
+
+TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileAScoopWaitsAndWorksWhileItPlays) {
+  const Point toggle{762, 40};
+  playTo(3, 50);
+  auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+  tap(toggle);
+  EXPECT_FALSE(root.snd().soundOff()) << "the pour waits with the toggle locked";
+  tap(on("bowl"));
+  app.tick();
+  ASSERT_EQ(frame(), 51);
+  tap(toggle);
+  EXPECT_TRUE(root.snd().soundOff());
+}
+
+TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileTheSpatulaWaits) {
+  playTo(4, 11);
+  auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+  tap({762, 40});
+  EXPECT_FALSE(root.snd().soundOff()) << "the spatula waits at the frosting";
+}
+
+TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeLeftPlain) {
+  playTo(4, 106);
+  // Squares 9, 8, 7, 1, 2 and 3 to the plate's places from the last; 4, 5 and 6 stay on the tray.
+  const std::array<int, 6> taken{9, 8, 7, 1, 2, 3};
+  for (size_t move = 0; move < taken.size(); ++move) {
+    const std::string square = std::to_string(taken.at(move));
+    std::string path = "tray.c" + square;
+    path += ".b" + square;
+    moveOn(path, "plate.s" + std::to_string(6 - move), static_cast<int>(108 + 2 * move));
+  }
+  reach(146);
+  // A topping put on a square that has one already stays in the hand.
+  const std::array<const char*, 6> bowls{"walnutBowl", "candyBowl",    "almondBowl",
+                                         "chipBowl",   "sprinkleBowl", "pecanBowl"};
+  const std::array<int, 6> toppedPlace{2, 4, 6, 1, 3, 5};
+  for (size_t topping = 0; topping < bowls.size(); ++topping) {
+    tap(on(bowls.at(topping)));
+    app.tick();
+    if (topping > 0) {
+      tap(on("plate.s2"));
+      app.tick(30);
+      EXPECT_EQ(frame(), 147 + 22 * static_cast<int>(topping)) << "the walnut square takes no second topping";
+    }
+    tap(on("plate.s" + std::to_string(toppedPlace.at(topping))));
+    reach(topping + 1 < bowls.size() ? 146 + 22 * static_cast<int>(topping + 1) : 296);
+  }
+  // Served: the square of place n of the plate to serving place 7 - n.
+  for (int serve = 0; serve < 6; ++serve) {
+    moveOn("onPlate" + std::to_string(serve + 1), "tray.t" + std::to_string(6 - serve),
+           serve < 5 ? 298 + 2 * serve : 308);
+  }
+  for (int steps = 0; steps < 3000 && fact("screen") != "final"; ++steps) player.step();
+  ASSERT_EQ(fact("screen"), "final");
+  app.tick(30);
+
+  const auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+  const auto& kept = root.progress().placings.at(servedTray);
+  std::map<std::string, std::string> standing;
+  for (const kitchen::Placing& placing : kept) standing[placing.spot] = placing.what;
+  // Place n of the plate got topping k where toppedPlace[k] is n, and went to serving place 7 - n.
+  const std::map<std::string, std::string> expected{{"c4", "b4"},      {"c5", "b5"},      {"c6", "b6"},
+                                                    {"t6", "chips"},   {"t5", "walnuts"}, {"t4", "sprinkles"},
+                                                    {"t3", "candies"}, {"t2", "peacans"}, {"t1", "almonds"}};
+  EXPECT_EQ(standing, expected);
+
+  const std::vector<const stage::Picture*> squares = squaresInSight();
+  ASSERT_EQ(squares.size(), 9U) << "the three plain squares and the six served";
+  int plain = 0;
+  for (const stage::Picture* square : squares) {
+    int shown = 0;
+    for (const char* topping : toppings) shown += square->layer(topping).visible ? 1 : 0;
+    EXPECT_LE(shown, 1);
+    plain += shown == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(plain, 3);
+}
+
+}  // namespace
