@@ -63,7 +63,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   place("sprinkles", props::sprinkleShaker(rgb(0xf7a8c0)), {520, 440});
   place("plate1", props::plate(), Pose{650, 446, 0.9});
   for (int number = 1; number <= 5; ++number)
-    place("phit" + std::to_string(11 * number), picture("flower"), {650 + (static_cast<float>(number) - 3) * 26, 438});
+    place("phit" + std::to_string(11 * number), picture("flower"), {650 + (static_cast<float>(number) - 3) * 26, 452});
   place("plate2", props::plate(rgb(0x9ed3f0)), Pose{470, 300, 0.001F}).visible = false;
 
   const Choice plain = Choice::among(pops()).openWhile([this](Thing& pop) { return !sprinkled_.contains(&pop); });
@@ -74,9 +74,10 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
         .hint(hintNumber++, turn == 0 ? "Shake sprinkles on a pop" : "Sprinkles on another pop")
         .tooltip("fr_sprinkles", "Sprinkles", {520, 340})
         .then(cue([this](const Cast& cast) {
-          cast.target().layer("sprinkles").visible = true;
-          sprinkled_.insert(&cast.target());
-        }));
+                cast.target().layer("sprinkles").visible = true;
+                sprinkled_.insert(&cast.target());
+              }) >>
+              goHome());
   }
   const Choice flowersLeft =
       Choice::among(flowers()).openWhile([this](Thing& flower) { return !usedFlowers_.contains(&flower); });
@@ -104,7 +105,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   const char* names[] = {"phit66", "phit77", "phit99", "phit88"};
   const char* labels[] = {"A hat for the last pop", "Give it eyes", "And hair", "And glasses"};
   for (int part = 0; part < 4; ++part)
-    place(names[part], picture(parts[part]), {540 + static_cast<float>(part) * 54, 438});
+    place(names[part], picture(parts[part]), {540 + static_cast<float>(part) * 54, 452});
   const Choice facePop = Choice::among(pops()).openWhile([this](Thing& pop) { return !sprinkled_.contains(&pop); });
   for (int part = 0; part < 4; ++part) {
     const std::string layer = parts[part];
