@@ -6,6 +6,7 @@
 #include "games/Brownies/Step3_Brownies.h"
 #include "games/Brownies/Step4_Brownies.h"
 #include "kitchen/game/Shapes.h"
+#include "sound/URLHandler.h"
 
 namespace brownies {
 namespace {
@@ -41,7 +42,8 @@ GameRules gameRules() {
                  {build<Step4_Brownies>, "Cut and serve", "dishes/Brownies"}},
       .rating = {quarterOfTimeLeft, {.first = 21, .second = 11}},
       .title = {.play = "btnPlay", .recipe = "btnRecipe"},
-      .recipe = {.pages = recipePages(), .back = "btnBack"},
+      // Its link leads to the maker's other games, silently.
+      .recipe = {.pages = recipePages(), .back = "btnBack", .links = {{"vennix", sound::URLHandler::playmoregamesURL}}},
       .finalScreen = {.lastFrame = 88, .dressDish = setOutTheServedTray},
   };
 }

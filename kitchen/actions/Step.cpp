@@ -65,7 +65,7 @@ void Step::readyWhatChanges() {
 }
 
 void Step::followTargets() {
-  const auto& glow = choice_.several() ? level_.rules().choiceGlow : level_.rules().glow;
+  const auto& glow = ownGlow_ ? ownGlow_ : choice_.several() ? level_.rules().choiceGlow : level_.rules().glow;
   for (size_t target = 0; target < spots_.size(); ++target) {
     Spot& spot = spots_[target];
     Node* drawn = node(target);

@@ -90,6 +90,8 @@ class Step {
   /// Whether a press must lie on what the target draws, rather than anywhere in its hit area.
   bool onDrawnShape_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
+  /// In place of the level's glow, for this row alone.
+  std::optional<stage::Glow> ownGlow_;
   bool scored_ = true;
   Move move_;
   std::optional<HandBack> handBack_;
@@ -172,6 +174,11 @@ class Row : public Step {
     return self();
   }
   Self& unlit() { return lit(false); }
+  /// Its targets glow so rather than as the level's rules say, such as the places for a tool in a colour of their own.
+  Self& glowing(stage::Glow glow) {
+    ownGlow_ = glow;
+    return self();
+  }
   /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
   Self& staysLit() {
     staysLit_ = true;

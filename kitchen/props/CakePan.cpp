@@ -75,7 +75,7 @@ void CakePan::setBaked(float baked) {
   top_.visible = baked > 0;
   top_.alpha = std::min(1.0F, 4 * baked);
   // It swells from the front of the rim.
-  top_.scaleY = blend(0.72F, 1, baked);
+  top_.scaleY = blend(0.72F, 1, rises_ ? baked : 0);
   top_.y = mouth().bottom() * (1 - top_.scaleY);
   top_.get("sponge").tint = food().colour;
   cake_.setSponge(food().colour);

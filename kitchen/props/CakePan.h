@@ -13,6 +13,8 @@ class CakePan final : public Vessel {
 
   /// From 0 (batter) to 1 (risen and browned).
   void setBaked(float baked);
+  /// A cheesecake sets in the oven and browns, but does not rise.
+  void setRises(bool rises) { rises_ = rises; }
   /// From 0 (bare) to 1 (shining with butter all over).
   void setGreased(float greased);
   /// From 0 (bare) to 1 (white with flour all over).
@@ -31,6 +33,7 @@ class CakePan final : public Vessel {
   CakeLayer& cake_;
   /// The corners of a kite pan's opening, from its head round by its front; none for a round pan.
   stage::Polygon corners_;
+  bool rises_ = true;
 };
 
 }  // namespace kitchen

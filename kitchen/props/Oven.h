@@ -18,6 +18,9 @@ class Oven final : public Appliance {
   /// What the display would show with one more digit keyed in.
   std::string displayAfter(char digit) const;
   void clear();
+  /// A display of so many places: it shows noughts when unset, and each key shifts the figures one place left
+  /// ("000", "003", "035", "350").
+  void showPlaces(int places);
   /// Readies, unseen, what the display is likely to show next.
   void foresee(std::string figures);
 
@@ -26,8 +29,12 @@ class Oven final : public Appliance {
   void setHeat(float heat);
 
  private:
+  std::string unset() const;
+
   stage::Text& ovenText;
   stage::Text& nextText_;
+  /// 0: the display shows just the digits keyed in.
+  int places_ = 0;
 };
 
 /// The glowing figures of a display.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "kitchen/screens/ScreenRules.h"
 #include "kitchen/worktop/Thing.h"
 
 namespace kitchen {
@@ -31,6 +32,29 @@ struct ShopDoor {
   std::optional<Colour> paint = {};
 };
 
+/// Someone who asks for the wanted things one at a time, in an order drawn afresh each visit, by showing each in a
+/// speech bubble. A thing is handed over by a tap on them while it is asked for; they say thank you and put it away.
+struct ShopCustomer {
+  std::string name = "bimlo";
+  std::string picture;
+  /// The middle of their feet.
+  Point at;
+  /// Where a thing is handed over, on the stage.
+  Rect handOver;
+  /// The middle of the bubble, and the size of the thing shown in it.
+  Point bubbleAt;
+  float bubbleSize = 56;
+  /// Where a thing that is handed over shows while it is put away.
+  Point hand;
+  /// Ticks before each order is drawn, before its bubble opens, of thanks and of putting it away.
+  int drawsAfter = 2;
+  int opensAfter = 19;
+  int speaks = 30;
+  int putsAway = 26;
+  /// Where a pointing hand shows the way to them, the first time the thing they ask for is taken; none without one.
+  std::optional<Point> handPointsAt = {};
+};
+
 /// What a game's shop holds and where.
 struct ShopLayout {
   std::vector<ShopDoor> doors;
@@ -47,9 +71,18 @@ struct ShopLayout {
   float listPictureSize = 28;
   int rightSound = 0;
   int wrongSound = 0;
+<<<<<<< HEAD
   /// Where the bonus is simply so much a second left, in place of the usual bonus that the points bound. It is paid on
   /// the seconds that the clock showed when the last tick began.
   std::optional<int> bonusPerSecond = {};
+=======
+  /// In place of the shopping list.
+  std::optional<ShopCustomer> customer = {};
+  /// Buttons that lead out of the app, in the shop's corner. A press on one goes on to the shop as well.
+  Links links = {};
+  /// Where the first link stands; the rest follow to its left.
+  Point linksAt = {772, 453};
+>>>>>>> main
 };
 
 }  // namespace kitchen

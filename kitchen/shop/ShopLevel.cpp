@@ -1,8 +1,9 @@
 #include "kitchen/shop/ShopLevel.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "kitchen/screens/Buttons.h"
+#include "kitchen/shop/Customer.h"
 #include "kitchen/shop/FlightHome.h"
 #include "kitchen/shop/ShopDoor.h"
 #include "kitchen/worktop/Likeness.h"
@@ -74,6 +75,8 @@ ShopLevel::ShopLevel(std::string name, LevelRules rules, ShopLayout layout)
   hintCard().moveTo({-stage::view.width, -stage::view.height});
   setOutShelves();
   setOutList();
+  if (layout_.customer) setOutCustomer();
+  setOutLinks();
   for (const char* above : {"clock", "tool"}) {
     if (Node* hud = find(above)) hud->raise();
   }
@@ -116,8 +119,10 @@ void ShopLevel::setOutList() {
     slot->moveTo(layout_.slots.at(wanted)).letPointerPass();
     slot->visible = false;
     item.slot = &slots.add(std::move(slot));
+    ++wanted;
+    if (layout_.customer) continue;
 
-    const Point line = layout_.listAt + Point{0, layout_.listLine * static_cast<float>(wanted)};
+    const Point line = layout_.listAt + Point{0, layout_.listLine * static_cast<float>(wanted - 1)};
     auto& tick = list.add<stage::Clip>("T" + rules.name, 2);
     tick.moveTo(line + Point{12, layout_.listLine / 2});
     tick.place({1, 1}, "box", [] { return std::make_unique<stage::Picture>("shop/tickBox"); });
@@ -129,12 +134,96 @@ void ShopLevel::setOutList() {
     list.add(fitted(rules, layout_.listPictureSize)).moveTo(line + Point{44, layout_.listLine - 3});
     list.add<stage::Text>(rules.label, stage::TextStyle{.size = 14, .align = stage::Align::left},
                           line + Point{64, layout_.listLine / 2 - 9});
-    ++wanted;
   }
   if (wanted != layout_.slots.size()) throw std::logic_error("the shop has a slot for each thing on its list");
 }
 
+void ShopLevel::setOutCustomer() {
+  std::vector<const ShopItem*> orders;
+  for (const Item& item : items_) {
+    if (item.rules->wanted) orders.push_back(item.rules);
+  }
+  customer_ = &add(std::make_unique<Customer>(*layout_.customer, std::move(orders)));
+  if (const auto& pointsAt = layout_.customer->handPointsAt) {
+    handCursor_ = &add<stage::Picture>("hud/tap").moveTo(*pointsAt).letPointerPass();
+    handCursor_->name = "handCursor";
+    handCursor_->visible = false;
+  }
+  // The trolley's slots stand in front of them.
+  if (Node* slots = find("slots")) slots->raise();
+}
+
+void ShopLevel::setOutLinks() {
+  Point at = layout_.linksAt;
+  for (const Link& link : layout_.links) {
+    add(linkButton(link.name)).moveTo(at);
+    at.x -= 44;
+  }
+}
+
+void ShopLevel::followLink(const std::string& pressed) const {
+  for (const Link& link : layout_.links) {
+    if (link.name == pressed && !link.setting.empty()) stage::current().services().links.follow(link.setting);
+  }
+}
+
+void ShopLevel::showHand(bool ordered) {
+  if (!ordered || !handShow_) return hideHand();
+  handShow_ = false;
+  handCursor_->visible = true;
+  handCursor_->raise();
+}
+
+void ShopLevel::hideHand() {
+  if (handCursor_) handCursor_->visible = false;
+}
+
+void ShopLevel::onDownWithCustomer(const std::string& pressed, Point at) {
+  if (endGame || rthings == wantedCount() || (carry_ && carry_->flying)) return;
+  if (carry_) {
+    if (!customer_->takes(carry_->item->rules->name, at)) return setTweenValue();
+    hideHand();
+    Item& item = *carry_->item;
+    stage::current().pointer().endCarry();
+    carry_->copy->drop();
+    carry_.reset();
+    item.placed = true;
+    customer_->receive(*item.slot);
+    snd().playSound(layout_.rightSound);
+    gameScore += pointsPerItem;
+    popUp("+" + std::to_string(pointsPerItem), palette::mint, at);
+    stage::current().pointer().show();
+    if (++rthings == wantedCount()) closeShelf();
+    return;
+  }
+  doorRule(pressed, at);
+  if (carry_) return;
+  Item* item = itemCalled(pressed);
+  if (!item || item->placed || !item->onShelf->visible) return;
+  const bool ordered = customer_->order() == item->rules;
+  if (handCursor_) showHand(ordered);
+  if (!ordered) snd().playSound(layout_.wrongSound);
+  if (!ordered && customer_->bubbleOpen() && gameScore >= pointsPerWrongItem) {
+    gameScore -= pointsPerWrongItem;
+    popUp("-" + std::to_string(pointsPerWrongItem), palette::coral, at);
+  }
+  tooltips().hide();
+  Thing& thing = *item->onShelf;
+  const Point middle = thing.box().centre();
+  Node& copy = add<Node>("D" + item->rules->name).moveTo(middle).letPointerPass();
+  Node& likeness = copy.add(likenessOf(thing));
+  likeness.setScale(thing.scaleX).moveTo(thing.position() - middle);
+  thing.visible = false;
+  carry_ = Carry{item, &copy};
+  stage::PointerState& pointer = stage::current().pointer();
+  pointer.carry(copy);
+  copy.moveTo(at);
+  pointer.hide();
+}
+
 void ShopLevel::onDown(const stage::PointerEvent& event) {
+  followLink(event.target.name);
+  if (customer_) return onDownWithCustomer(event.target.name, event.position);
   if (endGame) return;
   const std::string str = event.target.name;
   if (carry_ && carry_->flying) return;
@@ -216,7 +305,9 @@ void ShopLevel::place() {
 
 void ShopLevel::setTweenValue() {
   carry_->flying = true;
-  snd().playSound(layout_.wrongSound);
+  hideHand();
+  // With a customer, the wrong sound came with the take.
+  if (!customer_) snd().playSound(layout_.wrongSound);
   flyHome(*carry_->copy, carry_->item->onShelf->box().centre(), [this] { onMotionFinish(); });
 }
 
@@ -247,16 +338,23 @@ void ShopLevel::onOver() {
 
 void ShopLevel::onEnter() {
   scoreText.text = std::to_string(gameScore);
-  // The clock has already counted this tick; what it showed before is what a bonus by the second is paid on.
-  leftAtTickStart_ = std::exchange(leftAfterLastTick_, secondsLeft());
+  if (customer_) {
+    customer_->tick();
+    if (customer_->done() && !endGame && rthings == wantedCount()) {
+      endGame = true;
+      endTicks_ = endDelay - 1;
+    }
+  }
   if (endGame && ++endTicks_ == endDelay) showLevelUp();
+  leftAtLastTick_ = secondsLeft();
 }
 
 void ShopLevel::showLevelUp() {
   endGame = false;
   stage::current().pointer().show();
   tooltips().hide();
-  const int left = layout_.bonusPerSecond ? std::max(leftAtTickStart_, 0) : secondsLeft();
+  // A shop with a customer, or paid by the second, ends as its tick begins, before the clock counts that tick.
+  const int left = customer_ || layout_.bonusPerSecond ? std::max(leftAtLastTick_, 0) : secondsLeft();
   const int bonus = layout_.bonusPerSecond ? left * *layout_.bonusPerSecond : shopBonus(gameScore, left);
   onFinish.emit({gameScore, left, bonus});
 }
@@ -275,7 +373,38 @@ bool ShopLevel::inReach(const Item& item) const {
 
 int ShopLevel::wantedCount() const { return static_cast<int>(layout_.slots.size()); }
 
+Offer ShopLevel::customerOffer() const {
+  Offer offer{Offer::Gesture::tap};
+  if (endGame || (carry_ && carry_->flying) || !customer_->bubbleOpen()) return {};
+  const ShopItem* order = customer_->order();
+  if (carry_) {
+    if (carry_->item->rules == order) {
+      const Rect box = customer_->rules().handOver;
+      offer.spots.push_back({customer_->name, box, box});
+    } else {
+      const Node& shelf = *carry_->item->onShelf;
+      offer.spots.push_back({shelf.name, fingerSized(shelf.box()), shelf.box()});
+    }
+    return offer;
+  }
+  for (const Item& item : items_) {
+    if (item.rules != order) continue;
+    if (inReach(item)) {
+      offer.spots.push_back(
+          {item.rules->name, fingerSized(item.onShelf->toStage()(item.onShelf->touchBox())), item.onShelf->box()});
+      return offer;
+    }
+    for (const ShopDoorNode* door : doors_) {
+      if (!door->isOpen() && door->covers(item.rules->at)) {
+        offer.spots.push_back({door->name, door->area(), door->box()});
+      }
+    }
+  }
+  return offer;
+}
+
 Offer ShopLevel::shopOffer() const {
+  if (customer_) return customerOffer();
   Offer offer{Offer::Gesture::tap};
   if (endGame || (carry_ && carry_->flying)) return {};
   if (carry_) {

@@ -5,6 +5,7 @@
 
 namespace kitchen {
 
+class Customer;
 class ShopDoorNode;
 
 /// 5 a second left, but never more than the points less 100, and none for 100 points.
@@ -25,6 +26,8 @@ class ShopLevel : public Level {
   Offer shopOffer() const;
 
   void report(stage::Report& report) const override;
+  /// Who orders, in a shop without a list.
+  const Customer* customer() const { return customer_; }
 
  private:
   struct Item {
@@ -57,18 +60,28 @@ class ShopLevel : public Level {
   /// Whether no door hides it.
   bool inReach(const Item& item) const;
   int wantedCount() const;
+  void setOutCustomer();
+  void onDownWithCustomer(const std::string& pressed, Point at);
+  Offer customerOffer() const;
+  void setOutLinks();
+  void followLink(const std::string& pressed) const;
+  /// Shows the pointing hand once a visit, while the first asked-for thing is carried.
+  void showHand(bool ordered);
+  void hideHand();
 
   ShopLayout layout_;
   std::vector<Item> items_;
   std::vector<ShopDoorNode*> doors_;
   stage::Text& scoreText;
   std::optional<Carry> carry_;
+  Customer* customer_ = nullptr;
+  Node* handCursor_ = nullptr;
+  bool handShow_ = true;
+  int leftAtLastTick_ = 0;
   int gameScore = 0;
   int rthings = 0;
   bool endGame = false;
   int endTicks_ = 0;
-  int leftAtTickStart_ = 0;
-  int leftAfterLastTick_ = 0;
 };
 
 }  // namespace kitchen

@@ -67,6 +67,10 @@ TEST(BrowniesScreens, VolumesCountSeventyAsFullAndTheMusicStopsThere) {
 
 TEST(BrowniesScreens, TheRecipeShowsAllFivePages) { expectRecipePages(game, "next", 5); }
 
+TEST(BrowniesScreens, TheRecipesLinkLeadsToTheMakersOtherGames) {
+  expectLinks(game, {{"recipe", {{"vennix", "playMoreGames"}}}});
+}
+
 class BrowniesLevels : public InLevel {
  protected:
   BrowniesLevels() : InLevel(game) {}

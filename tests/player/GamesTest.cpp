@@ -14,6 +14,8 @@ struct LevelFigures {
   std::optional<int> bonusFactor = {};
   /// Where a careless player can lose points, the least that it may end with.
   std::optional<int> sloppyFloor = {};
+  /// A shop whose bonus never passes its points: over them it is the points less 100, and none for 100 points.
+  bool bonusCappedByPoints = false;
 };
 
 struct GameFigures {
@@ -76,6 +78,14 @@ const std::vector<GameFigures> games{
       {.level = 2, .seconds = 140, .points = 2600, .bonusFactor = 10},
       {.level = 3, .seconds = 80, .points = 3200, .bonusFactor = 18},
       {.level = 4, .seconds = 70, .points = 3100, .bonusFactor = 20}}},
+    {"VedazadEdizorIrur",
+     0,
+     0,
+     1,
+     {{.level = 1, .seconds = 100, .points = 2000, .ticksToASecond = 25, .bonusFactor = 18},
+      {.level = 2, .seconds = 120, .points = 2700, .ticksToASecond = 25, .bonusFactor = 18},
+      {.level = 3, .seconds = 90, .points = 1900, .ticksToASecond = 31, .bonusFactor = 18},
+      {.level = 4, .seconds = 150, .points = 4900, .ticksToASecond = 31, .bonusFactor = 35}}},
     {"AppleCake",
      0,
      0,
@@ -105,6 +115,14 @@ const std::vector<GameFigures> games{
      1,
      {{1, 90, 2100}, {.level = 2, .seconds = 90, .points = 1800, .bonusFactor = 15}, {3, 110, 3300}, {4, 60, 1400}},
      true},
+    {"PizzaCupcakes",
+     31,
+     10,
+     1,
+     {{.level = 0, .seconds = 240, .points = 1100, .bonusFactor = 5, .sloppyFloor = 100, .bonusCappedByPoints = true},
+      {1, 80, 1500},
+      {.level = 2, .seconds = 90, .points = 4000, .bonusFactor = 15},
+      {3, 90, 1000}}},
 };
 
 struct Way {
@@ -148,8 +166,11 @@ TEST_P(Games, ArePlayedToTheEndWithTheirScores) {
       EXPECT_EQ(played.points, expected.points);
     }
     EXPECT_EQ(played.left, left);
-    EXPECT_EQ(played.bonus, left * bonusFactor);
-    total += played.points + left * bonusFactor;
+    int bonus = left * bonusFactor;
+    if (expected.bonusCappedByPoints && played.points == 100) bonus = 0;
+    if (expected.bonusCappedByPoints && bonus > played.points) bonus = played.points - 100;
+    EXPECT_EQ(played.bonus, bonus);
+    total += played.points + bonus;
   }
   EXPECT_EQ(outcome.total, total);
   EXPECT_EQ(outcome.rating, game.rating);

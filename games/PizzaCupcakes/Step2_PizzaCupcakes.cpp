@@ -1,0 +1,141 @@
+#include "games/PizzaCupcakes/Step2_PizzaCupcakes.h"
+
+#include "games/PizzaCupcakes/Pantry.h"
+#include "games/PizzaCupcakes/Rules.h"
+#include "kitchen/motions/Adding.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
+#include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/ControlPanel.h"
+#include "kitchen/props/Oven.h"
+#include "kitchen/props/Spoons.h"
+
+namespace pizza {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr Pose trayAtTheLeft{250, 446};
+constexpr Pose ovenSpot{626, 306};
+constexpr Pose panelSpot{250, 438};
+/// Just above the oven.
+constexpr Point countSpot{626, 150};
+/// Where the carried bowl and spoon wait, over the tray, until the hand moves.
+constexpr Point overTheTray{447.65F, 228.35F};
+
+/// The six cases of the tray, filled in any order.
+Choice cases() {
+  std::vector<Target> all;
+  for (int index = 1; index <= 6; ++index) {
+    all.push_back({"tray.phit" + std::to_string(index), "hit" + std::to_string(index)});
+  }
+  return Choice::among(std::move(all));
+}
+
+}  // namespace
+
+Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelRules(90, 31, 15)) {
+  // The batter poured into the six cases.
+  scene(1);
+  place("tray", caseTray(), trayAtTheLeft);
+  place("b1", props::mixingBowl(palette::butter, pizzaBatter, 0.75F), {620, 446});
+  press(10, "b1").unscored().hint(1, "Take the batter bowl").then(pause(1));
+  const Choice pours = cases();
+  const char* pourHints[] = {"Pour batter into a case", "Fill another case", "And another", "Three to go", "Two to go",
+                             "Fill the last case"};
+  for (int pour = 0; pour < 6; ++pour) {
+    const bool last = pour == 5;
+    press(11 + 20 * pour, pours)
+        .holding("b1", "dB1", overTheTray)
+        .hint(1 + pour, pourHints[pour])
+        .then(kitchen::pour({.upTo = 0.5F,
+                             .amount = 1.0F / static_cast<float>(6 - pour),
+                             .ticks = 9,
+                             .afterwards = last ? goHome() : backToHand()}));
+  }
+  hidePointer({10, 131});
+
+  bakeAt(140, "ovenDoor", "400", 7, {.period = 400, .from = 18, .to = -1, .shown = {.at = countSpot}});
+
+  // Cooled, then cheese spooned onto each case.
+  scene(200, 10);
+  place("rack", props::wireRack(), {250, 420});
+  keep("tray", Pose{250, 420});
+  place("spoon", props::spoon(), {700, 330, 1, 30});
+  place("cBowl", cheeseBowl(), {560, 446});
+  wait(212, "rack").hint(17, "Let it cool").counting({.period = 500, .from = 5, .to = -1}).then(steam());
+  take(214, "spoon", "dSpoon").turned(-31.6F).to("cBowl").hint(18, "Scoop up some cheese").then(dipSpoon() >> scoop());
+  const Choice cheese = cases();
+  for (int spoonful = 0; spoonful < 6; ++spoonful) {
+    const bool last = spoonful == 5;
+    const int frame = 216 + 4 * spoonful;
+    press(frame, cheese)
+        .holding("spoon", "dSpoon", overTheTray)
+        .unscored()
+        .hint(19 + 2 * spoonful, "Spoon cheese onto a case")
+        .then(kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? goHome() : backToHand()}) +
+              (pause(7) >> layTopping("cheese")));
+    if (!last) {
+      press(frame + 2, "cBowl")
+          .holding("spoon", "dSpoon", overTheTray)
+          .hint(20 + 2 * spoonful, "Scoop up more cheese")
+          .then(dipSpoon() >> scoop());
+    }
+  }
+  hidePointer({214, 238});
+
+  // A slice of pepperoni on each.
+  scene(240, 10);
+  keep("tray", Pose{250, 446});
+  place("pBowl", pepperoniBowl(), {600, 446});
+  const Choice slices = cases();
+  for (int slice = 0; slice < 6; ++slice) {
+    take(252 + 2 * slice, "pBowl", "dP")
+        .to(slices)
+        .hint(30 + slice, "Put pepperoni on a case")
+        .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice), .amount = 0.3F, .ticks = 9}) +
+              (pause(7) >> layTopping("pepperoni")));
+  }
+
+  bakeAt(270, "door", "350", 36, {.period = 1000, .from = 5, .to = -1, .shown = {.at = countSpot}});
+  end(330);
+}
+
+void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::string& degrees, int firstHint,
+                                 Count counting) {
+  scene(frame, 10);
+  Oven& appliance = place(oven, props::oven(palette::coral), ovenSpot);
+  keep("tray", trayAtTheLeft);
+  press(frame + 10, oven + ".outLine").hint(firstHint, "Open the oven").then(openDoor());
+  take(frame + 11, "tray", "dTray").to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
+  press(frame + 13, oven + ".outLine").hint(firstHint + 2, "Close the oven").then(closeDoor());
+
+  scene(frame + 14, 6);
+  keep(oven);
+  place("ovenBtn", props::panelOf(appliance), panelSpot);
+  const char* keyNames[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  int key = frame + 20;
+  for (const char digit : degrees) {
+    auto& row = press(key++, "ovenBtn." + std::string(keyNames[digit - '0'])).then(keyIn());
+    if (key == frame + 21) row.hint(firstHint + 3, "Set the oven to " + degrees);
+  }
+  press(key++, "ovenBtn.onBtn").hint(firstHint + 4, "Switch the oven on").then(switchOn());
+  wait(key++, oven)
+      .hint(firstHint + 5, "Wait while it bakes")
+      .counting(std::move(counting))
+      .then(bake() + onto("tray", bakeCases()));
+  press(key++, "ovenBtn.offBtn").hint(firstHint + 6, "Switch the oven off").then(switchOff());
+
+  scene(key, 6);
+  keep(oven);
+  place("mitts", props::ovenMitts(), {230, 420});
+  const int out = key + 6;
+  press(out, oven + ".outLine").hint(firstHint + 7, "Open the oven").then(openDoor());
+  take(out + 1, "tray", "dTray").to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
+  press(out + 3, oven + ".outLine").hint(firstHint + 9, "Close the oven").then(closeDoor());
+}
+
+}  // namespace pizza

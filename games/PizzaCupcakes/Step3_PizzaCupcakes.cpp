@@ -1,0 +1,47 @@
+#include "games/PizzaCupcakes/Step3_PizzaCupcakes.h"
+
+#include "games/PizzaCupcakes/Pantry.h"
+#include "games/PizzaCupcakes/Rules.h"
+#include "kitchen/motions/Handling.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/motions/Topping.h"
+#include "kitchen/props/Bowls.h"
+
+namespace pizza {
+
+using namespace kitchen;
+
+Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelRules(90, 31, 10)) {
+  scene(1);
+  place("plate", servingPlate(), {470, 424, 1.4F});
+  place("tray", cupcakeTray(), {150, 456, 0.9F});
+  place("tomato", tomatoKetchup(), {690, 330});
+  place("chilli", chilliKetchup(), {752, 330});
+  place("tBowl", props::smallBowl(palette::white), {690, 456, 0.45F});
+  place("cBowl", props::smallBowl(palette::white), {752, 456, 0.45F});
+
+  std::vector<Target> cakes;
+  std::vector<Target> places;
+  for (int index = 1; index <= 6; ++index) {
+    cakes.push_back({"tray.phit" + std::to_string(index), "hit" + std::to_string(index)});
+    places.push_back({"plate.phit" + std::to_string(11 * index), "hit" + std::to_string(11 * index)});
+  }
+  const Choice fromTheTray = Choice::among(std::move(cakes));
+  const Choice onThePlate = Choice::among(std::move(places));
+  const char* hints[] = {
+      "Set a cupcake on the plate", "Another cupcake", "And another", "Three more", "Two more", "The last cupcake"};
+  for (int cake = 0; cake < 6; ++cake) {
+    take(10 + 2 * cake, fromTheTray, "dMuffin")
+        .to(onThePlate)
+        .staysInHandOverTargets()
+        .hint(1 + cake, hints[cake])
+        .then(placeTopper());
+  }
+  take(30, "tomato", "dTomato").to("tBowl").hint(7, "Pour tomato ketchup in a bowl").then(pour({.part = 0.5F}));
+  take(55, "chilli", "dChilli").to("cBowl").hint(8, "Pour chilli ketchup in a bowl").then(pour({.part = 0.5F}));
+  take(80, "tBowl", "dTbowl").to("plate.tSpot").hint(9, "Set the tomato ketchup on the plate").then(placeTopper());
+  take(90, "cBowl", "dCbowl").to("plate.cSpot").hint(10, "Set the chilli ketchup on the plate").then(placeTopper());
+  end(100);
+}
+
+}  // namespace pizza

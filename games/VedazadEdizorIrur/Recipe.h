@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kitchen/screens/ScreenRules.h"
+
+namespace pumpkin {
+
+std::vector<kitchen::RecipePage> recipePages();
+
+}  // namespace pumpkin

@@ -1,0 +1,108 @@
+#include "games/VedazadEdizorIrur/Step1_VedazadEdizorIrur.h"
+
+#include "games/VedazadEdizorIrur/Moves.h"
+#include "games/VedazadEdizorIrur/Oven.h"
+#include "games/VedazadEdizorIrur/Props.h"
+#include "games/VedazadEdizorIrur/Rules.h"
+#include "games/VedazadEdizorIrur/Sounds.h"
+#include "kitchen/motions/Appliances.h"
+#include "kitchen/motions/Baking.h"
+#include "kitchen/motions/Pouring.h"
+#include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
+#include "kitchen/props/Pantry.h"
+
+#include <tuple>
+
+namespace pumpkin {
+
+using namespace kitchen;
+
+namespace {
+
+constexpr Pose processorSpot{150, 430};
+/// The lid on the processor, and where it rests when it is off.
+constexpr Pose lidOn{150, 310};
+constexpr Pose lidDishSpot{318, 446, 0.55F};
+constexpr Pose lidOff{318, 430, 0.8F};
+constexpr Pose bowlSpot{486, 444};
+constexpr Colour crumbs = rgb(0xc98b4e);
+constexpr Colour toastedCrust = rgb(0x9a5a2a);
+
+/// The switches are parts on the front of its base, over all its layers.
+std::unique_ptr<Vessel> foodProcessor() {
+  auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
+  constexpr int overTheBase = 100 * Thing::layerSpacing;
+  for (const auto& [name, picture, x] :
+       {std::tuple{"onBtn", "props/onSwitch", -34.0F}, std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
+    auto& button = processor->add(std::make_unique<Thing>(picture), overTheBase);
+    button.name = name;
+    Pose{x, -32, 0.5F}.applyTo(button);
+  }
+  return processor;
+}
+
+}  // namespace
+
+Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorIrur", levelRules(100, 25, 18)) {
+  preheatTheOven(*this);
+  // The box moves the level to frame 6, from which it plays on to the oven's first key.
+  hintBox(5, hintBoxTicks).goesOn(playOn());
+
+  // The crisps are ground in the processor and mixed with the butter and the sugar.
+  scene(20);
+  place("lidDish", props::plate(palette::sky), lidDishSpot);
+  place("mixer", foodProcessor(), processorSpot);
+  place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
+  place("ginger", gingerCrisps(), {660, 448});
+  place("lbowl", props::mixingBowl(palette::butter), bowlSpot);
+  place("butter", meltedButter(), {690, 346});
+  place("sugar", props::powderedSugar(), {560, 318});
+
+  take(20, "lid", "dLid").staysLit().to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
+  take(22, "ginger", "dGinger").staysLit().to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").staysLit().to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
+  wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
+  press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
+  take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
+  take(31, "mixer", "dJar")
+      .unlit()
+      .to("lbowl")
+      .hint(11, "Tip the crumbs into the bowl")
+      .then(pour({.afterwards = setDownAt(processorSpot)}));
+  take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter").then(pour());
+  take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar").then(pour({.amount = 0.6F}));
+  press(55, "lbowl").unlit().hint(14, "Tap to mix it").then(churnTo(bits(crumbs), 0.4F));
+
+  // Into the dish, pressed flat and baked.
+  scene(70);
+  keep("lbowl", Pose{250, 444});
+  CakePan& pan = place("pan", props::cakePan(), {540, 446});
+  take(70, "lbowl", "dMixture")
+      .staysLit()
+      .to("pan")
+      .hint(15, "Tip the crust into the dish")
+      .then(pour({.upTo = 0.35F}));
+  press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
+
+  scene(80);
+  keep("oven", ovenSpot);
+  keep("ovenButton", ovenSidePanel);
+  place("rack", props::wireRack(), {404, 458, 0.8F});
+  keep("pan", Pose{404, 446});
+  press(81, "oven.outLine").staysLit().hint(17, "Open the oven").then(openDoor());
+  take(82, "pan", "dPan").staysLit().to("oven").hint(18, "Put the dish in the oven").then(putIn());
+  press(84, "oven.outLine").staysLit().hint(19, "Close the oven").then(closeDoor());
+  wait(86, "oven")
+      .hint(21, "Wait while it bakes")
+      .counting({.period = 150, .from = 10, .showsBeforeLowering = true, .shown = {.at = countSpot}})
+      .then(toast(pan, toastedCrust));
+  press(97, "ovenButton.offBtn").hint(22, "Switch the oven off").then(switchOff());
+  press(104, "oven.outLine").staysLit().hint(23, "Open the oven").then(openDoor());
+  take(105, "pan", "dPan").staysLit().to("rack").hint(24, "Take the dish out").then(putOn());
+  press(107, "oven.outLine").staysLit().hint(25, "Close the oven").then(closeDoor());
+  end(109);
+}
+
+}  // namespace pumpkin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kitchen/level/Level.h"
+
+namespace pumpkin {
+
+class Step3_VedazadEdizorIrur final : public kitchen::Level {
+ public:
+  Step3_VedazadEdizorIrur();
+};
+
+}  // namespace pumpkin
