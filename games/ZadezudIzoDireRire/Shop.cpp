@@ -1,10 +1,12 @@
 #include "games/ZadezudIzoDireRire/Shop.h"
 
+#include <map>
+
 #include "games/ZadezudIzoDireRire/Sounds.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Decorating.h"
-#include "kitchen/props/HandMixer.h"
+#include "kitchen/props/Packets.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Spoons.h"
 
@@ -14,115 +16,119 @@ namespace {
 using namespace kitchen;
 using namespace kitchen::props;
 
-// Twelve cupboards in three rows of four, and a fridge of two doors beside them.
-constexpr float left = 26;
-constexpr float top = 96;
-constexpr float width = 100;
-constexpr float height = 92;
-constexpr float gap = 6;
-constexpr float fridgeLeft = 476;
+/// A place on the shelf every so far along each board; a view shows eight of them side by side.
+constexpr float placeWidth = 74.5F;
+constexpr int placesPerBoard = 19;
+/// Where the things on each board stand, down from the top of the shelf.
+constexpr std::array<float, 3> boards{92, 194, 292};
+/// The shelf's top on the stage, and how far along it each view has come.
+constexpr float shelfTop = 88;
+constexpr float centreView = -5 * placeWidth;
+constexpr float rightView = -11 * placeWidth;
 
-Rect cupboard(int number) {
-  const int column = (number - 1) % 4;
-  const int row = (number - 1) / 4;
-  return {left + static_cast<float>(column) * (width + gap), top + static_cast<float>(row) * (height + gap), width,
-          height};
-}
+/// What stands on each board, place by place, by a letter of its kind.
+constexpr std::array<std::string_view, 3> shelfPlan{
+    "GLSIEgCKMBYPbRFGWxM",
+    "KbGSYETpCLMHBIPRbYG",
+    "MEbLJCKYgPAGSMRBpbK",
+};
 
-constexpr Rect freezer{fridgeLeft, top, width, 120};
-constexpr Rect fridge{fridgeLeft, top + 126, width, 158};
+std::unique_ptr<Thing> picture(std::string_view name) { return std::make_unique<Thing>(name); }
 
-/// Where a thing stands in a cupboard: alone in its middle, or on its left or its right.
-Point in(const Rect& box, float across = 0.5F) { return {box.x + box.width * across, box.bottom() - 8}; }
-
-std::unique_ptr<Thing> thing(std::string_view picture) { return std::make_unique<Thing>(picture); }
-
-std::vector<ShopItem> items() {
+/// The fifteen wanted kinds in the order of the list, then the seven wrong things, each with its letter in the plan.
+std::vector<std::pair<char, ShelfKind>> kinds() {
   const Colour green = rgb(0x8fd3a0);
   const Colour purple = rgb(0xb58be0);
+  const Colour blue = rgb(0x62b8e6);
   return {
-      {"ServingGlass", [] { return bagGlass(); }, "Serving glass", in(cupboard(1), 0.26F), true},
-      {"StickPacket", [] { return jar("Lolly\nsticks", bits(rgb(0xfff6e0)), palette::sky); }, "Lolly sticks",
-       in(cupboard(2), 0.26F), true},
-      {"Strawberry", [] { return carton("Strawberry\njelly", powder(rgb(0xf2707f)), palette::coral); },
-       "Strawberry jelly", in(cupboard(3), 0.26F), true},
-      {"WhiteIcing", [] { return tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac); }, "White icing",
-       in(cupboard(4), 0.26F), true},
-      {"Egg", [] { return eggTray(3, palette::sky); }, "Eggs", in(fridge) + Point{0, -76}, true, 0.75F},
-      {"GreenBowl", [=] { return crockery("props/smallBowl", green); }, "Green bowl", in(cupboard(5), 0.26F), true},
-      {"PurpleBowl", [=] { return crockery("props/smallBowl", purple); }, "Purple bowl", in(cupboard(5), 0.75F), true},
-      {"CakeStand", [] { return cakeStand(palette::sky); }, "Cake pop stand", in(cupboard(6)), true},
-      {"Knife", [] { return thing("props/knife"); }, "Knife", in(cupboard(7), 0.26F), true},
-      {"CakeMix", [] { return carton("White\ncake mix", powder(rgb(0xfff3d6)), palette::butter); }, "White cake mix",
-       in(cupboard(8)), true},
-      {"Blender", [] { return handMixer(palette::coral); }, "Hand mixer", in(cupboard(9), 0.26F), true},
-      {"Spray", [] { return std::make_unique<Ingredient>("props/oilBottle", liquid(rgb(0xf6e7a8))); }, "Cooking spray",
-       in(cupboard(2), 0.75F), true},
-      {"CakePan", [] { return painted("props/cakePan", rgb(0xdbe3ea)); }, "Cake pan", in(cupboard(10), 0.26F), true,
-       0.4F},
-      {"BluePlate", [] { return painted("props/plate", rgb(0x9ed3f0)); }, "Blue plate", in(cupboard(11), 0.26F), true,
-       0.45F},
-      {"Sprinkles", [] { return sprinkleShaker(rgb(0xf7a8c0)); }, "Sprinkles", in(cupboard(12)), true},
-      {"wrongFlour", [] { return flour(); }, "Flour", in(cupboard(1), 0.75F)},
-      {"wrongPan", [] { return painted("props/roastingPan", rgb(0x9aa3ad)); }, "Roasting pan", in(cupboard(10), 0.75F),
-       false, 0.4F},
-      {"wrongGreenPlates", [=] { return painted("props/plate", green); }, "Green plates", in(cupboard(11), 0.75F),
-       false, 0.45F},
-      {"wrongPotato", [] { return thing("props/paperBag"); }, "Potatoes", in(cupboard(4), 0.75F)},
-      {"wrongJelly", [] { return carton("Raspberry\njelly", powder(rgb(0xc0304a)), palette::lilac); },
-       "Raspberry jelly", in(cupboard(3), 0.75F)},
-      {"wrongWhisk", [] { return whisk(); }, "Whisk", in(cupboard(9), 0.75F)},
-      {"wrongSpatula", [] { return frostingSpatula(palette::mint); }, "Spatula", in(cupboard(7), 0.75F)},
+      {'G', {"ServingGlass", [] { return bagGlass(); }, "Serving glass"}},
+      {'L', {"StickPacket", [] { return picture("ZadezudIzoDireRire/lollySticks"); }, "Lolly sticks"}},
+      {'S', {"Strawberry", [] { return gelatin(rgb(0xf7a3b8), palette::coral); }, "Strawberry jelly"}},
+      {'I', {"WhiteIcing", [] { return tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac); }, "White icing"}},
+      {'E', {"Egg", [] { return eggs(3, palette::sky); }, "Eggs"}},
+      {'g', {"GreenBowl", [=] { return crockery("props/smallBowl", green); }, "Green bowl"}},
+      {'p', {"PurpleBowl", [=] { return crockery("props/smallBowl", purple); }, "Purple bowl"}},
+      {'C', {"CakeStand", [] { return cakeStand(palette::sky); }, "Cake pop stand", {}, true, 1.1F}},
+      {'K', {"Knife", [] { return picture("props/knife"); }, "Knife", {}, true, 1.2F}},
+      {'M', {"CakeMix", [] { return cakeMix(palette::butter, rgb(0xfff8ea)); }, "White cake mix"}},
+      {'B', {"Blender", [] { return picture("ZadezudIzoDireRire/blender"); }, "Blender", {}, true, 1.05F}},
+      {'Y', {"Spray", [] { return picture("ZadezudIzoDireRire/sprayCan"); }, "Cooking spray"}},
+      {'P', {"CakePan", [] { return painted("props/cakePan", rgb(0xdbe3ea)); }, "Cake pan", {}, true, 1.1F}},
+      {'b', {"BluePlate", [=] { return painted("ZadezudIzoDireRire/plateStack", blue); }, "Blue plates"}},
+      {'R', {"Sprinkles", [] { return sprinkleShaker(rgb(0xf7a8c0)); }, "Sprinkles"}},
+      {'F', {"wrongFlour", [] { return flour(); }, "Flour", {}, false}},
+      {'H', {"wrongPan", [] { return picture("ZadezudIzoDireRire/heartPan"); }, "Heart pan", {}, false}},
+      {'x',
+       {"wrongGreenPlates",
+        [=] { return painted("ZadezudIzoDireRire/plateStack", green); },
+        "Green plates",
+        {},
+        false}},
+      {'T', {"wrongPotato", [] { return picture("ZadezudIzoDireRire/potatoes"); }, "Potatoes", {}, false}},
+      {'J', {"wrongJelly", [] { return gelatin(rgb(0xd8304a), palette::sky); }, "Red jelly", {}, false}},
+      {'W', {"wrongWhisk", [] { return whisk(); }, "Whisk", {}, false}},
+      {'A', {"wrongSpatula", [] { return frostingSpatula(palette::mint); }, "Spatula", {}, false}},
   };
 }
 
-std::vector<ShopDoor> doors() {
-  // A market's odd cupboards: four kinds of door in six soft colours, no two alike side by side.
-  const char* looks[] = {"shop/doorFlower", "shop/door", "shop/doorHeart", "shop/doorSlats"};
-  const Colour paints[] = {rgb(0xffd566), rgb(0x8fd3b6), rgb(0xf7a8c0), rgb(0x9ed3f0), rgb(0xc9b0ee), rgb(0xffbe8f)};
-  std::vector<ShopDoor> all;
-  for (int number = 1; number <= 12; ++number) {
-    const int column = (number - 1) % 4;
-    const int row = (number - 1) / 4;
-    all.push_back({.name = "shelf" + std::to_string(number),
-                   .area = cupboard(number),
-                   .look = looks[(column + 3 * row) % 4],
-                   .paint = paints[(column + 2 * row) % 6]});
+/// Every kind with the places of its copies, board by board from the left.
+std::vector<ShelfKind> stockedShelf() {
+  std::vector<std::pair<char, ShelfKind>> all = kinds();
+  std::map<char, ShelfKind*> byLetter;
+  for (auto& [letter, kind] : all) byLetter[letter] = &kind;
+  for (size_t board = 0; board < boards.size(); ++board) {
+    for (int place = 0; place < placesPerBoard; ++place) {
+      const Point at{placeWidth * (static_cast<float>(place) + 0.5F), boards.at(board)};
+      byLetter.at(shelfPlan.at(board).at(static_cast<size_t>(place)))->copies.push_back(at);
+    }
   }
-  all.push_back({"FridgeDoor", fridge, true});
-  all.push_back({"FridgeDoor1", freezer, true});
-  return all;
+  std::vector<ShelfKind> stocked;
+  stocked.reserve(all.size());
+  for (auto& [letter, kind] : all) stocked.push_back(std::move(kind));
+  return stocked;
 }
 
-/// Along the counter beneath the shelves.
-std::vector<Point> slots() {
-  std::vector<Point> all;
-  all.reserve(15);
-  for (int slot = 0; slot < 15; ++slot) all.push_back({36 + static_cast<float>(slot) * 37, 452});
-  return all;
+/// Two rows in the trolley's basket, the back one a little higher, so that each kind shows.
+std::vector<Point> trolleySpots(Point trolley) {
+  std::vector<Point> spots;
+  for (int spot = 0; spot < 15; ++spot) {
+    const bool back = spot % 2 == 0;
+    spots.push_back(trolley + Point{-112 + static_cast<float>(spot) * 15.5F, back ? -44.0F : -30.0F});
+  }
+  return spots;
 }
 
 LevelRules shopRules() {
-  return {.room = "ZadezudIzoDireRire/shop", .seconds = 150, .ticksPerSecond = 25, .soundToggle = true};
+  return {.room = "ZadezudIzoDireRire/huntRoom", .seconds = 150, .ticksPerSecond = 25, .soundToggle = true};
 }
 
-ShopLayout shopLayout() {
-  return {.doors = doors(),
-          .items = items(),
-          .slots = slots(),
-          .listAt = {600, 110},
-          .listLine = 22,
-          .itemScale = 0.5F,
-          .slotSize = 34,
-          .listPictureSize = 20,
+ShelfHuntLayout shopLayout() {
+  constexpr Point trolley{150, 476};
+  return {.shelf = "ZadezudIzoDireRire/longShelf",
+          .views = {Point{centreView, shelfTop}, Point{0, shelfTop}, Point{rightView, shelfTop}},
+          .window = {0, 80, 8 * placeWidth, 312},
+          .front = "ZadezudIzoDireRire/huntFront",
+          .kinds = stockedShelf(),
+          .itemSize = 58,
+          .trolleyBack = "ZadezudIzoDireRire/trolleyBack",
+          .trolleyFront = "ZadezudIzoDireRire/trolleyFront",
+          .trolleyAt = trolley,
+          .trolleySpots = trolleySpots(trolley),
+          .trolleyPictureSize = 36,
+          .trolleyTarget = trolley + Point{-4, -80},
+          .listAt = {612, 110},
+          .prevAt = {356, 434},
+          .nextAt = {540, 434},
           .rightSound = SOUND_RIGHT,
           .wrongSound = SOUND_WRONG,
-          .bonusPerSecond = 10};
+          .bonusPerSecond = 10,
+          .endDelay = 30,
+          .links = {socialLink, portalLink}};
 }
 
 }  // namespace
 
 Step0_ZadezudIzoDireRire::Step0_ZadezudIzoDireRire()
-    : ShopLevel("Step0_ZadezudIzoDireRire", shopRules(), shopLayout()) {}
+    : ShelfHunt("Step0_ZadezudIzoDireRire", shopRules(), shopLayout()) {}
 
 }  // namespace cakepops

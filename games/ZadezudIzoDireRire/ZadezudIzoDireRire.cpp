@@ -39,8 +39,8 @@ GameRules gameRules() {
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
       .instructions = {.lessons = {shopLesson, dragLesson, clockLesson}, .links = {}},
-      // The shop's points are 1500 when nothing wrong was pressed; the rest is its bonus, ten a second left.
-      .report = {.grades = {.first = 2500, .second = 2300}, .starSteps = {2500, 2300, 2100, 1900}},
+      // The shop is judged by its bonus alone, ten a second left: 100 seconds and more are the best.
+      .report = {.grades = {.first = 1000, .second = 800}, .starSteps = {1000, 800, 600, 400}, .judgesBonus = true},
       .finalScreen = {.links = {portalLink,
                                 socialLink,
                                 storeLink("storePageC"),

@@ -110,6 +110,10 @@ struct ReportRules {
   Grades grades = {};
   /// The least that earns 5, 4, 3 and 2 stars.
   std::array<int, 4> starSteps = {};
+  /// Whether the grade and the stars go by the time bonus alone, in place of the total.
+  bool judgesBonus = false;
+
+  int judged(const LevelResult& result) const { return judgesBonus ? result.bonus : result.total(); }
 
   int starsFor(int total) const {
     return 1 + static_cast<int>(std::ranges::count_if(starSteps, [total](int step) { return total >= step; }));
