@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "stage/Picture.h"
+#include "stage/Stage.h"
 #include "stage/Text.h"
 
 namespace kitchen {
@@ -12,25 +13,44 @@ namespace {
 constexpr int sparkleFrames = 16;
 constexpr int puffFrames = 17;
 constexpr int popUpFrames = 8;
-/// Rests on frame 1, parked out of sight at `parkedX`; its last frame parks it again and runs `done`.
-std::unique_ptr<stage::Clip> effectClip(std::string name, int frames, float parkedX, std::function<void()> done = {}) {
+
+/// Rests on frame 1, parked out of sight at `parkedX`; its last frame runs `done` and parks it again.
+std::unique_ptr<stage::Clip> effectClip(std::string name, int frames, float parkedX,
+                                        std::function<void(stage::Clip&)> done = {}) {
   auto clip = std::make_unique<stage::Clip>(std::move(name), frames);
   clip->letPointerPass();
   clip->stopAt(1);
   stage::Clip& self = *clip;
   clip->script(frames, [&self, parkedX, done = std::move(done)] {
+    if (done) done(self);
     self.gotoAndStop(1);
     self.x = parkedX;
-    if (done) done();
   });
   clip->x = parkedX;
   return clip;
 }
 
+/// What the pop-up said goes on rising and fading a little after the pop-up itself is over, so that it can be read.
+void leaveTrail(const stage::Clip& popUp, const stage::Text& said) {
+  Node* parent = popUp.parent();
+  if (!parent) return;
+  const Point at = popUp.position() + said.parent()->position();
+  auto& trail = parent->add<stage::Text>(said.text, said.style, at);
+  trail.name = "pointTrail";
+  constexpr float seconds = 0.45F;
+  stage::Tweens& tweens = stage::current().tweens();
+  tweens.start(trail, {.property = stage::Property::y, .to = at.y - 22, .seconds = seconds, .easing = ease::quadOut});
+  tweens.start(trail, {.property = stage::Property::alpha,
+                       .from = 1,
+                       .to = 0,
+                       .seconds = seconds,
+                       .onComplete = [&trail] { trail.drop(); }});
+}
+
 }  // namespace
 
 std::unique_ptr<stage::Clip> sparkle(std::function<void()> done) {
-  auto clip = effectClip("star1", sparkleFrames, -300, std::move(done));
+  auto clip = effectClip("star1", sparkleFrames, -300, [done = std::move(done)](stage::Clip& /*self*/) { done(); });
   constexpr int twinkles = 8;
   constexpr float reach = 46;
   for (int index = 0; index < twinkles; ++index) {
@@ -64,7 +84,8 @@ std::unique_ptr<stage::Clip> missPuff() {
 }
 
 std::unique_ptr<stage::Clip> pointsPopUp() {
-  auto clip = effectClip("star3", popUpFrames, -100);
+  auto clip = effectClip("star3", popUpFrames, -100,
+                         [](stage::Clip& self) { leaveTrail(self, self.get<stage::Text>("pointText.pText")); });
   Node& pointText = clip->add<Node>("pointText");
   auto& text = pointText.add<stage::Text>("", stage::TextStyle{.size = 28, .colour = palette::mint, .outline = 3});
   text.name = "pText";
@@ -72,7 +93,6 @@ std::unique_ptr<stage::Clip> pointsPopUp() {
   clip->animate({2, popUpFrames}, [&pointText](float t) {
     pointText.visible = true;
     pointText.y = -30 - 36 * ease::quadOut(t);
-    pointText.alpha = t < 0.6F ? 1 : 1 - (t - 0.6F) / 0.4F;
   });
   clip->script(1, [&pointText] { pointText.visible = false; });
   return clip;

@@ -5,6 +5,7 @@
 #include "kitchen/screens/Buttons.h"
 #include "kitchen/shop/PickEffects.h"
 #include "stage/Picture.h"
+#include "stage/Shapes.h"
 #include "stage/Stage.h"
 #include "stage/Text.h"
 
@@ -66,9 +67,10 @@ std::unique_ptr<Thing> fitted(const ShelfKind& kind, float size) {
   return thing;
 }
 
+constexpr float fingerWidth = 44;
+
 Rect fingerSized(Rect box) {
-  constexpr float finger = 44;
-  return Rect::around(box.centre(), std::max(box.width, finger), std::max(box.height, finger));
+  return Rect::around(box.centre(), std::max(box.width, fingerWidth), std::max(box.height, fingerWidth));
 }
 
 /// The tooltips name things and go by the hunt's own rules: no press hides them but a right pick.
@@ -119,6 +121,11 @@ void ShelfHunt::setOutShelf() {
       made->pointerChildren = false;
       Thing& thing = shelf_.add(std::move(made));
       copies_.push_back({&kind, wantedIndex, &thing, thing.box()});
+      // A flat thing, such as a knife, is pressed as easily as the rest.
+      const Rect drawn = thing.drawnBox();
+      const float least = fingerWidth / thing.scaleX;
+      thing.add<stage::HitArea>(
+          "touch", Rect::around(drawn.centre(), std::max(drawn.width, least), std::max(drawn.height, least)));
     }
   }
   for (const ShelfView view : {ShelfView::centre, ShelfView::left, ShelfView::right}) {
