@@ -257,7 +257,7 @@ void ShelfHunt::slide(bool towardsNext) {
 
 void ShelfHunt::pickRight(Copy& copy, Point at) {
   copy.thing->pointerEnabled = false;
-  flight_ = Flight{.copy = &copy, .ticks = -1};
+  flight_ = Flight{.copy = &copy};
   tooltips().hide();
   playAt(*sparkle_, at);
   setPoints(*popUp_, "+" + std::to_string(pointsPerKind) + " pts");
@@ -359,18 +359,15 @@ void ShelfHunt::followLink(const std::string& pressed) const {
   }
 }
 
-Offer::Spot ShelfHunt::spotOf(const Copy& copy) const {
-  const Rect box = copy.thing->box();
-  return {copy.thing->name, fingerSized(box), box};
-}
-
 Offer ShelfHunt::huntOffer() const {
   const std::optional<ShelfView> seen = view();
   if (found_ == wantedKinds_ || picking() || !seen) return {};
   Offer offer{Offer::Gesture::tap};
   const auto wanted = [](const Copy& copy) { return copy.kind->wanted && copy.thing->pointerEnabled; };
   for (const Copy& copy : copies_) {
-    if (wanted(copy) && shows(copy, *seen)) offer.spots.push_back(spotOf(copy));
+    if (!wanted(copy) || !shows(copy, *seen)) continue;
+    const Rect box = copy.thing->box();
+    offer.spots.push_back({copy.thing->name, fingerSized(box), box});
   }
   if (!offer.spots.empty()) return offer;
   // Nothing wanted is in view: the arrow towards the nearer view that holds some.

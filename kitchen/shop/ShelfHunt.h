@@ -28,22 +28,23 @@ class ShelfHunt : public Level {
 
  private:
   struct Copy {
-    const ShelfKind* kind;
+    const ShelfKind* kind = nullptr;
     /// Of the wanted kinds, in their order; -1 for a wrong thing.
-    int wantedIndex;
-    Thing* thing;
+    int wantedIndex = -1;
+    Thing* thing = nullptr;
     /// Its box on the shelf.
     Rect onShelf;
   };
   struct Flight {
-    Copy* copy;
-    int ticks = 0;
+    Copy* copy = nullptr;
+    /// -1 while it sparkles, before it sets off.
+    int ticks = -1;
     Point from;
     Point to;
-    float scaleX;
-    float scaleY;
+    float scaleX = 1;
+    float scaleY = 1;
     /// It set off while the shelf slid, and so only narrows where it stands.
-    bool narrowsOnly;
+    bool narrowsOnly = false;
   };
 
   void setOutShelf();
@@ -64,7 +65,6 @@ class ShelfHunt : public Level {
   Point shelfAt(ShelfView view) const { return layout_.views.at(static_cast<size_t>(view)); }
   Copy* copyCalled(const std::string& name);
   void followLink(const std::string& pressed) const;
-  Offer::Spot spotOf(const Copy& copy) const;
   void dimArrows();
 
   ShelfHuntLayout layout_;
