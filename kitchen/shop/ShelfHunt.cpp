@@ -90,7 +90,8 @@ ShelfHunt::ShelfHunt(std::string name, LevelRules rules, ShelfHuntLayout layout)
   hintCard().visible = false;
   hintCard().moveTo({-stage::view.width, -stage::view.height});
   setOutShelf();
-  add<stage::Picture>(layout_.front).letPointerPass();
+  // It takes the presses that land on it, so that nothing hidden behind it is picked.
+  add<stage::Picture>(layout_.front);
   setOutTrolley();
   setOutList();
   setOutButtons();

@@ -68,7 +68,7 @@ class CakePopsShop : public testing::Test {
     }
     ASSERT_EQ(hunt().found(), 15 - left);
     // And slides on to where one that is left shows.
-    for (int slides = 0; slides < 3; ++slides) {
+    for (int slides = 0; left > 0 && slides < 3; ++slides) {
       const kitchen::Offer offer = hunt().huntOffer();
       ASSERT_FALSE(offer.spots.empty());
       const std::string offered = offer.spots.front().name;
@@ -231,6 +231,33 @@ TEST_F(CakePopsShop, EachThingIsNamedInItsViewAndNothingIsNamedOnceItIsDoneWith)
   app.move(copy("rightServingGlass2").box().centre());
   app.tick();
   EXPECT_EQ(hunt().tooltips().text(), "");
+}
+
+TEST_F(CakePopsShop, WhatTheViewHidesCannotBePicked) {
+  for (const auto& child : hunt().get("shelf").children()) {
+    const stage::Rect box = child->box();
+    if (child->name.starts_with("right") && box.x > 600 && box.right() < 790) {
+      press(box.centre());
+      EXPECT_EQ(hunt().get<stage::Clip>("star1").currentFrame(), 1) << child->name;
+    }
+  }
+  EXPECT_EQ(hunt().found(), 0);
+}
+
+TEST_F(CakePopsShop, AWrongThingStillCostsDuringTheEndDelay) {
+  findAllBut(0);
+  ASSERT_EQ(points(), 1500);
+  stage::Node* wrong = nullptr;
+  for (const auto& child : hunt().get("shelf").children()) {
+    const stage::Rect box = child->box();
+    if (child->name.starts_with("wrong") && box.x >= 0 && box.right() <= 596) wrong = child.get();
+  }
+  ASSERT_TRUE(wrong);
+  press(wrong->box().centre());
+  EXPECT_EQ(points(), 1450);
+  for (int tick = 0; tick < 40 && fact("screen") == "level"; ++tick) app.tick();
+  ASSERT_EQ(fact("screen"), "report");
+  EXPECT_EQ(player::findFirst<kitchen::ReportCard>(app.root())->get<stage::Text>("levelup.cookingPoint").text, "1450");
 }
 
 struct Ending {
