@@ -98,13 +98,25 @@ std::vector<Point> trolleySpots(Point trolley) {
   return spots;
 }
 
+/// Bay after bay, with a post at each end and after every fifth place.
+std::vector<ShelfPart> shelfParts() {
+  std::vector<ShelfPart> parts;
+  for (int place = 0; place < placesPerBoard; ++place) {
+    parts.push_back({"ZadezudIzoDireRire/shelfBay", {placeWidth * static_cast<float>(place), 0}});
+  }
+  for (const int place : {0, 5, 10, 15, placesPerBoard}) {
+    parts.push_back({"ZadezudIzoDireRire/shelfPost", {placeWidth * static_cast<float>(place), 0}});
+  }
+  return parts;
+}
+
 LevelRules shopRules() {
   return {.room = "ZadezudIzoDireRire/huntRoom", .seconds = 150, .ticksPerSecond = 25, .soundToggle = true};
 }
 
 ShelfHuntLayout shopLayout() {
   constexpr Point trolley{150, 476};
-  return {.shelf = "ZadezudIzoDireRire/longShelf",
+  return {.shelf = shelfParts(),
           .views = {Point{centreView, shelfTop}, Point{0, shelfTop}, Point{rightView, shelfTop}},
           .window = {0, 80, 8 * placeWidth, 312},
           .front = "ZadezudIzoDireRire/huntFront",

@@ -109,7 +109,7 @@ ShelfHunt::ShelfHunt(std::string name, LevelRules rules, ShelfHuntLayout layout)
 }
 
 void ShelfHunt::setOutShelf() {
-  shelf_.add<stage::Picture>(layout_.shelf);
+  for (const ShelfPart& part : layout_.shelf) shelf_.add<stage::Picture>(part.picture, part.at).letPointerPass();
   for (const ShelfKind& kind : layout_.kinds) {
     const int wantedIndex = kind.wanted ? wantedKinds_++ : -1;
     int number = 0;

@@ -23,11 +23,17 @@ struct ShelfKind {
 /// The three ways of looking at the shelf. The centre comes first: the hunt opens on it.
 enum class ShelfView { centre, left, right };
 
+/// A picture of which the shelf is made, and where it stands on the shelf.
+struct ShelfPart {
+  std::string picture;
+  Point at;
+};
+
 /// A long shelf, wider than the view, seen through a window in three views that slide one into the other; a trolley
 /// into which each found kind flies; and a list that ticks each kind off.
 struct ShelfHuntLayout {
-  /// The shelf's picture, whose origin is the top left of the shelf.
-  std::string shelf;
+  /// The pictures that make the shelf, bottom first; the shelf's origin is its top left.
+  std::vector<ShelfPart> shelf;
   /// Where the shelf's origin stands on the stage in each view, by `ShelfView`.
   std::array<Point, 3> views;
   /// What of the stage shows the shelf; a view shows a copy whose box lies wholly in it.
