@@ -290,6 +290,8 @@ TEST_P(CakePopsReport, TheCardGradesTheBonusOfTheSecondsLeftAsTheLastTickBegan) 
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, CakePopsReport,
                          testing::Values(Ending{.waitTicks = 0, .bonus = 1000, .grade = 1, .stars = 5},
-                                         Ending{.waitTicks = 25 * 21, .bonus = 790, .grade = 3, .stars = 3}));
+                                         Ending{.waitTicks = 25 * 21, .bonus = 790, .grade = 3, .stars = 3},
+                                         // The clock stays at zero, and the hunt goes on.
+                                         Ending{.waitTicks = 25 * 110, .bonus = 0, .grade = 3, .stars = 1}));
 
 }  // namespace
