@@ -35,6 +35,13 @@ constexpr std::array<std::string_view, 3> shelfPlan{
 
 std::unique_ptr<Thing> picture(std::string_view name) { return std::make_unique<Thing>(name); }
 
+/// A box of strawberry jelly: a strawberry is printed beside the jelly on its front.
+std::unique_ptr<Thing> strawberryJelly() {
+  std::unique_ptr<Thing> box = gelatin(rgb(0xf7a3b8), palette::coral);
+  box->add<stage::Picture>("props/strawberry", Point{10, -28}).setScale(0.5F);
+  return box;
+}
+
 /// The fifteen wanted kinds in the order of the list, then the seven wrong things, each with its letter in the plan.
 std::vector<std::pair<char, ShelfKind>> kinds() {
   const Colour green = rgb(0x8fd3a0);
@@ -43,7 +50,7 @@ std::vector<std::pair<char, ShelfKind>> kinds() {
   return {
       {'G', {"ServingGlass", [] { return bagGlass(); }, "Serving glass"}},
       {'L', {"StickPacket", [] { return picture("ZadezudIzoDireRire/lollySticks"); }, "Lolly sticks"}},
-      {'S', {"Strawberry", [] { return gelatin(rgb(0xf7a3b8), palette::coral); }, "Strawberry jelly"}},
+      {'S', {"Strawberry", [] { return strawberryJelly(); }, "Strawberry jelly"}},
       {'I', {"WhiteIcing", [] { return tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac); }, "White icing"}},
       {'E', {"Egg", [] { return eggs(3, palette::sky); }, "Eggs"}},
       {'g', {"GreenBowl", [=] { return crockery("props/smallBowl", green); }, "Green bowl"}},
