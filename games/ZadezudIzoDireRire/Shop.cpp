@@ -98,6 +98,7 @@ std::vector<ShelfKind> stockedShelf() {
 /// Two rows in the trolley's basket, the back one a little higher, so that each kind shows.
 std::vector<Point> trolleySpots(Point trolley) {
   std::vector<Point> spots;
+  spots.reserve(15);
   for (int spot = 0; spot < 15; ++spot) {
     const bool back = spot % 2 == 0;
     spots.push_back(trolley + Point{-112 + static_cast<float>(spot) * 15.5F, back ? -44.0F : -30.0F});
@@ -108,6 +109,7 @@ std::vector<Point> trolleySpots(Point trolley) {
 /// Bay after bay, with a post at each end and after every fifth place.
 std::vector<ShelfPart> shelfParts() {
   std::vector<ShelfPart> parts;
+  parts.reserve(placesPerBoard + 5);
   for (int place = 0; place < placesPerBoard; ++place) {
     parts.push_back({"ZadezudIzoDireRire/shelfBay", {placeWidth * static_cast<float>(place), 0}});
   }

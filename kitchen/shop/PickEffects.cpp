@@ -40,11 +40,10 @@ void leaveTrail(const stage::Clip& popUp, const stage::Text& said) {
   constexpr float seconds = 0.45F;
   stage::Tweens& tweens = stage::current().tweens();
   tweens.start(trail, {.property = stage::Property::y, .to = at.y - 22, .seconds = seconds, .easing = ease::quadOut});
-  tweens.start(trail, {.property = stage::Property::alpha,
-                       .from = 1,
-                       .to = 0,
-                       .seconds = seconds,
-                       .onComplete = [&trail] { trail.drop(); }});
+  tweens.start(trail,
+               {.property = stage::Property::alpha, .from = 1, .to = 0, .seconds = seconds, .onComplete = [&trail] {
+                  trail.drop();
+                }});
 }
 
 }  // namespace
