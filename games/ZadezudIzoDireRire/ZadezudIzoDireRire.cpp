@@ -19,7 +19,7 @@ sound::Table soundTable() {
           .sounds = {{SOUND_CLICK, "click", 1},
                      {SOUND_MIXER, "mixer", 6, loops},
                      {SOUND_BREAKINGSOUND, "eggCrack", 2, loops},
-                     {SOUND_CLOCK, "clock", 3, loops},
+                     {SOUND_CLOCK, "clockTick", 3, loops},
                      {SOUND_CLOCK1, "clockRing", 4},
                      {SOUND_WRONG, "wrong", 2},
                      {SOUND_RIGHT, "right", 2},
