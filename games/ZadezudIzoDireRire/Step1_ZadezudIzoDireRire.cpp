@@ -104,8 +104,10 @@ Oven& Step1_ZadezudIzoDireRire::fillThePan() {
   place("spray", props::sprayCan(rgb(0xf7a8c0)), {84, 436});
   place("pan", props::cakePan(), {440, 440});
   wait(312, "oven").hint(11, "The oven heats up").counting({.period = 1000, .from = 2, .to = 0}).then(pause(1));
-  press(314, "spray").hint(12, "Shake the cooking spray").tooltip("fr_cookingSpray", "Cooking spray", {84, 326}).then(
-      nudge());
+  press(314, "spray")
+      .hint(12, "Shake the cooking spray")
+      .tooltip("fr_cookingSpray", "Cooking spray", {84, 326})
+      .then(nudge());
   // Four puffs, each heard while it sprays.
   take(315, "spray", "dSpray")
       .to("pan")
@@ -164,7 +166,10 @@ void Step1_ZadezudIzoDireRire::bakeTheCake(Oven& oven) {
       .hint(26, "Put it on the rack")
       .tooltip("fr_cake3", "Strawberry cake", {230, 330})
       .then(putOn() >> with("pan", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
-  wait(436, "wireRack").hint(27, "Let it cool on the rack").counting({.period = 200, .from = 5, .to = -1}).then(steam());
+  wait(436, "wireRack")
+      .hint(27, "Let it cool on the rack")
+      .counting({.period = 200, .from = 5, .to = -1})
+      .then(steam());
   take(440, "wireRack.cake", "dCake")
       .to("plate")
       .hint(28, "Put the cake on the plate")

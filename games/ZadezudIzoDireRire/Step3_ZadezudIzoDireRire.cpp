@@ -1,5 +1,6 @@
 #include "games/ZadezudIzoDireRire/Step3_ZadezudIzoDireRire.h"
 
+#include "games/ZadezudIzoDireRire/Cutting.h"
 #include "games/ZadezudIzoDireRire/Pops.h"
 #include "games/ZadezudIzoDireRire/Rules.h"
 #include "kitchen/motions/Handling.h"
@@ -43,7 +44,8 @@ std::unique_ptr<Thing> picture(std::string_view name) {
 
 }  // namespace
 
-Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire() : Level("Step3_ZadezudIzoDireRire", levelRules(100, 15)) {
+Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire()
+    : Level("Step3_ZadezudIzoDireRire", levelRules(100, 15, 10, true)) {
   decorateThePops();
   fillTheGlass();
   keepWrittenPlacings(popsInTheGlass, [this] {
@@ -126,8 +128,8 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
   glass.layer("gems").visible = false;
   glass.layer("heart").visible = false;
   place("candy", props::jar("Candy\ngems", bits(rgb(0xf2707f)), palette::sky), {450, 440});
-  place("plate", props::plate(), Pose{760, 446, 0.55});
-  place("mom", picture("momCandy"), {760, 440});
+  place("plate", props::plate(), Pose{738, 446, 0.45});
+  place("mom", picture("momCandy"), {738, 440});
   for (int slot = 1; slot <= 6; ++slot) {
     Thing& pop = place("cakePop" + std::to_string(slot), cakePop(),
                        Pose{glassSpot.x + (static_cast<float>(slot) - 3.5F) * 16, glassSpot.y - 40, 0.8});
@@ -143,7 +145,7 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
       .to("servingGlass")
       .hint(hintNumber++, "Candy gems into the glass")
       .tooltip("fr_candy", "Candy gems", {450, 330})
-      .then(cue([](const Cast& cast) { cast.target().layer("gems").visible = true; }) >> of("candy", leave()));
+      .then(tipInto("gems"));
   const Choice standing = Choice::among(pops()).openWhile([this](Thing& pop) { return !inTheGlass_.contains(&pop); });
   for (int turn = 0; turn < 6; ++turn) {
     take(120 + 4 * turn, standing, "dL")

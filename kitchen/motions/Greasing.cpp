@@ -95,8 +95,8 @@ Move sprayOil(int bursts) {
             const float step = 0.85F / static_cast<float>(bursts);
             for (int burst = 0; burst < bursts; ++burst) {
               const float start = 0.1F + step * static_cast<float>(burst);
-              const float across = -inside.reach.x + 2 * inside.reach.x * (static_cast<float>(burst) + 0.5F) /
-                                                         static_cast<float>(bursts);
+              const float across = -inside.reach.x +
+                                   2 * inside.reach.x * (static_cast<float>(burst) + 0.5F) / static_cast<float>(bursts);
               motion.glide(start, start + step * 0.8F, can, over(across));
               spray(motion, start, start + step, cast.worktop,
                     {.picture = "effects/dust",
