@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "tests/games/InLevel.h"
 
@@ -67,6 +68,36 @@ TEST_F(CakePops, TheFacePopGoesInFirstAndTheGlassShowsItFirst) {
 TEST_F(CakePops, TheFacePopGoesInThirdAndTheGlassShowsItThird) {
   decorate(1, {2, 3, 1, 6, 5, 4});
   EXPECT_EQ(glass(), (std::vector<std::string>{"flower", "flower", "face", "flower", "flower", "flower"}));
+}
+
+// Each pop's stick is taken from the glass and shows in the hand; a stick that was taken is never offered again,
+// though a press on its place takes a neighbour that still stands there.
+TEST_F(CakePops, EachStickIsTakenOnceAndShowsInTheHand) {
+  playTo(2, 150);
+  std::vector<stage::Point> places;
+  for (int stick = 1; stick <= 6; ++stick) places.push_back(on("gPlate.p" + std::to_string(stick)));
+  std::set<const kitchen::Thing*> taken;
+  for (int pop = 1; pop <= 6; ++pop) {
+    playTo(2, 150 + 16 * (pop - 1));
+    // The first stick's place first, as a child would.
+    for (const stage::Point place : places) {
+      app.press(place);
+      app.tick();
+      if (level().hand().item()) break;
+      app.release(place);
+      app.tick();
+    }
+    const kitchen::Thing* stick = level().hand().item();
+    ASSERT_NE(stick, nullptr) << "no stick left for pop " << pop;
+    EXPECT_TRUE(taken.insert(stick).second) << "a stick was taken twice, for pop " << pop;
+    EXPECT_GT(level().hand().copyBox().height, 40) << "the copy of the stick shows in the hand";
+    app.release(on("yBowl"));
+    app.tick();
+    app.press(on("yBowl"));
+    app.tick();
+    EXPECT_EQ(fact("points"), std::to_string(100 * (24 + 4 * (pop - 1)))) << "the dip of stick " << pop;
+    EXPECT_FALSE(stick->visible);
+  }
 }
 
 }  // namespace
