@@ -130,9 +130,10 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
         .holding("spoon", "dHand")
         .hint(hintNumber, "Put it on the plate")
         .then(cue([this](const Cast& cast) {
-          cast.target().alpha = 1;
-          placed_.insert(&cast.target());
-        }));
+                cast.target().alpha = 1;
+                placed_.insert(&cast.target());
+              }) >>
+              goHome());
     press(frame + 4, newBall)
         .hint(hintNumber + 1, "Tap to roll it into a ball")
         .then(nudge() + cue([this](const Cast& cast) { rolled_.insert(&cast.target()); }));
@@ -153,7 +154,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
     const float across = (static_cast<float>(number) - 3.5F) * 7;
     glass.hold("p" + std::to_string(number), lollyStick(), Pose{across, -8, 1.6F, across * 0.8F});
   }
-  place("stick", lollyStick(), Pose{60, 434, 1.28F});
+  place("stick", lollyStick(), Pose{60, 434, 1.28F}).layer("candy").visible = true;
   place("yBowl", props::smallBowl(palette::white, liquid(candyPink), 0.6F), {170, 440});
   place("stand", popStand(), Pose{640, 440, 0.7});
   for (int number = 1; number <= 6; ++number) {
@@ -196,6 +197,8 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .hint(hintNumber++, "Push it into a ball")
         .tooltip("fr_cakePop", "Cake ball", {440, 360})
         .then(cue([this](const Cast& cast) {
+          // The stick is in the ball now, and the pop is what the hand takes next.
+          cast.item().visible = false;
           cast.target().alpha = 0;
           onSticks_.insert(&cast.target());
         }));
@@ -210,6 +213,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .holding("pop", "dL2")
         .hint(hintNumber++, "Stand it in the stand")
         .then(cue([this](const Cast& cast) {
+          cast.item().visible = false;
           cast.target().alpha = 1;
           standing_.insert(&cast.target());
         }));
