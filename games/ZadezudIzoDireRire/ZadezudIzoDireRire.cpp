@@ -30,7 +30,7 @@ GameRules gameRules() {
   return {
       .name = "ZadezudIzoDireRire",
       .theme = {.strong = rgb(0xe0709a), .pale = rgb(0xfde6ef)},
-      .sound = {.table = soundTable(), .click = SOUND_CLICK},
+      .sound = {.table = soundTable(), .click = SOUND_CLICK, .readsGameIsActive = false},
       .shop = build<Step0_ZadezudIzoDireRire>,
       .levels = {{build<Step1_ZadezudIzoDireRire>, "Strawberry cake", "ZadezudIzoDireRire/stageCake"},
                  {build<Step2_ZadezudIzoDireRire>, "Cake pops", "ZadezudIzoDireRire/stagePops"},
@@ -38,7 +38,8 @@ GameRules gameRules() {
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
-      .instructions = {.lessons = {shopLesson, dragLesson, clockLesson}, .links = {}},
+      .instructions = {.lessons = {shopLesson, dragLesson, clockLesson},
+                       .links = {socialLink, portalLink, storeLink("storePageA")}},
       // The shop's points are 1500 when nothing wrong was pressed; the rest is its bonus, ten a second left.
       .report = {.grades = {.first = 2500, .second = 2300}, .starSteps = {2500, 2300, 2100, 1900}},
       .finalScreen = {.links = {portalLink,
