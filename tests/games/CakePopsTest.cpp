@@ -100,4 +100,18 @@ TEST_F(CakePops, EachStickIsTakenOnceAndShowsInTheHand) {
   }
 }
 
+// Leaving for the book with a flower in the hand ends the carry: the pointer shows again, and no copy is left on it.
+TEST_F(CakePops, LeavingWithAFlowerInTheHandShowsThePointer) {
+  playTo(3, 40);
+  app.press(on("phit11"));
+  app.tick();
+  ASSERT_NE(level().hand().item(), nullptr);
+  ASSERT_TRUE(app.stage().pointer().hidden());
+  app.key(stage::Key::back);
+  for (int ticks = 0; ticks < 400 && fact("screen") == "level"; ++ticks) app.tick();
+  EXPECT_NE(fact("screen"), "level");
+  EXPECT_FALSE(app.stage().pointer().hidden());
+  EXPECT_EQ(app.stage().pointer().carried(), nullptr);
+}
+
 }  // namespace
