@@ -114,4 +114,23 @@ TEST_F(CakePops, LeavingWithAFlowerInTheHandShowsThePointer) {
   EXPECT_EQ(app.stage().pointer().carried(), nullptr);
 }
 
+// The refrigerating clock ticks from its second frame, rings alone on its 116th, is silent on its 127th, and the
+// level then goes on. Muting while it ticks silences the ticking at once.
+TEST_F(CakePops, TheRefrigeratingClockTicksThenRingsAloneAndMutingReachesIt) {
+  playTo(2, 137);
+  app.tick(10);
+  ASSERT_TRUE(app.audio.channel("clockTick").has_value());
+  EXPECT_GT(app.audio.channel("clockTick")->volume, 0);
+  app.tap({762, 40});
+  EXPECT_EQ(app.audio.channel("clockTick")->volume, 0);
+  app.tap({762, 40});
+  int ticks = 10;
+  for (; app.audio.timesPlayed("clockRing") == 0 && ticks < 400; ++ticks) app.tick();
+  EXPECT_NEAR(ticks, 115, 2);
+  EXPECT_FALSE(app.audio.channel("clockTick").has_value()) << "the ring stops the ticking";
+  for (; frame() == 137 && ticks < 400; ++ticks) app.tick();
+  EXPECT_NEAR(ticks, 126, 3);
+  EXPECT_FALSE(app.audio.channel("clockRing").has_value()) << "the clock falls silent as it stops";
+}
+
 }  // namespace
