@@ -149,11 +149,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   scene(140);
   keep("plate", Pose{platePlaceForSticks.x, platePlaceForSticks.y, 1.05F});
   // Six sticks stand in their glass; the one in the hand is the stick that was taken.
-  Thing& glass = place("gPlate", std::make_unique<Thing>("props/bagGlass"), Pose{60, 440, 0.8F});
-  for (int number = 1; number <= 6; ++number) {
-    const float across = (static_cast<float>(number) - 3.5F) * 7;
-    glass.hold("p" + std::to_string(number), lollyStick(), Pose{across, -8, 1.6F, across * 0.8F});
-  }
+  place("gPlate", glassOfSticks(), Pose{60, 440, 0.8F});
   place("stick", lollyStick(), Pose{60, 434, 1.28F}).layer("candy").visible = true;
   place("yBowl", props::smallBowl(palette::white, liquid(candyPink), 0.6F), {170, 440});
   place("stand", popStand(), Pose{640, 440, 0.7});

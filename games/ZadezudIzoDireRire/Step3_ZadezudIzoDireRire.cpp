@@ -165,7 +165,7 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
   take(160, "mom", "dMom")
       .to("servingGlass")
       .hint(hintNumber, "Top it with the Mother's Day candy")
-      .tooltip("fr_motherDayCandy", "Mother's Day candy", {760, 380})
+      .tooltip("fr_motherDayCandy", "Mother's Day candy", {712, 384})
       .then(cue([](const Cast& cast) { cast.target().layer("heart").visible = true; }) >> of("mom", leave()));
 }
 
