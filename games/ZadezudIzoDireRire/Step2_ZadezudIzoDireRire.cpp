@@ -102,7 +102,7 @@ void Step2_ZadezudIzoDireRire::crumbleTheCake() {
 void Step2_ZadezudIzoDireRire::rollTheBalls() {
   scene(60);
   keep("mBowl", Pose{120, 440, 0.85});
-  place("spoon", props::spoon(), Pose{250, 436, 1, -80});
+  place("spoon", props::spoon(), Pose{262, 446});
   Thing& plate = place("plate", props::plate(), Pose{platePlace.x, platePlace.y, 1.05F});
   for (int number = 1; number <= 6; ++number)
     plate.hold("phit" + std::to_string(number), cakeBall(), ballOnThePlate(number)).alpha = 0.35F;
@@ -124,7 +124,7 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
         .holding("spoon", "dHand")
         .unlit()
         .hint(hintNumber, ball == 0 ? "Scoop up some of the mix" : "Scoop up some more")
-        .then(nudge());
+        .then(scoop());
     bring(frame + 2, freeSpots)
         .lit()
         .holding("spoon", "dHand")
@@ -132,6 +132,8 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
         .then(cue([this](const Cast& cast) {
                 cast.target().alpha = 1;
                 placed_.insert(&cast.target());
+                // The portion is on the plate now.
+                cast.item().layer("portion").visible = false;
               }) >>
               goHome());
     press(frame + 4, newBall)

@@ -30,6 +30,8 @@ TEST(CakePopsScreens, LinksOpenTheirPages) {
                  {"googlePlayBtn", "storePageC"}}}});
 }
 
+TEST(CakePopsScreens, TheRecipeShowsAllItsPages) { expectRecipePages(game, "next", 4); }
+
 // The game takes the host's sound-off flag, but not its word that the app is in the background.
 TEST(CakePopsScreens, TheTitleMutesForTheSoundOffFlagAlone) {
   for (const bool active : {true, false}) {
