@@ -160,13 +160,15 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
                        Pose{static_cast<float>(640 - 87 + 35 * (number - 1)), 419, 0.7});
     pop.alpha = 0;
   }
-  place("pop", cakePop(), Pose{170, 330, 0.7}).visible = false;
+  place("pop", cakePop(), Pose{170, 330, 0.7});
+  place("ballPop", std::make_unique<Thing>("ZadezudIzoDireRire/ballOnStick"), Pose{170, 330, 0.7});
 
   // The holes stand empty until a pop is stood in one.
   show(141, cue([this](const Cast&) {
          for (int number = 1; number <= 6; ++number) worktop().thing("pop" + std::to_string(number)).alpha = 0;
          worktop().thing("stick").visible = false;
          worktop().thing("pop").visible = false;
+         worktop().thing("ballPop").visible = false;
        }));
   // Only a stick still in the glass can be taken.
   const Choice sticks =
@@ -201,11 +203,12 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
           onSticks_.insert(&cast.target());
         }));
     press(frame + 4, "yBowl")
-        .holding("pop", "dL1")
+        .holding("ballPop", "dL1")
         .unlit()
         .hint(hintNumber++, "Dip the pop in the candy")
         .tooltip("fr_meltedCandies", "Melted candy", {170, 370})
-        .then(nudge());
+        // It comes out coated, as the pop that the next stop hands over.
+        .then(cue([](const Cast& cast) { cast.item().visible = false; }) + nudge());
     bring(frame + 6, freeHoles)
         .lit()
         .holding("pop", "dL2")
