@@ -34,8 +34,22 @@ std::vector<Target> flowers() {
   return all;
 }
 
+/// A release with the copy over any pop keeps the thing in the hand unless it lands on a pop that takes it.
+std::vector<std::string> popAreas() {
+  std::vector<std::string> areas;
+  for (int number = 1; number <= 6; ++number) areas.push_back("hit" + std::to_string(number));
+  return areas;
+}
+
 Pose popInTheStand(int number) {
   return {standX + (static_cast<float>(number) - 3.5F) * 50 * standScale, standY - 28 * standScale, standScale};
+}
+
+/// Every release hides the item's name, and a pop goes into the glass by a press while it overlaps the glass.
+LevelRules decoratingRules() {
+  LevelRules rules = levelRules(100, 15, 10, true);
+  rules.tapDropsOnOverlap = true;
+  return rules;
 }
 
 std::unique_ptr<Thing> picture(std::string_view name) {
@@ -44,8 +58,7 @@ std::unique_ptr<Thing> picture(std::string_view name) {
 
 }  // namespace
 
-Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire()
-    : Level("Step3_ZadezudIzoDireRire", levelRules(100, 15, 10, true)) {
+Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire() : Level("Step3_ZadezudIzoDireRire", decoratingRules()) {
   decorateThePops();
   fillTheGlass();
   keepWrittenPlacings(popsInTheGlass, [this] {
@@ -73,6 +86,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(10 + 4 * turn, "sprinkles", "dSprinkles")
         .to(plain)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Shake sprinkles on a pop" : "Sprinkles on another pop")
         .tooltip("fr_sprinkles", "Sprinkles", {520, 340})
         .then(cue([this](const Cast& cast) {
@@ -88,6 +102,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(40 + 4 * turn, flowersLeft, "dFlower")
         .to(bare)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Set a flower on a sprinkled pop" : "A flower on another pop")
         .tooltip("fr_flowers", "Sugar flowers", {650, 360})
         .then(cue([this](const Cast& cast) {
@@ -113,6 +128,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
     const std::string layer = parts[part];
     take(80 + 4 * part, names[part], copies[part])
         .to(facePop)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, labels[part])
         .tooltip(std::string("fr_") + parts[part], "Sugar face", {620, 360})
         .then(cue([layer](const Cast& cast) { cast.target().layer(layer).visible = true; }) >>
@@ -148,8 +164,10 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
       .then(tipInto("gems"));
   const Choice standing = Choice::among(pops()).openWhile([this](Thing& pop) { return !inTheGlass_.contains(&pop); });
   for (int turn = 0; turn < 6; ++turn) {
+    // Set in by a second press while the pop is over the glass; a press anywhere else keeps it in the hand.
     take(120 + 4 * turn, standing, "dL")
         .to("servingGlass")
+        .byTaps()
         .hint(hintNumber++, turn == 0 ? "Stand a pop in the glass" : "Another pop in the glass")
         .tooltip("fr_cakePop", "Cake pop", {250, 300})
         .then(cue([this](const Cast& cast) {

@@ -9,12 +9,19 @@ class CakePops : public InLevel {
  protected:
   CakePops() : InLevel("ZadezudIzoDireRire") {}
 
-  /// Carries the thing onto the middle of the target and lets the level move on.
+  /// Carries the thing onto the middle of the target and lets the level move on. A pop still in the hand over the
+  /// glass is set in by a press.
   void put(int at, const std::string& item, const std::string& target) {
     playTo(3, at);
     carry(item, on(target));
+    app.tick();
+    if (level().hand().item()) {
+      app.press(on(target));
+      app.tick();
+      app.release(on(target));
+    }
     app.tick(30);
-    ASSERT_GT(frame(), at) << item << " onto " << target;
+    ASSERT_GT(frame(), at + 1) << item << " onto " << target;
   }
 
   /// Sprinkles and a flower on every pop but the face pop, the face on that one, and then the pops into the glass in
@@ -98,6 +105,48 @@ TEST_F(CakePops, EachStickIsTakenOnceAndShowsInTheHand) {
     EXPECT_EQ(fact("points"), std::to_string(100 * (24 + 4 * (pop - 1)))) << "the dip of stick " << pop;
     EXPECT_FALSE(stick->visible);
   }
+}
+
+// A pop goes into the glass only by a press while it overlaps the glass: letting it go there, or a press away from
+// the glass, keeps it in the hand.
+TEST_F(CakePops, APopGoesIntoTheGlassByAPressOverIt) {
+  playTo(3, 120);
+  app.press(on("phit1"));
+  app.tick();
+  app.move(on("servingGlass"));
+  app.release(on("servingGlass"));
+  app.tick(10);
+  ASSERT_NE(level().hand().item(), nullptr) << "let go over the glass";
+  const stage::Point away{400, 200};
+  app.move(away);
+  app.press(away);
+  app.release(away);
+  app.tick(10);
+  ASSERT_NE(level().hand().item(), nullptr) << "pressed away from the glass";
+  EXPECT_EQ(fact("points"), "1500");
+  app.move(on("servingGlass"));
+  app.press(on("servingGlass"));
+  app.release(on("servingGlass"));
+  app.tick(10);
+  EXPECT_EQ(level().hand().item(), nullptr);
+  EXPECT_EQ(fact("points"), "1600");
+}
+
+// Sprinkles let go over a pop that has them already stay in the hand; let go away from every pop, they go back.
+TEST_F(CakePops, SprinklesOverASprinkledPopStayInTheHand) {
+  playTo(3, 14);
+  ASSERT_TRUE(thing("phit1").layer("sprinkles").visible);
+  carry("sprinkles", on("phit1"));
+  app.tick(10);
+  EXPECT_NE(level().hand().item(), nullptr);
+  EXPECT_EQ(fact("points"), "100");
+  app.move({400, 120});
+  app.press({400, 120});
+  app.release({400, 120});
+  app.tick(20);
+  EXPECT_EQ(level().hand().item(), nullptr);
+  EXPECT_EQ(frame(), 14) << "back at the take";
+  EXPECT_EQ(fact("points"), "100");
 }
 
 // Leaving for the book with a flower in the hand ends the carry: the pointer shows again, and no copy is left on it.
