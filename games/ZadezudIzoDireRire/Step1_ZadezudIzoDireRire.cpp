@@ -30,7 +30,7 @@ constexpr Pose bowlAside{104, 330, 0.62};
 
 }  // namespace
 
-Step1_ZadezudIzoDireRire::Step1_ZadezudIzoDireRire() : Level("Step1_ZadezudIzoDireRire", levelRules(100, 15)) {
+Step1_ZadezudIzoDireRire::Step1_ZadezudIzoDireRire() : Level("Step1_ZadezudIzoDireRire", levelRules(100, 21, 15)) {
   mixTheBatter();
   bakeTheCake(fillThePan());
   end(470);

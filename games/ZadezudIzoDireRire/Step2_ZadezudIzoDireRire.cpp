@@ -49,7 +49,7 @@ constexpr Point platePlaceForSticks{440, 440};
 
 }  // namespace
 
-Step2_ZadezudIzoDireRire::Step2_ZadezudIzoDireRire() : Level("Step2_ZadezudIzoDireRire", levelRules(120, 20, 9)) {
+Step2_ZadezudIzoDireRire::Step2_ZadezudIzoDireRire() : Level("Step2_ZadezudIzoDireRire", levelRules(120, 31, 20, 9)) {
   crumbleTheCake();
   rollTheBalls();
   makeThePops();

@@ -30,7 +30,8 @@ std::vector<Target> pops() {
 std::vector<Target> flowers() {
   std::vector<Target> all;
   for (int number = 1; number <= 5; ++number)
-    all.push_back({"phit" + std::to_string(11 * number), "hit" + std::to_string(11 * number)});
+    all.push_back({"phit" + std::to_string(11 * number), "hit" + std::to_string(11 * number),
+                   "dphit" + std::to_string(11 * number)});
   return all;
 }
 
@@ -47,7 +48,7 @@ Pose popInTheStand(int number) {
 
 /// Every release hides the item's name, and a pop goes into the glass by a press while it overlaps the glass.
 LevelRules decoratingRules() {
-  LevelRules rules = levelRules(100, 15, 10, true);
+  LevelRules rules = levelRules(100, 31, 15, 10, true);
   rules.tapDropsOnOverlap = true;
   return rules;
 }

@@ -149,6 +149,22 @@ TEST_F(CakePops, SprinklesOverASprinkledPopStayInTheHand) {
   EXPECT_EQ(fact("points"), "100");
 }
 
+// Each level's result is stored a fixed number of ticks after its last frame, the clock running on meanwhile.
+TEST_F(CakePops, EachLevelEndsItsEndDelayAfterItsLastFrame) {
+  struct Ending {
+    int level;
+    int lastFrame;
+    int delay;
+  };
+  for (const Ending ending : {Ending{1, 470, 21}, Ending{2, 260, 31}, Ending{3, 200, 31}}) {
+    playTo(ending.level, ending.lastFrame);
+    const std::string stored = fact("results");
+    int ticks = 0;
+    for (; fact("results") == stored && ticks < 100; ++ticks) app.tick();
+    EXPECT_EQ(ticks, ending.delay) << "level " << ending.level;
+  }
+}
+
 // Leaving for the book with a flower in the hand ends the carry: the pointer shows again, and no copy is left on it.
 TEST_F(CakePops, LeavingWithAFlowerInTheHandShowsThePointer) {
   playTo(3, 40);
