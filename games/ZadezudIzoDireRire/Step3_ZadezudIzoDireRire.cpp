@@ -46,6 +46,14 @@ Pose popInTheStand(int number) {
   return {standX + (static_cast<float>(number) - 3.5F) * 50 * standScale, standY - 28 * standScale, standScale};
 }
 
+/// Where the pop of a slot (0 to 5) stands in the glass: three at the back and three in front, each with its head
+/// above the rim.
+Pose slotOfTheGlass(int slot) {
+  const bool back = slot < 3;
+  const float across = static_cast<float>(slot % 3 - 1) * 34 + (back ? -8.0F : 8.0F);
+  return {glassSpot.x + across, glassSpot.y - (back ? 92.0F : 80.0F), 0.8F};
+}
+
 /// Every release hides the item's name, and a pop goes into the glass by a press while it overlaps the glass.
 LevelRules decoratingRules() {
   LevelRules rules = levelRules(100, 31, 15, 10, true);
@@ -148,8 +156,7 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
   place("plate", props::plate(), Pose{738, 446, 0.45});
   place("mom", picture("momCandy"), {738, 440});
   for (int slot = 1; slot <= 6; ++slot) {
-    Thing& pop = place("cakePop" + std::to_string(slot), cakePop(),
-                       Pose{glassSpot.x + (static_cast<float>(slot) - 3.5F) * 16, glassSpot.y - 40, 0.8});
+    Thing& pop = place("cakePop" + std::to_string(slot), cakePop(), slotOfTheGlass(slot - 1));
     pop.alpha = 0;
   }
 
