@@ -18,6 +18,15 @@ std::unique_ptr<kitchen::Thing> cakePop() {
   return pop;
 }
 
+std::unique_ptr<kitchen::Thing> glassOfSticks() {
+  auto glass = std::make_unique<kitchen::Thing>("props/bagGlass");
+  for (int number = 1; number <= 6; ++number) {
+    const float across = (static_cast<float>(number) - 3.5F) * 7;
+    glass->hold("p" + std::to_string(number), lollyStick(), kitchen::Pose{across, -8, 1.6F, across * 0.8F});
+  }
+  return glass;
+}
+
 std::string lookOf(const kitchen::Thing& pop) {
   std::string look;
   for (const char* decoration : decorations) {

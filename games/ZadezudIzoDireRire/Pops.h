@@ -16,6 +16,9 @@ inline std::unique_ptr<kitchen::Thing> lollyStick() {
   return std::make_unique<kitchen::Thing>("ZadezudIzoDireRire/stick");
 }
 
+/// Six lolly sticks standing in a glass, each named "p1" to "p6".
+std::unique_ptr<kitchen::Thing> glassOfSticks();
+
 inline std::unique_ptr<kitchen::Thing> popStand() {
   return std::make_unique<kitchen::Thing>("ZadezudIzoDireRire/stand");
 }

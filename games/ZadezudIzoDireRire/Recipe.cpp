@@ -1,5 +1,6 @@
 #include "games/ZadezudIzoDireRire/Recipe.h"
 
+#include "games/ZadezudIzoDireRire/Pops.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Decorating.h"
 #include "kitchen/props/Pantry.h"
@@ -18,7 +19,8 @@ std::vector<RecipePage> recipePages() {
                         [] { return carton("Strawberry\njelly", powder(rgb(0xf2707f)), palette::coral); }},
                        {"3 large\neggs", [] { return eggTray(3, palette::sky); }},
                        {"1 cup\nwater", [] { return creamJug(liquid(rgb(0xdff3fb))); }},
-                       {"⅓ cup\nvegetable oil", [] { return oil(); }}}},
+                       {"1/3 cup\ncanola oil", [] { return oil(); }},
+                       {"cooking\nspray", [] { return sprayCan(rgb(0xf7a8c0)); }}}},
       {.heading = "The strawberry cake",
        .picture = "ZadezudIzoDireRire/stageCake",
        .steps = {"Ask a grown-up to heat the oven to 350 °F. Spray a cake pan.",
@@ -28,7 +30,7 @@ std::vector<RecipePage> recipePages() {
        .ingredients = {{"1 tub\nwhite icing",
                         [] { return tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac); }},
                        {"candy melts", [] { return jar("Candy\nmelts", bits(rgb(0xf7a8c0)), palette::coral); }},
-                       {"lolly sticks", [] { return jar("Lolly\nsticks", bits(rgb(0xfff6e0)), palette::sky); }},
+                       {"lolly sticks", []() -> std::unique_ptr<Thing> { return glassOfSticks(); }},
                        {"sprinkles", [] { return sprinkleShaker(rgb(0xf7a8c0)); }}}},
       {.heading = "Cake pops",
        .picture = "dishes/ZadezudIzoDireRire",

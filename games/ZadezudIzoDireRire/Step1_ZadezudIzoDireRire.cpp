@@ -30,7 +30,7 @@ constexpr Pose bowlAside{104, 330, 0.62};
 
 }  // namespace
 
-Step1_ZadezudIzoDireRire::Step1_ZadezudIzoDireRire() : Level("Step1_ZadezudIzoDireRire", levelRules(100, 15)) {
+Step1_ZadezudIzoDireRire::Step1_ZadezudIzoDireRire() : Level("Step1_ZadezudIzoDireRire", levelRules(100, 21, 15)) {
   mixTheBatter();
   bakeTheCake(fillThePan());
   end(470);
@@ -50,12 +50,12 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   take(19, "cakeMix", "dCakeMix")
       .to("mixingBowl")
       .hint(1, "Pour in the cake mix")
-      .tooltip("fr_cakeMix", "White cake mix", {690, 340})
+      .tooltip("fr_whiteCakeMix", "White cake mix", {690, 340})
       .then(pour());
   take(52, "strawberryBowl", "dStrawberryBowl")
       .to("mixingBowl")
       .hint(2, "Add the strawberry jelly")
-      .tooltip("fr_jelly", "Strawberry jelly", {84, 328})
+      .tooltip("fr_strawberryJelly", "Strawberry jelly", {84, 328})
       .then(pour());
   take(83, "cup", "dCup")
       .to("mixingBowl")
@@ -65,18 +65,21 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   take(115, "oil", "dOil")
       .to("mixingBowl")
       .hint(4, "Pour in the oil")
-      .tooltip("fr_vegOil", "Vegetable oil", {348, 214})
+      .tooltip("fr_canolaOil", "Canola oil", {348, 214})
       .then(pour({.part = 0.5F}));
   const int eggTakes[] = {145, 179, 213};
   const int crackSounds[][2] = {{150, 177}, {184, 211}, {218, 245}};
   const char* eggHints[] = {"Crack in an egg", "And another egg", "And the last egg"};
+  // The bowl holds eggs, and then only the one.
+  const char* eggLabels[] = {"fr_eggs", "fr_eggs", "fr_egg"};
+  const char* eggNames[] = {"Eggs", "Eggs", "Egg"};
   const Choice eggs = Choice::among({{"eggBowl.egg1", "hit1"}, {"eggBowl.egg2", "hit2"}, {"eggBowl.egg3", "hit3"}});
   for (int egg = 0; egg < 3; ++egg) {
     Move cracking = egg == 2 ? crack() + of("eggBowl", leave()) : crack();
     take(eggTakes[egg], eggs, "dEgg")
         .to("mixingBowl")
         .hint(5 + egg, eggHints[egg])
-        .tooltip("fr_eggs", "Eggs", {206, 256})
+        .tooltip(eggLabels[egg], eggNames[egg], {206, 256})
         .then(std::move(cracking))
         .sound(SOUND_BREAKINGSOUND, crackSounds[egg][0], crackSounds[egg][1]);
   }
@@ -98,23 +101,33 @@ Oven& Step1_ZadezudIzoDireRire::fillThePan() {
   keep("mixingBowl", Pose{250, 432});
   call(310, "batter", "mixingBowl");
   Oven& oven = place("oven", props::oven(palette::coral), ovenSpot);
-  place("spray", std::make_unique<Ingredient>("props/oilBottle", liquid(rgb(0xf6e7a8))), {84, 436});
+  place("spray", props::sprayCan(rgb(0xf7a8c0)), {84, 436});
   place("pan", props::cakePan(), {440, 440});
   wait(312, "oven").hint(11, "The oven heats up").counting({.period = 1000, .from = 2, .to = 0}).then(pause(1));
-  press(314, "spray").hint(12, "Open the cooking spray").then(uncap());
+  press(314, "spray")
+      .hint(12, "Shake the cooking spray")
+      .tooltip("fr_cookingSpray", "Cooking spray", {84, 326})
+      .then(nudge());
+  // Four puffs, each heard while it sprays.
   take(315, "spray", "dSpray")
       .to("pan")
       .hint(13, "Spray the pan")
-      .tooltip("fr_spray", "Cooking spray", {84, 330})
-      .then(grease())
-      .sound(SOUND_SPRAY, 316, 340);
+      .then(sprayOil(4) >> goHome())
+      .sound(SOUND_SPRAY, 318, 322)
+      .sound(SOUND_SPRAY, 323, 327)
+      .sound(SOUND_SPRAY, 328, 332)
+      .sound(SOUND_SPRAY, 333, 336);
   take(345, "batter", "dBatter")
       .to("pan")
       .hint(14, "Pour the batter in the pan")
-      .tooltip("fr_batter", "Batter", {250, 318})
+      .tooltip("fr_cakeBatter", "Cake batter", {250, 318})
       .then(pour({.upTo = 0.85F, .afterwards = setDownAt(bowlAside)}));
   press(370, "oven.outLine").hint(15, "Open the oven").then(openDoor());
-  take(371, "pan", "dPan").to("oven").hint(16, "Put the pan in the oven").then(putIn());
+  take(371, "pan", "dPan")
+      .to("oven")
+      .hint(16, "Put the pan in the oven")
+      .tooltip("fr_cake", "Cake pan", {440, 350})
+      .then(putIn());
   press(373, "oven.outLine").hint(17, "Close the oven").then(closeDoor());
   return oven;
 }
@@ -128,7 +141,7 @@ void Step1_ZadezudIzoDireRire::bakeTheCake(Oven& oven) {
   press(388, "ovenBtn.onBtn").hint(19, "Switch the oven on").then(switchOn());
   wait(389, "oven")
       .hint(20, "Wait while it bakes")
-      .counting({.period = 100, .from = 30, .to = -1, .shown = {.at = countSpot}})
+      .counting({.period = 100, .from = 30, .to = 0, .shown = {.at = countSpot}})
       .then(bake());
   press(390, "ovenBtn.offBtn").hint(21, "Switch the oven off").then(switchOff());
 
@@ -138,17 +151,30 @@ void Step1_ZadezudIzoDireRire::bakeTheCake(Oven& oven) {
   place("wireRack", props::wireRack(), {420, 410});
   place("plate", props::plate(), Pose{150, 440, 0.7});
   press(405, "oven.outLine").hint(22, "Open the oven").then(openDoor());
-  take(406, "pan", "dPan").to("mitts").hint(23, "Take the cake out").then(putOn());
+  take(406, "pan", "dPan")
+      .to("mitts")
+      .hint(23, "Take the cake out")
+      .tooltip("fr_cake2", "Strawberry cake", {626, 196})
+      .then(putOn());
   press(408, "oven.outLine").hint(24, "Close the oven").then(closeDoor());
   wait(410, "mitts")
       .hint(25, "Let it cool")
-      .counting({.period = 150, .from = 1, .shown = {.at = coolingSpot, .lead = "Cool for ", .unit = " minutes"}})
+      .counting({.period = 300, .from = 10, .shown = {.at = coolingSpot, .lead = "Cool for ", .unit = " minutes"}})
       .then(steam());
   take(420, "pan", "dPan")
       .to("wireRack")
       .hint(26, "Put it on the rack")
+      .tooltip("fr_cake3", "Strawberry cake", {230, 330})
       .then(putOn() >> with("pan", onto("wireRack", turnOut())) >> onto("wireRack", liftThePan()));
-  take(440, "wireRack.cake", "dCake").to("plate").hint(28, "Put the cake on the plate").then(putOn());
+  wait(436, "wireRack")
+      .hint(27, "Let it cool on the rack")
+      .counting({.period = 200, .from = 5, .to = -1})
+      .then(steam());
+  take(440, "wireRack.cake", "dCake")
+      .to("plate")
+      .hint(28, "Put the cake on the plate")
+      .tooltip("fr_cake4", "Strawberry cake", {420, 330})
+      .then(putOn());
 }
 
 }  // namespace cakepops

@@ -18,6 +18,7 @@ class Step2_ZadezudIzoDireRire final : public kitchen::Level {
 
   std::set<const kitchen::Thing*> placed_;
   std::set<const kitchen::Thing*> rolled_;
+  std::set<const kitchen::Thing*> takenSticks_;
   std::set<const kitchen::Thing*> onSticks_;
   std::set<const kitchen::Thing*> standing_;
 };

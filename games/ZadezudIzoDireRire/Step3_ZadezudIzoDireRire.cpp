@@ -1,5 +1,6 @@
 #include "games/ZadezudIzoDireRire/Step3_ZadezudIzoDireRire.h"
 
+#include "games/ZadezudIzoDireRire/Cutting.h"
 #include "games/ZadezudIzoDireRire/Pops.h"
 #include "games/ZadezudIzoDireRire/Rules.h"
 #include "kitchen/motions/Handling.h"
@@ -29,12 +30,35 @@ std::vector<Target> pops() {
 std::vector<Target> flowers() {
   std::vector<Target> all;
   for (int number = 1; number <= 5; ++number)
-    all.push_back({"phit" + std::to_string(11 * number), "hit" + std::to_string(11 * number)});
+    all.push_back({"phit" + std::to_string(11 * number), "hit" + std::to_string(11 * number),
+                   "dphit" + std::to_string(11 * number)});
   return all;
+}
+
+/// A release with the copy over any pop keeps the thing in the hand unless it lands on a pop that takes it.
+std::vector<std::string> popAreas() {
+  std::vector<std::string> areas;
+  for (int number = 1; number <= 6; ++number) areas.push_back("hit" + std::to_string(number));
+  return areas;
 }
 
 Pose popInTheStand(int number) {
   return {standX + (static_cast<float>(number) - 3.5F) * 50 * standScale, standY - 28 * standScale, standScale};
+}
+
+/// Where the pop of a slot (0 to 5) stands in the glass: three at the back and three in front, each with its head
+/// above the rim.
+Pose slotOfTheGlass(int slot) {
+  const bool back = slot < 3;
+  const float across = static_cast<float>(slot % 3 - 1) * 34 + (back ? -8.0F : 8.0F);
+  return {glassSpot.x + across, glassSpot.y - (back ? 92.0F : 80.0F), 0.8F};
+}
+
+/// Every release hides the item's name, and a pop goes into the glass by a press while it overlaps the glass.
+LevelRules decoratingRules() {
+  LevelRules rules = levelRules(100, 31, 15, 10, true);
+  rules.tapDropsOnOverlap = true;
+  return rules;
 }
 
 std::unique_ptr<Thing> picture(std::string_view name) {
@@ -43,7 +67,7 @@ std::unique_ptr<Thing> picture(std::string_view name) {
 
 }  // namespace
 
-Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire() : Level("Step3_ZadezudIzoDireRire", levelRules(100, 15)) {
+Step3_ZadezudIzoDireRire::Step3_ZadezudIzoDireRire() : Level("Step3_ZadezudIzoDireRire", decoratingRules()) {
   decorateThePops();
   fillTheGlass();
   keepWrittenPlacings(popsInTheGlass, [this] {
@@ -71,6 +95,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(10 + 4 * turn, "sprinkles", "dSprinkles")
         .to(plain)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Shake sprinkles on a pop" : "Sprinkles on another pop")
         .tooltip("fr_sprinkles", "Sprinkles", {520, 340})
         .then(cue([this](const Cast& cast) {
@@ -86,6 +111,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(40 + 4 * turn, flowersLeft, "dFlower")
         .to(bare)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Set a flower on a sprinkled pop" : "A flower on another pop")
         .tooltip("fr_flowers", "Sugar flowers", {650, 360})
         .then(cue([this](const Cast& cast) {
@@ -111,6 +137,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
     const std::string layer = parts[part];
     take(80 + 4 * part, names[part], copies[part])
         .to(facePop)
+        .staysInHandOver(popAreas())
         .hint(hintNumber++, labels[part])
         .tooltip(std::string("fr_") + parts[part], "Sugar face", {620, 360})
         .then(cue([layer](const Cast& cast) { cast.target().layer(layer).visible = true; }) >>
@@ -126,11 +153,10 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
   glass.layer("gems").visible = false;
   glass.layer("heart").visible = false;
   place("candy", props::jar("Candy\ngems", bits(rgb(0xf2707f)), palette::sky), {450, 440});
-  place("plate", props::plate(), Pose{760, 446, 0.55});
-  place("mom", picture("momCandy"), {760, 440});
+  place("plate", props::plate(), Pose{738, 446, 0.45});
+  place("mom", picture("momCandy"), {738, 440});
   for (int slot = 1; slot <= 6; ++slot) {
-    Thing& pop = place("cakePop" + std::to_string(slot), cakePop(),
-                       Pose{glassSpot.x + (static_cast<float>(slot) - 3.5F) * 16, glassSpot.y - 40, 0.8});
+    Thing& pop = place("cakePop" + std::to_string(slot), cakePop(), slotOfTheGlass(slot - 1));
     pop.alpha = 0;
   }
 
@@ -143,11 +169,13 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
       .to("servingGlass")
       .hint(hintNumber++, "Candy gems into the glass")
       .tooltip("fr_candy", "Candy gems", {450, 330})
-      .then(cue([](const Cast& cast) { cast.target().layer("gems").visible = true; }) >> of("candy", leave()));
+      .then(tipInto("gems"));
   const Choice standing = Choice::among(pops()).openWhile([this](Thing& pop) { return !inTheGlass_.contains(&pop); });
   for (int turn = 0; turn < 6; ++turn) {
+    // Set in by a second press while the pop is over the glass; a press anywhere else keeps it in the hand.
     take(120 + 4 * turn, standing, "dL")
         .to("servingGlass")
+        .byTaps()
         .hint(hintNumber++, turn == 0 ? "Stand a pop in the glass" : "Another pop in the glass")
         .tooltip("fr_cakePop", "Cake pop", {250, 300})
         .then(cue([this](const Cast& cast) {
@@ -163,7 +191,7 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
   take(160, "mom", "dMom")
       .to("servingGlass")
       .hint(hintNumber, "Top it with the Mother's Day candy")
-      .tooltip("fr_motherDayCandy", "Mother's Day candy", {760, 380})
+      .tooltip("fr_motherDayCandy", "Mother's Day candy", {712, 384})
       .then(cue([](const Cast& cast) { cast.target().layer("heart").visible = true; }) >> of("mom", leave()));
 }
 

@@ -19,7 +19,7 @@ sound::Table soundTable() {
           .sounds = {{SOUND_CLICK, "click", 1},
                      {SOUND_MIXER, "mixer", 6, loops},
                      {SOUND_BREAKINGSOUND, "eggCrack", 2, loops},
-                     {SOUND_CLOCK, "clock", 3, loops},
+                     {SOUND_CLOCK, "clockTick", 3, loops},
                      {SOUND_CLOCK1, "clockRing", 4},
                      {SOUND_WRONG, "wrong", 2},
                      {SOUND_RIGHT, "right", 2},
@@ -30,7 +30,7 @@ GameRules gameRules() {
   return {
       .name = "ZadezudIzoDireRire",
       .theme = {.strong = rgb(0xe0709a), .pale = rgb(0xfde6ef)},
-      .sound = {.table = soundTable(), .click = SOUND_CLICK},
+      .sound = {.table = soundTable(), .click = SOUND_CLICK, .readsGameIsActive = false},
       .shop = build<Step0_ZadezudIzoDireRire>,
       .levels = {{build<Step1_ZadezudIzoDireRire>, "Strawberry cake", "ZadezudIzoDireRire/stageCake"},
                  {build<Step2_ZadezudIzoDireRire>, "Cake pops", "ZadezudIzoDireRire/stagePops"},
@@ -38,7 +38,8 @@ GameRules gameRules() {
       .rating = {byMeanStars, {.first = 4, .second = 2}},
       .title = {.links = {portalLink, socialLink, storeLink("storePageA"), {"instructionsBtn", "portal"}}},
       .recipe = {.pages = recipePages(), .links = {portalLink, socialLink}},
-      .instructions = {.lessons = {shopLesson, dragLesson, clockLesson}, .links = {}},
+      .instructions = {.lessons = {shopLesson, dragLesson, clockLesson},
+                       .links = {socialLink, portalLink, storeLink("storePageA")}},
       // The shop is judged by its bonus alone, ten a second left: 100 seconds and more are the best.
       .report = {.grades = {.first = 1000, .second = 800}, .starSteps = {1000, 800, 600, 400}, .judgesBonus = true},
       .finalScreen = {.links = {portalLink,

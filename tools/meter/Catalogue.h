@@ -35,6 +35,7 @@ inline constexpr std::array catalogue{
     Listed{"redvelvet", true, true},
     Listed{"blueberry", true, true},
     Listed{"pizza", true, true},
+    Listed{"cakepops", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
