@@ -35,32 +35,35 @@ constexpr std::array<std::string_view, 3> shelfPlan{
 
 std::unique_ptr<Thing> picture(std::string_view name) { return std::make_unique<Thing>(name); }
 
-/// A box of strawberry jelly: a strawberry is printed beside the jelly on its front.
-std::unique_ptr<Thing> strawberryJelly() {
-  std::unique_ptr<Thing> box = gelatin(rgb(0xf7a3b8), palette::coral);
-  box->add<stage::Picture>("props/strawberry", Point{10, -28}).setScale(0.5F);
-  return box;
+/// The glass in which the pops are served, empty as the shop sells it.
+std::unique_ptr<Thing> emptyGlass() {
+  std::unique_ptr<Thing> glass = picture("ZadezudIzoDireRire/glass");
+  for (const char* part : {"gems", "heart"}) glass->layer(part).visible = false;
+  return glass;
 }
 
 /// The fifteen wanted kinds in the order of the list, then the seven wrong things, each with its letter in the plan.
 std::vector<std::pair<char, ShelfKind>> kinds() {
   const Colour green = rgb(0x8fd3a0);
   const Colour purple = rgb(0xb58be0);
-  const Colour blue = rgb(0x62b8e6);
+  const Colour blue = rgb(0x9ed3f0);
   return {
-      {'G', {"ServingGlass", [] { return bagGlass(); }, "Serving glass"}},
+      {'G', {"ServingGlass", [] { return emptyGlass(); }, "Serving glass"}},
       {'L', {"StickPacket", [] { return picture("ZadezudIzoDireRire/lollySticks"); }, "Lolly sticks"}},
-      {'S', {"Strawberry", [] { return strawberryJelly(); }, "Strawberry jelly"}},
+      {'S',
+       {"Strawberry", [] { return carton("Strawberry\njelly", powder(rgb(0xf2707f)), palette::coral); },
+        "Strawberry jelly"}},
       {'I', {"WhiteIcing", [] { return tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac); }, "White icing"}},
-      {'E', {"Egg", [] { return eggs(3, palette::sky); }, "Eggs"}},
+      {'E', {"Egg", [] { return eggTray(3, palette::sky); }, "Eggs", {}, true, 1.15F}},
       {'g', {"GreenBowl", [=] { return crockery("props/smallBowl", green); }, "Green bowl"}},
       {'p', {"PurpleBowl", [=] { return crockery("props/smallBowl", purple); }, "Purple bowl"}},
-      {'C', {"CakeStand", [] { return cakeStand(palette::sky); }, "Cake pop stand", {}, true, 1.1F}},
+      {'C', {"CakeStand", [] { return picture("ZadezudIzoDireRire/popStand"); }, "Cake pop stand"}},
       {'K', {"Knife", [] { return picture("props/knife"); }, "Knife", {}, true, 1.2F}},
-      {'M', {"CakeMix", [] { return cakeMix(palette::butter, rgb(0xfff8ea)); }, "White cake mix"}},
+      {'M',
+       {"CakeMix", [] { return carton("White\ncake mix", powder(rgb(0xfff3d6)), palette::butter); }, "White cake mix"}},
       {'B', {"Blender", [] { return picture("ZadezudIzoDireRire/blender"); }, "Blender", {}, true, 1.05F}},
-      {'Y', {"Spray", [] { return picture("ZadezudIzoDireRire/sprayCan"); }, "Cooking spray"}},
-      {'P', {"CakePan", [] { return painted("props/cakePan", rgb(0xdbe3ea)); }, "Cake pan", {}, true, 1.1F}},
+      {'Y', {"Spray", [] { return sprayCan(rgb(0xf7a8c0)); }, "Cooking spray"}},
+      {'P', {"CakePan", [] { return cakePan(); }, "Cake pan", {}, true, 1.1F}},
       {'b', {"BluePlate", [=] { return painted("ZadezudIzoDireRire/plateStack", blue); }, "Blue plates"}},
       {'R', {"Sprinkles", [] { return sprinkleShaker(rgb(0xf7a8c0)); }, "Sprinkles"}},
       {'F', {"wrongFlour", [] { return flour(); }, "Flour", {}, false}},
@@ -72,7 +75,12 @@ std::vector<std::pair<char, ShelfKind>> kinds() {
         {},
         false}},
       {'T', {"wrongPotato", [] { return picture("ZadezudIzoDireRire/potatoes"); }, "Potatoes", {}, false}},
-      {'J', {"wrongJelly", [] { return gelatin(rgb(0xd8304a), palette::sky); }, "Red jelly", {}, false}},
+      {'J',
+       {"wrongJelly",
+        [] { return carton("Red\njelly", powder(rgb(0xc0304a)), palette::lilac); },
+        "Red jelly",
+        {},
+        false}},
       {'W', {"wrongWhisk", [] { return whisk(); }, "Whisk", {}, false}},
       {'A', {"wrongSpatula", [] { return frostingSpatula(palette::mint); }, "Spatula", {}, false}},
   };
