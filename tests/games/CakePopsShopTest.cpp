@@ -289,7 +289,9 @@ TEST_P(CakePopsReport, TheCardGradesTheBonusOfTheSecondsLeftAsTheLastTickBegan) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, CakePopsReport,
-                         testing::Values(Ending{.waitTicks = 0, .bonus = 1000, .grade = 1, .stars = 5},
+                         // The clock counts from 100 to 99 on the last tick: the bonus is of the 100 it showed as the
+                         // tick began.
+                         testing::Values(Ending{.waitTicks = 1, .bonus = 1000, .grade = 1, .stars = 5},
                                          Ending{.waitTicks = 25 * 21, .bonus = 790, .grade = 3, .stars = 3},
                                          // The clock stays at zero, and the hunt goes on.
                                          Ending{.waitTicks = 25 * 110, .bonus = 0, .grade = 3, .stars = 1}));
