@@ -261,7 +261,7 @@ TEST_F(CakePopsShop, AWrongThingStillCostsDuringTheEndDelay) {
 }
 
 struct Ending {
-  /// Ticks after the clock turns to 102 seconds at which the last kind is picked.
+  /// Ticks after the clock turns from 102 seconds to 101 at which the last kind is picked.
   int waitTicks;
   int bonus;
   int grade;
