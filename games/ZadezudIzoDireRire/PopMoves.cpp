@@ -43,7 +43,7 @@ Move tipInto(std::string filled) {
             Thing& jar = cast.item();
             Thing& glass = cast.target();
             cast.worktop.lift(jar);
-            const Rect mouth = glass.box();
+            const Rect mouth = glass.toStage()(glass.touchBox());
             const Pose over = Pose::of(jar).turned(0).pinned(jar.grip(), {mouth.centre().x - 40, mouth.y - 50});
             motion.glide(0, 0.2F, jar, over, 10);
             motion.glide(0.2F, 0.4F, jar, over.turned(-110));
