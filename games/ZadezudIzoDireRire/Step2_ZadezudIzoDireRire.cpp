@@ -1,6 +1,6 @@
 #include "games/ZadezudIzoDireRire/Step2_ZadezudIzoDireRire.h"
 
-#include "games/ZadezudIzoDireRire/Cutting.h"
+#include "games/ZadezudIzoDireRire/PopMoves.h"
 #include "games/ZadezudIzoDireRire/Pops.h"
 #include "games/ZadezudIzoDireRire/Rules.h"
 #include "games/ZadezudIzoDireRire/Sounds.h"

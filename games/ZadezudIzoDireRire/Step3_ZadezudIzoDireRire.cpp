@@ -1,6 +1,6 @@
 #include "games/ZadezudIzoDireRire/Step3_ZadezudIzoDireRire.h"
 
-#include "games/ZadezudIzoDireRire/Cutting.h"
+#include "games/ZadezudIzoDireRire/PopMoves.h"
 #include "games/ZadezudIzoDireRire/Pops.h"
 #include "games/ZadezudIzoDireRire/Rules.h"
 #include "kitchen/motions/Handling.h"
@@ -192,7 +192,7 @@ void Step3_ZadezudIzoDireRire::fillTheGlass() {
       .to("servingGlass")
       .hint(hintNumber, "Top it with the Mother's Day candy")
       .tooltip("fr_motherDayCandy", "Mother's Day candy", {712, 384})
-      .then(cue([](const Cast& cast) { cast.target().layer("heart").visible = true; }) >> of("mom", leave()));
+      .then(setOnTop("heart"));
 }
 
 }  // namespace cakepops

@@ -1,4 +1,4 @@
-#include "games/ZadezudIzoDireRire/Cutting.h"
+#include "games/ZadezudIzoDireRire/PopMoves.h"
 
 #include "kitchen/effects/Spray.h"
 #include "kitchen/motions/Handling.h"
@@ -43,7 +43,7 @@ Move tipInto(std::string filled) {
             Thing& jar = cast.item();
             Thing& glass = cast.target();
             cast.worktop.lift(jar);
-            const Rect mouth = glass.box();
+            const Rect mouth = glass.toStage()(glass.touchBox());
             const Pose over = Pose::of(jar).turned(0).pinned(jar.grip(), {mouth.centre().x - 40, mouth.y - 50});
             motion.glide(0, 0.2F, jar, over, 10);
             motion.glide(0.2F, 0.4F, jar, over.turned(-110));
@@ -62,6 +62,21 @@ Move tipInto(std::string filled) {
                    .falls = false});
             motion.glide(0.7F, 0.8F, jar, over);
             motion.perform(0.8F, 1, goHome(), cast);
+          }};
+}
+
+Move setOnTop(std::string topping) {
+  return {12, [topping = std::move(topping)](Motion& motion, const Cast& cast) {
+            Thing& item = cast.item();
+            Thing& target = cast.target();
+            cast.worktop.lift(item);
+            Node& layer = target.layer(topping);
+            const Point top = target.toStage()(target.point("top"));
+            motion.glide(0, 0.8F, item, Pose::of(item).turned(0).pinned(item.drawnBox().centre(), top), 14);
+            motion.at(0.8F, [&item, &layer] {
+              item.visible = false;
+              layer.visible = true;
+            });
           }};
 }
 
