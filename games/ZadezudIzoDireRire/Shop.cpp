@@ -35,20 +35,13 @@ constexpr std::array<std::string_view, 3> shelfPlan{
 
 std::unique_ptr<Thing> picture(std::string_view name) { return std::make_unique<Thing>(name); }
 
-/// The glass in which the pops are served, empty as the shop sells it.
-std::unique_ptr<Thing> emptyGlass() {
-  std::unique_ptr<Thing> glass = picture("ZadezudIzoDireRire/glass");
-  for (const char* part : {"gems", "heart"}) glass->layer(part).visible = false;
-  return glass;
-}
-
 /// The fifteen wanted kinds in the order of the list, then the seven wrong things, each with its letter in the plan.
 std::vector<std::pair<char, ShelfKind>> kinds() {
   const Colour green = rgb(0x8fd3a0);
   const Colour purple = rgb(0xb58be0);
   const Colour blue = rgb(0x9ed3f0);
   return {
-      {'G', {"ServingGlass", [] { return emptyGlass(); }, "Serving glass"}},
+      {'G', {"ServingGlass", [] { return picture("ZadezudIzoDireRire/servingGlass"); }, "Serving glass"}},
       {'L', {"StickPacket", [] { return picture("ZadezudIzoDireRire/lollySticks"); }, "Lolly sticks"}},
       {'S',
        {"Strawberry", [] { return carton("Strawberry\njelly", powder(rgb(0xf2707f)), palette::coral); },

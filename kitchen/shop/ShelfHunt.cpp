@@ -129,6 +129,11 @@ void ShelfHunt::setOutShelf() {
           "touch", Rect::around(drawn.centre(), std::max(drawn.width, least), std::max(drawn.height, least)));
     }
   }
+  for (const Copy& copy : copies_) {
+    if (!shows(copy, ShelfView::centre) && !shows(copy, ShelfView::left) && !shows(copy, ShelfView::right)) {
+      throw std::logic_error(copy.thing->name + " shows whole in none of the shelf's views");
+    }
+  }
   for (const ShelfView view : {ShelfView::centre, ShelfView::left, ShelfView::right}) {
     const Point offset = shelfAt(view);
     for (const Copy& copy : copies_) {
