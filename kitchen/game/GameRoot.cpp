@@ -37,7 +37,7 @@ void GameRoot::setSound(int on) {
 }
 
 void GameRoot::createWelcome() {
-  if (hasHost()) snd_.adopt(host()->_musicOff, host()->GameIsActive);
+  if (hasHost()) snd_.adopt(host()->_musicOff, rules_.sound.readsGameIsActive ? host()->GameIsActive : snd_.isActive());
   showAd("Banner");
   resetScore();
   addNewChild(std::make_unique<Welcome>(*this));

@@ -20,6 +20,9 @@ struct SoundRules {
   int toggleVolume = 80;
   /// Whether the toggle answers a press while the player carries a thing that they took.
   bool toggleWorksWhileCarrying = true;
+  /// Whether a new title screen takes the host's word that the app is in the background, and mutes; if not, the
+  /// volumes stay as the last activate or deactivate left them.
+  bool readsGameIsActive = true;
 };
 
 /// A game's sound table, which also knows why it may have to be silent. Silence is a volume of 0: the music runs on.
@@ -34,6 +37,7 @@ class GameSound final : public sound::SoundController {
   /// The player's choice.
   void toggle(bool off);
   void setActive(bool active);
+  bool isActive() const { return active_; }
   void setAdvertShowing(bool showing);
   void stopEverything();
   void reset();

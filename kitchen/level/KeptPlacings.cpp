@@ -10,6 +10,10 @@ void KeptPlacings::keep(std::string thingName, std::string dish) {
   kept_.emplace_back(std::move(thingName), std::move(dish));
 }
 
+void KeptPlacings::keepWritten(std::string dish, std::function<std::vector<Placing>()> written) {
+  written_.emplace_back(std::move(dish), std::move(written));
+}
+
 void KeptPlacings::recall(std::string dish, Lay lay) { recalled_.emplace_back(std::move(dish), std::move(lay)); }
 
 void KeptPlacings::keepIn(Progress& progress) {
@@ -22,6 +26,7 @@ void KeptPlacings::keepIn(Progress& progress) {
 
 void KeptPlacings::store(const Worktop& worktop) const {
   if (!progress_) return;
+  for (const auto& [dish, written] : written_) progress_->placings[dish] = written();
   for (const auto& [thingName, dish] : kept_) {
     std::vector<Placing>& placings = progress_->placings[dish];
     placings.clear();

@@ -94,6 +94,9 @@ class Level : public stage::Clip, public stage::Reporter {
 
   /// When the level ends, where the decorations stand on the spots of this thing is kept as the dish's placings.
   void keepPlacings(std::string thingName, std::string dish) { placings_.keep(std::move(thingName), std::move(dish)); }
+  void keepWrittenPlacings(std::string dish, std::function<std::vector<Placing>()> written) {
+    placings_.keepWritten(std::move(dish), std::move(written));
+  }
   /// When the level starts, `lay` gets the dish's placings from the level that kept them last; none if none has.
   void recallPlacings(std::string dish, KeptPlacings::Lay lay) { placings_.recall(std::move(dish), std::move(lay)); }
   /// Called by the game before the level shows: where placings are kept and found.

@@ -78,4 +78,38 @@ Move dust() {
           }};
 }
 
+Move sprayOil(int bursts) {
+  return {30, [bursts](Motion& motion, const Cast& cast) {
+            auto& can = cast.item<Ingredient>();
+            auto& pan = cast.target<CakePan>();
+            cast.worktop.lift(can);
+            const Inside inside = insideOf(pan);
+            const Point spout = can.point("spout");
+            const float height = inside.reach.y + 30;
+            const auto over = [&](float across) {
+              // Nearly upside down, the nozzle pointing into the pan.
+              return Pose::of(can).turned(-140).pinned(spout, inside.middle + Point{across, -height});
+            };
+            motion.glide(0, 0.1F, can, over(-inside.reach.x), 10);
+            // Swept from the near rim to the far one, a puff at each step, each puff settling where it was aimed.
+            const float step = 0.85F / static_cast<float>(bursts);
+            for (int burst = 0; burst < bursts; ++burst) {
+              const float start = 0.1F + step * static_cast<float>(burst);
+              const float across = -inside.reach.x +
+                                   2 * inside.reach.x * (static_cast<float>(burst) + 0.5F) / static_cast<float>(bursts);
+              motion.glide(start, start + step * 0.8F, can, over(across));
+              spray(motion, start, start + step, cast.worktop,
+                    {.picture = "effects/dust",
+                     .colour = can.food.colour,
+                     .from = Rect::around(inside.middle + Point{across + 6, -height + 8}, 6, 4),
+                     .count = 10,
+                     .reach = {16, -height * 0.8F},
+                     .falls = false,
+                     .life = 0.8F,
+                     .scale = 1.3F});
+            }
+            motion.during(0.1F, 0.95F, [&pan](float t) { pan.setGreased(t); });
+          }};
+}
+
 }  // namespace kitchen

@@ -40,6 +40,12 @@ inline Made powderedSugar() { return paperBag("Powdered\nsugar", powder(palette:
 inline Made flour() { return std::make_unique<Ingredient>("props/flourSack", powder(rgb(0xfffaee)), 85); }
 inline Made cocoa() { return std::make_unique<Ingredient>("props/cocoaTin", powder(rgb(0x94603f)), 88); }
 inline Made oil() { return std::make_unique<Ingredient>("props/oilBottle", liquid(rgb(0xffd84d))); }
+/// A can of cooking spray, for `sprayOil()`; its body takes the colour given.
+inline Made sprayCan(Colour can = palette::butter) {
+  auto made = std::make_unique<Ingredient>("props/sprayCan", liquid(rgb(0xf0cf6a)));
+  made->colour("body", can);
+  return made;
+}
 inline Made vanilla() { return std::make_unique<Ingredient>("props/vanilla", liquid(rgb(0xa15f30)), 115); }
 inline Made foodColour(Colour colour) { return std::make_unique<Ingredient>("props/foodColour", liquid(colour), 150); }
 

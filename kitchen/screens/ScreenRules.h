@@ -113,6 +113,10 @@ struct ReportRules {
   /// A picture drawn in place of the row of stars: a plain bar, whose layer "fill" grows from its left end to the
   /// whole bar whatever was earned. None draws the stars.
   std::string plainBar = {};
+  /// Whether the grade and the stars go by the time bonus alone, in place of the total.
+  bool judgesBonus = false;
+
+  int judged(const LevelResult& result) const { return judgesBonus ? result.bonus : result.total(); }
 
   int starsFor(int total) const {
     return 1 + static_cast<int>(std::ranges::count_if(starSteps, [total](int step) { return total >= step; }));

@@ -36,6 +36,7 @@ inline constexpr std::array catalogue{
     Listed{"blueberry", true, true},
     Listed{"lemon", true, true},
     Listed{"pizza", true, true},
+    Listed{"cakepops", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},
