@@ -71,9 +71,6 @@ struct ShopLayout {
   float listPictureSize = 28;
   int rightSound = 0;
   int wrongSound = 0;
-  /// Where the bonus is simply so much a second left, in place of the usual bonus that the points bound. It is paid on
-  /// the seconds that the clock showed when the last tick began.
-  std::optional<int> bonusPerSecond = {};
   /// In place of the shopping list.
   std::optional<ShopCustomer> customer = {};
   /// Buttons that lead out of the app, in the shop's corner. A press on one goes on to the shop as well.

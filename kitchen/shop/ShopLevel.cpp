@@ -353,10 +353,9 @@ void ShopLevel::showLevelUp() {
   endGame = false;
   stage::current().pointer().show();
   tooltips().hide();
-  // A shop with a customer, or paid by the second, ends as its tick begins, before the clock counts that tick.
-  const int left = customer_ || layout_.bonusPerSecond ? std::max(leftAtLastTick_, 0) : secondsLeft();
-  const int bonus = layout_.bonusPerSecond ? left * *layout_.bonusPerSecond : shopBonus(gameScore, left);
-  onFinish.emit({gameScore, left, bonus});
+  // With a customer the shop ends as its tick begins, before the clock counts that tick.
+  const int left = customer_ ? leftAtLastTick_ : secondsLeft();
+  onFinish.emit({gameScore, left, shopBonus(gameScore, left)});
 }
 
 ShopLevel::Item* ShopLevel::itemCalled(const std::string& name) {
