@@ -53,6 +53,8 @@ Move tipInto(std::string filled) {
               layer.alpha = 0;
             });
             motion.change(0.35F, 0.7F, layer.alpha, 1);
+            // Every gem goes into the glass, so the jar goes home empty.
+            if (Node* gems = jar.find("food")) motion.change(0.35F, 0.7F, gems->alpha, 0);
             spray(motion, 0.35F, 0.65F, cast.worktop,
                   {.picture = "effects/bit",
                    .colour = rgb(0xf2707f),
