@@ -43,5 +43,37 @@ TEST(ChangesTest, SmallChangesAllOverTheViewAreRedrawnAsAFewSmallBoxes) {
   EXPECT_LT(sizeOf(areas), 0.1F * view.width * view.height);
 }
 
+TEST(ChangesTest, ALongRunOfBatchesThatCameInLeavesWhatFollowsItUnchanged) {
+  // A shelf on the left with a few things on it, and a list on the right drawn after it. The shelf moves, and many
+  // more of its things come into view: the list, which did not change, is not to be redrawn.
+  DrawList before{square({0, 0}, 800, 1)};
+  DrawList now{square({0, 0}, 800, 1)};
+  for (int thing = 0; thing < 4; ++thing) before.push_back(square({20.0F * static_cast<float>(thing), 40}, 16, 2));
+  for (TextureId thing = 0; thing < 40; ++thing)
+    now.push_back(square({10.0F * static_cast<float>(thing), 100}, 8, 10 + thing));
+  std::vector<Rect> list;
+  for (TextureId line = 0; line < 15; ++line) {
+    const Point at{620, 60 + 24.0F * static_cast<float>(line)};
+    before.push_back(square(at, 20, 100 + line));
+    now.push_back(square(at, 20, 100 + line));
+    list.push_back({at.x, at.y, 20, 20});
+  }
+  // What came last in both, and changed, is redrawn still.
+  before.push_back(square({700, 440}, 20, 200));
+  now.push_back(square({700, 440}, 20, 201));
+
+  const std::vector<Rect> areas = changedAreas(before, now);
+
+  for (const Rect& line : list) {
+    EXPECT_TRUE(std::ranges::none_of(areas, [&](const Rect& area) { return area.overlaps(line); }))
+        << line.x << ", " << line.y;
+  }
+  EXPECT_TRUE(std::ranges::any_of(areas, [](const Rect& area) { return area.contains({700, 440, 20, 20}); }));
+  // And so are the shelf's things, those that went and those that came.
+  for (const Rect& shelf : {Rect{0, 40, 76, 16}, Rect{0, 100, 398, 8}}) {
+    EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(shelf); })) << shelf.y;
+  }
+}
+
 }  // namespace
 }  // namespace stage
