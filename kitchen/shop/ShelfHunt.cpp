@@ -151,7 +151,7 @@ void ShelfHunt::setOutShelf() {
     shelf_.animate({first, first + slideFrames - 1}, [this, start, end](float t) {
       // Its first frame is already a quarter of the way.
       const float along = ease::quadInOut((1 + t * (slideFrames - 1)) / slideFrames);
-      shelf_.moveTo(start + (end - start) * along);
+      moveShelfTo(start + (end - start) * along);
       dimArrows();
     });
   };
@@ -159,7 +159,16 @@ void ShelfHunt::setOutShelf() {
   slideBetween(backFromLeft, ShelfView::left, ShelfView::centre);
   slideBetween(toRight, ShelfView::centre, ShelfView::right);
   slideBetween(backFromRight, ShelfView::right, ShelfView::centre);
-  shelf_.moveTo(shelfAt(ShelfView::centre));
+  moveShelfTo(shelfAt(ShelfView::centre));
+}
+
+void ShelfHunt::moveShelfTo(Point at) {
+  shelf_.moveTo(at);
+  // The shelf runs on far past its window's sides, under the front. Cut there, it is not drawn where it cannot be
+  // seen, and a slide redraws the window alone rather than the front and the list as well. Above and below it is
+  // left whole, so that a copy flying down into the trolley is not cut off.
+  const Rect& window = layout_.window;
+  shelf_.scrollRect = Rect{window.x, 0, window.width, stage::view.height}.moved(Point{} - at);
 }
 
 void ShelfHunt::setOutTrolley() {

@@ -52,6 +52,8 @@ class ShelfHunt : public Level {
   void setOutList();
   void setOutButtons();
   void slide(bool towardsNext);
+  /// Moves the shelf along behind its window.
+  void moveShelfTo(Point at);
   void pickRight(Copy& copy, Point at);
   void pickWrong(Copy& copy, Point at);
   /// Called at the end of the sparkle: the picked copy sets off for the trolley.
