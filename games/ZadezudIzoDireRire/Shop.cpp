@@ -6,6 +6,7 @@
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Decorating.h"
+#include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Packets.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Spoons.h"
@@ -54,7 +55,8 @@ std::vector<std::pair<char, ShelfKind>> kinds() {
       {'K', {"Knife", [] { return picture("props/knife"); }, "Knife", {}, true, 1.2F}},
       {'M',
        {"CakeMix", [] { return carton("White\ncake mix", powder(rgb(0xfff3d6)), palette::butter); }, "White cake mix"}},
-      {'B', {"Blender", [] { return picture("ZadezudIzoDireRire/blender"); }, "Blender", {}, true, 1.05F}},
+      // The electric whisk that beats the batter in the first level.
+      {'B', {"Blender", [] { return handMixer(palette::coral); }, "Blender", {}, true, 1.05F}},
       {'Y', {"Spray", [] { return sprayCan(rgb(0xf7a8c0)); }, "Cooking spray"}},
       {'P', {"CakePan", [] { return cakePan(); }, "Cake pan", {}, true, 1.1F}},
       {'b', {"BluePlate", [=] { return painted("ZadezudIzoDireRire/plateStack", blue); }, "Blue plates"}},

@@ -86,7 +86,7 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   take(247, "mixer", "dMixer")
       .to("mixingBowl")
       .hint(8, "Put the mixer in the bowl")
-      .tooltip("fr_blender", "Hand mixer", {586, 262})
+      .tooltip("fr_blender", "Blender", {586, 262})
       .then(dipMixer());
   press(249, "mixer")
       .unlit()
