@@ -43,7 +43,7 @@ TEST(ChangesTest, SmallChangesAllOverTheViewAreRedrawnAsAFewSmallBoxes) {
   EXPECT_LT(sizeOf(areas), 0.1F * view.width * view.height);
 }
 
-TEST(ChangesTest, ALongRunOfBatchesThatCameInLeavesWhatFollowsItUnchanged) {
+TEST(ChangesTest, ALongRunOfBatchesThatCameOrWentLeavesWhatFollowsItUnchanged) {
   // A shelf on the left with a few things on it, and a list on the right drawn after it. The shelf moves, and many
   // more of its things come into view: the list, which did not change, is not to be redrawn.
   DrawList before{square({0, 0}, 800, 1)};
@@ -62,16 +62,22 @@ TEST(ChangesTest, ALongRunOfBatchesThatCameInLeavesWhatFollowsItUnchanged) {
   before.push_back(square({700, 440}, 20, 200));
   now.push_back(square({700, 440}, 20, 201));
 
-  const std::vector<Rect> areas = changedAreas(before, now);
+  // The shelf sliding back, the run goes again.
+  for (const bool cameIn : {true, false}) {
+    const DrawList& earlier = cameIn ? before : now;
+    const DrawList& later = cameIn ? now : before;
+    const std::vector<Rect> areas = changedAreas(earlier, later);
 
-  for (const Rect& line : list) {
-    EXPECT_TRUE(std::ranges::none_of(areas, [&](const Rect& area) { return area.overlaps(line); }))
-        << line.x << ", " << line.y;
-  }
-  EXPECT_TRUE(std::ranges::any_of(areas, [](const Rect& area) { return area.contains({700, 440, 20, 20}); }));
-  // And so are the shelf's things, those that went and those that came.
-  for (const Rect& shelf : {Rect{0, 40, 76, 16}, Rect{0, 100, 398, 8}}) {
-    EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(shelf); })) << shelf.y;
+    for (const Rect& line : list) {
+      EXPECT_TRUE(std::ranges::none_of(areas, [&](const Rect& area) { return area.overlaps(line); }))
+          << cameIn << ": " << line.x << ", " << line.y;
+    }
+    EXPECT_TRUE(std::ranges::any_of(areas, [](const Rect& area) { return area.contains({700, 440, 20, 20}); }));
+    // And so are the shelf's things, those that went and those that came.
+    for (const Rect& shelf : {Rect{0, 40, 76, 16}, Rect{0, 100, 398, 8}}) {
+      EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(shelf); }))
+          << cameIn << ": " << shelf.y;
+    }
   }
 }
 
