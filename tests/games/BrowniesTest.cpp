@@ -138,6 +138,24 @@ TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
   EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
 }
 
+TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
+  const auto lit = [this] {
+    std::string looks;
+    for (const char* knob : {"litOn", "litMed", "litOff"}) {
+      const stage::Node& layer = thing("stove").layer(knob);
+      looks += layer.visible && layer.alpha == 1 ? '2' : '1';
+    }
+    return looks;
+  };
+  for (const auto& [stop, knob, looks] : std::vector<std::tuple<int, const char*, std::string>>{
+           {130, "btnOn", "212"}, {172, "btnMed", "222"}, {300, "btnOff", "111"}}) {
+    playTo(1, stop);
+    tap(thing("stove").layer(knob).box().centre());
+    app.tick();
+    EXPECT_EQ(lit(), looks) << "on the tick after " << knob;
+  }
+}
+
 TEST_F(BrowniesLevels, TheOvenSwitchesActOnceAndTheDoorStillWaits) {
   playTo(2, 100);
   const Point offSwitch = on("ovenButton.offBtn");
