@@ -190,8 +190,10 @@ void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
       .hint(phase.hint + 1, "Put it in a small bowl")
       .then(firstSpoonful)
       .awaiting("spoonful", handBack({1, 9}, firstSpoonful), stepOn());
+  // Nothing glows: the card shows where to scoop.
   press(at[4], "mixingBowl")
       .holding("spoon", "Dspoon")
+      .unlit()
       .hint(phase.hint + 2, "Scoop up some more")
       .tooltip("fr_frostingMixture", "Frosting", {bigBowlSpot.x, 350})
       .then(scooping)
