@@ -191,6 +191,29 @@ TEST_F(EasterPicks, EachGestureIsJudgedAsItsStepSays) {
   }
 }
 
+TEST_F(EasterPicks, TheOvenIsSetOneDigitAPressWithTheGlowMovingOn) {
+  const struct {
+    int frame;
+    const char* key;
+    const char* shows;
+    const char* next;
+  } keys[]{{403, "three", "3", "ovenButton.five:level"},
+           {404, "five", "35", "ovenButton.zero:level"},
+           {405, "zero", "350", "ovenButton.onBtn:level"}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.key);
+    playTo(1, key.frame);
+    EXPECT_EQ(fact("glow"), std::string("ovenButton.") + key.key + ":level");
+    const std::string points = fact("points");
+    app.tap(on(std::string("ovenButton.") + key.key));
+    EXPECT_EQ(std::stoi(fact("points")) - std::stoi(points), 100);
+    app.tick();
+    EXPECT_EQ(display(), key.shows);
+    EXPECT_EQ(fact("glow"), key.next);
+    EXPECT_EQ(fact("hint"), key.frame == 405 ? "17" : "16");
+  }
+}
+
 TEST_F(EasterPicks, TheFrostingsAnimationsPlayOutBeforeTheNextStepIsArmed) {
   // The least ticks for which each clip plays while the level stands: a scoop, a spoonful, a pour, a stir, a dip
   // into a bowl and the filling of a bag.
