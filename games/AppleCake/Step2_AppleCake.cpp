@@ -1,5 +1,7 @@
 #include "games/AppleCake/Step2_AppleCake.h"
 
+#include <array>
+
 #include "games/AppleCake/Roses.h"
 #include "games/AppleCake/Rules.h"
 #include "games/AppleCake/Sounds.h"
@@ -23,6 +25,16 @@ constexpr Colour sliceColour = rgb(0xfbe7b0);
 const Count sixTicks{.period = 270, .from = 5, .to = -1};
 constexpr int firstRose = 226;
 constexpr int framesPerRose = 14;
+
+// The colander, the towel plate and the board each play an animation of their own while the level stands, and hand
+// back on its last frame.
+constexpr const char* colanderClip = "colanderBowl";
+constexpr std::array<Span, 3> colanderPortions{{{2, 13}, {14, 25}, {26, 37}}};
+constexpr const char* towelPlateClip = "towelPlate";
+constexpr std::array<Span, 3> towelPortions{{{2, 13}, {14, 26}, {27, 39}}};
+constexpr const char* boardClip = "cuttingBoard";
+constexpr Span rollingTheBud{4, 12};
+constexpr Span wrappingTheRose{15, 23};
 
 /// The stove, with the saucepan on it.
 std::unique_ptr<Thing> stoveWithPan() {
@@ -139,9 +151,11 @@ void Step2_AppleCake::dryTheSlices() {
   place("tplate", towelPlate(), {476, 452, 1.2});
   place("hand", std::make_unique<Thing>("AppleCake/hand"), {720, 430});
 
-  // The hand brings the slices over a portion at a time.
+  // The hand brings the slices over a portion at a time. Each press starts an animation of the colander or of the
+  // towel plate, and the hand comes back only when that has played to its end.
   press(214, "bowl.sapple")
       .hint("Arrange the apple slices on paper towel")
+      .awaiting(colanderClip, colanderPortions[0], playOn())
       .then(conceal("sapple") + of("hand", reveal("slices")));
   const char* portions[] = {"sapple1", "sapple2"};
   for (int portion = 0; portion < 3; ++portion) {
@@ -150,11 +164,13 @@ void Step2_AppleCake::dryTheSlices() {
     press(frame, "tplate")
         .holding("hand", "dHand")
         .unlit()
+        .awaiting(towelPlateClip, towelPortions[portion], playOn())
         .then((of("hand", conceal("slices")) + laySlices(last ? 6 : 7)) >> (last ? goHome() : backToHand()));
     if (last) break;
     press(frame + 2, std::string("bowl.") + portions[portion])
         .holding("hand", "dHand")
         .hint("Arrange the apple slices on paper towel")
+        .awaiting(colanderClip, colanderPortions[portion + 1], playOn())
         .then((conceal(portions[portion]) + of("hand", reveal("slices"))) >> backToHand());
   }
 }
@@ -183,6 +199,7 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   press(b + 4, "board")
       .glowOn(onTheBoard)
       .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
+      .awaiting(boardClip, rollingTheBud, playOn())
       .then(rollABud());
   take(b + 6, "tplate.apple", "dApple")
       .glowOn(pile)
@@ -194,7 +211,11 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
       .to("board")
       .hint(pass == 1 ? "Place an apple slice on chopping board" : "Place another slice of apple on chopping board")
       .then(putOn());
-  press(b + 10, "board").glowOn(onTheBoard).hint("Wrap the slices around the rose bud in circle").then(wrapTheRose());
+  press(b + 10, "board")
+      .glowOn(onTheBoard)
+      .hint("Wrap the slices around the rose bud in circle")
+      .awaiting(boardClip, wrappingTheRose, playOn())
+      .then(wrapTheRose());
   take(b + 12, "board.rose1", "dRose").to(spots).hint("Place apple rose in a plate").then(placeTopper());
 }
 
