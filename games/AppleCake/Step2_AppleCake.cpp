@@ -26,8 +26,8 @@ const Count sixTicks{.period = 270, .from = 5, .to = -1};
 constexpr int firstRose = 226;
 constexpr int framesPerRose = 14;
 
-// The colander, the towel plate and the board each play an animation of their own while the level stands, and hand
-// back on its last frame.
+// The colander, the towel plate and the board each play an animation of their own while the level stands, and on
+// its last frame step the level on to a frame from which it plays to the next stop.
 constexpr const char* colanderClip = "colanderBowl";
 constexpr std::array<Span, 3> colanderPortions{{{2, 13}, {14, 25}, {26, 37}}};
 constexpr const char* towelPlateClip = "towelPlate";
@@ -155,8 +155,9 @@ void Step2_AppleCake::dryTheSlices() {
   // towel plate, and the hand comes back only when that has played to its end.
   press(214, "bowl.sapple")
       .hint("Arrange the apple slices on paper towel")
-      .awaiting(colanderClip, colanderPortions[0], playOn())
+      .awaiting(colanderClip, colanderPortions[0], stepOn())
       .then(conceal("sapple") + of("hand", reveal("slices")));
+  jump(215, playOn());
   const char* portions[] = {"sapple1", "sapple2"};
   for (int portion = 0; portion < 3; ++portion) {
     const int frame = 216 + 4 * portion;
@@ -164,14 +165,16 @@ void Step2_AppleCake::dryTheSlices() {
     press(frame, "tplate")
         .holding("hand", "dHand")
         .unlit()
-        .awaiting(towelPlateClip, towelPortions[portion], playOn())
+        .awaiting(towelPlateClip, towelPortions[portion], stepOn())
         .then((of("hand", conceal("slices")) + laySlices(last ? 6 : 7)) >> (last ? goHome() : backToHand()));
+    jump(frame + 1, playOn());
     if (last) break;
     press(frame + 2, std::string("bowl.") + portions[portion])
         .holding("hand", "dHand")
         .hint("Arrange the apple slices on paper towel")
-        .awaiting(colanderClip, colanderPortions[portion + 1], playOn())
+        .awaiting(colanderClip, colanderPortions[portion + 1], stepOn())
         .then((conceal(portions[portion]) + of("hand", reveal("slices"))) >> backToHand());
+    jump(frame + 3, playOn());
   }
 }
 
@@ -199,8 +202,9 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   press(b + 4, "board")
       .glowOn(onTheBoard)
       .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
-      .awaiting(boardClip, rollingTheBud, playOn())
+      .awaiting(boardClip, rollingTheBud, stepOn())
       .then(rollABud());
+  jump(b + 5, playOn());
   take(b + 6, "tplate.apple", "dApple")
       .glowOn(pile)
       .to("board")
@@ -214,8 +218,9 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   press(b + 10, "board")
       .glowOn(onTheBoard)
       .hint("Wrap the slices around the rose bud in circle")
-      .awaiting(boardClip, wrappingTheRose, playOn())
+      .awaiting(boardClip, wrappingTheRose, stepOn())
       .then(wrapTheRose());
+  jump(b + 11, playOn());
   take(b + 12, "board.rose1", "dRose").to(spots).hint("Place apple rose in a plate").then(placeTopper());
 }
 

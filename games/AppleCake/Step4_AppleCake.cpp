@@ -127,13 +127,14 @@ void Step4_AppleCake::frostAndServe() {
   keep("stand", Pose{400, 456, 0.9});
   place("frosting", props::smallBowl(palette::sky, whipped(rgb(0xf9829e)), 0.9F), {700, 446, 1.1});
   place("bowl", props::smallBowl(palette::butter, bits(rgb(0x4d2815)), 0.8F), {104, 446, 1.1});
-  // The stand shows the frosting in an animation of its own, from its frame 5 to its frame 55, and only then does the
-  // level go on.
+  // The stand shows the frosting in an animation of its own, from its frame 5 to its frame 55, and only then steps the
+  // level on, to play to the chips.
   take(30, "frosting", "dFrosting")
       .to("cake")
       .hint("Decorate the apple cake with strawberry frosting")
-      .awaiting("stand", {5, 55}, playOn())
+      .awaiting("stand", {5, 55}, stepOn())
       .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 14)));
+  jump(32, playOn());
   take(49, "bowl", "dChoco")
       .glowOn([](Thing& bowl) { return std::vector<Node*>{&dynamic_cast<Vessel&>(bowl).contents()}; })
       .to("cake.iceCream")
