@@ -42,12 +42,24 @@ std::unique_ptr<Thing> bakedCake() {
   return cake;
 }
 
+/// Six grapes, "grape1" to "grape6", from the top down. The lowest, on which the bunch rests, is never taken.
 std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
-  // The top ones are taken first, so that what is left still rests on the worktop.
   constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
-  for (const Point at : hanging) stem->hold("grape", std::make_unique<Thing>(grapePicture), Pose{at.x, at.y});
+  for (size_t grape = 0; grape < hanging.size(); ++grape) {
+    stem->hold("grape" + std::to_string(grape + 1), std::make_unique<Thing>(grapePicture),
+               Pose{hanging[grape].x, hanging[grape].y});
+  }
   return stem;
+}
+
+/// Any grape of the bunch but the lowest: the whole bunch glows, and a press on any of them takes that one.
+Choice grapesOf(const std::string& bunch) {
+  std::vector<Target> grapes;
+  for (int grape = 1; grape <= grapesPerColour; ++grape) {
+    grapes.push_back({bunch + ".grape" + std::to_string(grape), "grape" + std::to_string(grape)});
+  }
+  return Choice::among(std::move(grapes));
 }
 
 /// The item is tipped over the target, and the target's layer shows what came out of it.
@@ -113,9 +125,12 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
     spots.push_back({"cake." + spotPrefix + std::to_string(spot), "hit" + std::to_string(spot)});
   }
   const Choice free = Choice::among(std::move(spots));
+  const Choice grapes = grapesOf(bunch);
   for (int grape = 0; grape < grapesPerColour; ++grape) {
-    take(frame + 2 * grape, bunch + ".grape", copy)
+    // The bunch glows as any one thing of the level does, for it is one thing to the player.
+    take(frame + 2 * grape, grapes, copy)
         .glowOn([](Thing& grape) { return std::vector<Node*>{grape.holder()}; })
+        .glowing(*rules().glow)
         .to(free)
         .hint(hint)
         .then(placeTopper());

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Decorate, ApplePicks,
     testing::Values(
+        Pick{"any grape of the glowing bunch is taken", 4, 10, tap, insideLast, {11, 100, "dGrape", "hidden", 2}},
         Pick{"the grape beside the spots stays in the hand", 4, 11, tap, beside, {11, 100, "dGrape", "hidden", 2}},
         Pick{"the take's own release over a spot sets nothing",
              4,
