@@ -148,7 +148,7 @@ void Step4_AppleCake::frostAndServe() {
       .to("cake")
       .hint("Decorate the apple cake with strawberry frosting")
       .awaiting("stand", {5, 55}, stepOn())
-      .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 14)));
+      .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 10)));
   jump(32, playOn());
   take(49, "bowl", "dChoco")
       .glowOn([](Thing& bowl) { return std::vector<Node*>{&dynamic_cast<Vessel&>(bowl).contents()}; })

@@ -195,6 +195,8 @@ struct HandBack {
   /// Ticks from the action until the next stop is armed.
   int ticks;
   int next;
+  /// Whether the next stop opens a new scene, which slides in as it is armed.
+  bool newScene = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const HandBack& handBack) { return out << handBack.what; }
@@ -215,6 +217,9 @@ TEST_P(AppleHandBacks, ArmTheNextStopOnlyWhenTheClipHandsBack) {
   app.tick();
   EXPECT_EQ(frame(), handBack.next);
   EXPECT_THAT(level().offer().spots, testing::Not(testing::IsEmpty()));
+  if (!handBack.newScene) {
+    EXPECT_TRUE(level().motions().idle()) << "the animation has played to its end";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roses, AppleHandBacks,
@@ -223,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Roses, AppleHandBacks,
                                          HandBack{"the colander's second portion", 2, 218, 12, 220},
                                          HandBack{"the towel plate's second portion", 2, 220, 13, 222},
                                          HandBack{"the colander's third portion", 2, 222, 12, 224},
-                                         HandBack{"the towel plate's third portion", 2, 224, 13, 226},
+                                         HandBack{"the towel plate's third portion", 2, 224, 13, 226, true},
                                          HandBack{"the board rolls the bud", 2, 230, 9, 232},
                                          HandBack{"the board wraps the rose", 2, 236, 9, 238},
                                          HandBack{"the board wraps the last rose", 2, 292, 9, 294}));
