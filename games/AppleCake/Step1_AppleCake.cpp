@@ -34,8 +34,7 @@ Step1_AppleCake::Step1_AppleCake() : Level("Step1_AppleCake", levelRules(19, 6, 
   addTheDryThings();
   mix();
   end(311);
-  // The level plays from its first frame, and its first card shows from the start, not only once the eggs are armed.
-  script(1, [this] { rowAfter(0)->foretell(); });
+  showsTheFirstCardFromTheStart();
 }
 
 void Step1_AppleCake::addTheWetThings() {

@@ -70,6 +70,10 @@ class Level : public stage::Clip, public stage::Reporter {
     return added;
   }
   void end(int frame);
+  /// The same, with a last card that says the dish is done.
+  void end(int frame, int hintNumber, std::string sentence);
+  /// The card shows the first row's hint from the level's first frame, before that row is reached.
+  void showsTheFirstCardFromTheStart();
 
   // Frames that the level plays through.
 
