@@ -234,9 +234,11 @@ void Task1_StrawberryCake::halveTheCake() {
 Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<int> gates, int lastFrame,
                                           Move spreading) {
   Press& arming = press(frame, "cake").holding("spatula", "Dknifec", start);
+  // Every pass's last gate waits for more than four areas; a pass with fewer gates has none for the first ones.
+  const int firstGate = 5 - static_cast<int>(gates.size());
   swipe(frame + 1, "cake")
       .across({{0.15F, 0.3F}, {0.35F, 0.25F}, {0.5F, 0.3F}, {0.65F, 0.25F}, {0.85F, 0.3F}})
-      .gates(std::move(gates))
+      .gates(std::move(gates), firstGate)
       .through(lastFrame)
       .then(std::move(spreading));
   return arming;

@@ -264,6 +264,27 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"LastSwirlsPressed", 348, false, Where::onIt, true, "29", "", true}),
     [](const testing::TestParamInfo<Pick>& info) { return std::string(info.param.what); });
 
+TEST_F(StrawberryRun, TheThirdPassWaitsForAllFiveAreasAsTheOthersDo) {
+  playTo(292);
+  app.tick(5);
+  ASSERT_EQ(frame(), 293);
+  const std::vector<kitchen::Offer::Spot> areas = level().offer().spots;
+  ASSERT_EQ(areas.size(), 5U);
+  app.press(areas[0].area.centre());
+  app.move(areas[0].area.centre());
+  app.move(areas[1].area.centre());
+  app.tick(5);
+  EXPECT_EQ(frame(), 294) << "two areas crossed: the move takes it to the next gate, which waits for four";
+  app.move(areas[2].area.centre());
+  app.move(areas[3].area.centre());
+  app.tick(5);
+  EXPECT_EQ(frame(), 295) << "four crossed: its last gate waits for the fifth";
+  app.move(areas[4].area.centre());
+  for (int ticks = 0; frame() < 297 && ticks < 20; ++ticks) app.tick();
+  EXPECT_EQ(frame(), 297);
+  app.release(areas[4].area.centre());
+}
+
 TEST_F(StrawberryRun, ThePointerAndTheHandCursorGoAsTheFrostingAndThePipingGo) {
   struct Seen {
     int frame;
