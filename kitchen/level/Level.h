@@ -147,6 +147,8 @@ class Level : public stage::Clip, public stage::Reporter {
   }
   /// Told by each row as it is done.
   void rowDone(const Step& row);
+  /// Whether the pointer on this frame waits for its row to be done before it hides.
+  bool hidesPointerOnlyWhenDone(int frame) const { return hidesPointerWhenDone_.contains(frame); }
   Thing* lastItem() const { return staging_.lastItem(); }
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const { return staging_.framesAfter(frame); }

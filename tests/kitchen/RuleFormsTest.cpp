@@ -144,6 +144,22 @@ TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEn
   EXPECT_FALSE(pointer().hidden());
 }
 
+TEST_F(RuleForms, AToolPutIntoTheHandOnTheFirstFrameLeavesThePointerShownUntilItsPress) {
+  start([](Level& l) {
+    l.press(1, "bowl").holding("spoon", "dSpoon").then(lasting(4));
+    l.hidePointerFromTheTake({1, 8});
+  });
+  EXPECT_EQ(carried(), "dSpoon");
+  EXPECT_FALSE(pointer().hidden()) << "the spoon follows a pointer that stays in sight";
+  rig.tap(bowl);
+  EXPECT_TRUE(pointer().hidden());
+  rig.tick(2);
+  EXPECT_TRUE(pointer().hidden()) << "through the motion of the press";
+  rig.tick(10);
+  ASSERT_GE(frame(), 8);
+  EXPECT_FALSE(pointer().hidden());
+}
+
 TEST_F(RuleForms, ASoundDuringARowIsHeardFromItsActionToTheEndOfItsMotion) {
   start([](Level& l) {
     l.press(5, "bowl").soundDuring(0).then(lasting(35));
