@@ -140,6 +140,20 @@ TEST_F(RuleForms, APhaseThatDimsAllWhenDoneLightsOnlyTheFreePlacesAgainAtItsNext
   EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the next row lights the free places again";
 }
 
+TEST_F(RuleForms, AToolPressedOnlyByPressingIsNotPutToUseByALiftOnTheTarget) {
+  start([](Level& l) { l.press(1, "bowl").holding("spoon", "dSpoon").onlyByPressing(); });
+  rig.press(nowhere);
+  rig.move(bowl);
+  rig.release(bowl);
+  rig.tick();
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(carried(), "dSpoon");
+  EXPECT_EQ(points(), 0);
+  rig.press(bowl);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(points(), 100);
+}
+
 TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {
   start([](Level& l) {
     l.press(1, "spoon").then(lasting(2));
