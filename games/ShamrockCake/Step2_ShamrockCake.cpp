@@ -137,6 +137,7 @@ void Step2_ShamrockCake::fizzTheSoda() {
   // The same card, its words now for the spoon on its way.
   press(299, "bowl")
       .holding("teaspoon", "dSpoon1")
+      .onlyByPressing()
       .unlit()
       .hint(16, "Add it to the vinegar")
       .tooltip("mAni1", "White vinegar", {522.4, 323})

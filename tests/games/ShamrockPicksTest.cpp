@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](ShamrockPicks& t) { t.carry("gBowl", t.justAbove("phit1")); }, 508, 25, 2700, "", "shown"},
         Pick{"OnceAPanIsFullAMissKeepsTheBowl", 2, 510, [](ShamrockPicks& t) { t.releaseAt(nowhere); }, 510, 26, 2800,
              "dGbowl", "hidden", "phit2:choice"},
+        Pick{"TheTeaspoonTipsOnlyOnAPressOnTheVinegar", 2, 299,
+             [](ShamrockPicks& t) {
+               t.pressOn(nowhere);
+               t.releaseAt(t.on("bowl"));
+             },
+             299, 16, 1800, "dSpoon1", "hidden"},
         Pick{"ThePanOverTheOvenWithThePointerOffItGoesIn", 2, 518,
              [](ShamrockPicks& t) { t.carry("cakePan1", t.justAbove("ovenDoor")); }, 520, 28, 3000, "", "shown"},
         Pick{"APanLetGoAwayFromTheOvenGoesBack", 2, 518, [](ShamrockPicks& t) { t.carry("cakePan1", nowhere); }, 518,
@@ -132,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                          [](ShamrockPicks& t) { t.carry("p1.cake", t.justAbove("cake")); }, 6, 1, 100, "", "shown"},
                     Pick{"TheSpatulaFrostsOnThePress", 4, 33, [](ShamrockPicks& t) { t.pressOn(t.on("cake")); }, 34, 5,
                          500, "", "shown"},
+                    Pick{"ALiftOnTheCakeAfterAPressAwayDoesNotFrostIt", 4, 33,
+                         [](ShamrockPicks& t) {
+                           t.pressOn(nowhere);
+                           t.releaseAt(t.on("cake"));
+                         },
+                         33, 5, 400, "dSpoon", "hidden"},
                     Pick{"ThePressAwayKeepsTheSpatula", 4, 33, [](ShamrockPicks& t) { t.pressOn(nowhere); }, 33, 5, 400,
                          "dSpoon", "hidden"},
                     Pick{"TakingATopperDarkensThemAll", 4, 173,
