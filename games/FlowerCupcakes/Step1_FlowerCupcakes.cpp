@@ -101,7 +101,12 @@ void Step1_FlowerCupcakes::shareOut() {
                                                            {407, "The last scoop"}}};
   int hintNumber = 17;
   for (const auto& [frame, sentence] : scoops) {
-    bring(frame, notFull).lit().holding("spatula", "dSpatula").hint(hintNumber++, sentence).then(spoonInto(halfABowl));
+    bring(frame, notFull)
+        .lit()
+        .holding("spatula", "dSpatula")
+        .byTaps()
+        .hint(hintNumber++, sentence)
+        .then(spoonInto(halfABowl));
     if (frame == scoops.back().first) break;
     press(frame + 1, "mixingBowl")
         .holding("spatula", "dSpatula")
@@ -136,7 +141,7 @@ void Step1_FlowerCupcakes::colourTheBowls() {
         .to(uncoloured)
         .lit()
         .staysInHandOver({"hit1", "hit2"})
-        .hint(first ? "Colour a bowl of batter" : "Colour the other bowl")
+        .hint(hintNumber, first ? "Colour a bowl of batter" : "Colour the other bowl")
         // The bottle used first comes back open; the second comes back closed, as it stood.
         .then((drip(5) + cue([this](const Cast& cast) {
                  usedBottles_.insert(&cast.item());
@@ -146,6 +151,7 @@ void Step1_FlowerCupcakes::colourTheBowls() {
     take(frame + 8, "blender", "dBlender")
         .to(coloured)
         .lit()
+        .staysInHandOver({"hit1", "hit2"})
         .hint(hintNumber + 1, first ? "Put the mixer in that bowl" : "Now mix the other bowl")
         .then(dipMixer());
     // In the second turn a press on either bowl starts the mixing too, as one on the mixer does.
@@ -153,7 +159,7 @@ void Step1_FlowerCupcakes::colourTheBowls() {
         first ? Choice("blender") : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
     press(frame + 10, mixer)
         .unlit()
-        .hint("Tap to mix the colour in")
+        .hint(hintNumber + 1, "Tap to mix the colour in")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F),

@@ -65,6 +65,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
     bring(frame, empty)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 8 ? "Half fill a liner with green" : "Half fill another liner")
         .then(spoonInto(0.45F, 0.45F));
     const char* bowl = frame == 23 ? "bBowl" : "gBowl";
@@ -78,6 +79,7 @@ void Step2_FlowerCupcakes::fillTheLiners() {
     bring(frame, halfFull)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 26 ? "Fill a liner up with blue" : "Fill up another liner")
         .then(spoonInto(0.45F, 0.9F));
     if (frame == 41) break;
@@ -132,7 +134,7 @@ void Step2_FlowerCupcakes::setThemOut() {
         .goesOn(playOn())
         .to(free)
         .lit()
-        .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
+        .staysInHandOverTargets()
         .hint(frame == 95 ? 37 : 37 + (frame - 95) / 2, frame == 95 ? "Set a cupcake out" : "And the next one")
         .then(placeTopper());
   }

@@ -70,6 +70,7 @@ void Step3_FlowerCupcakes::greaseTheMould() {
     bring(frame, bare)
         .lit()
         .holding("brush", "dBrush")
+        .byTaps()
         .hint(hintNumber++, frame == 17 ? "Paint the petals of a flower" : "Paint another flower")
         .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }));
     if (frame == 23) break;
@@ -100,6 +101,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
     bring(frame, roomy)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 42 ? "Two scoops into each colour" : "Another scoop")
         .then(spoonInto(halfABowl) >> colourOnTop());
     if (frame == 57) break;
@@ -116,7 +118,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   const auto mixIt = [this](int frame) {
     press(frame, "blender")
         .unlit()
-        .hint("Tap to mix the colour in")
+        .hint(22, "Tap to mix the colour in")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      Thing& bowl = bowlOfMixer(cast);
@@ -126,11 +128,17 @@ void Step3_FlowerCupcakes::colourTheBatter() {
                    }})
         .sound(SOUND_MIXER, frame + 1, frame + 3);
   };
-  take(64, "blender", "dBlender").to(unmixed).lit().hint(22, "Put the mixer in a bowl").then(dipMixer());
+  // Only a release with the mixer clear of every bowl puts it back; later ones keep it in the hand.
+  take(64, "blender", "dBlender")
+      .to(unmixed)
+      .lit()
+      .staysInHandOver({"hit1", "hit2", "hit3"})
+      .hint(22, "Put the mixer in a bowl")
+      .then(dipMixer());
   mixIt(68);
-  bring(69, unmixed).lit().holding("blender", "dBlender").hint("Now another bowl").then(dipMixer());
+  bring(69, unmixed).lit().holding("blender", "dBlender").hint(22, "Now another bowl").then(dipMixer());
   mixIt(72);
-  bring(73, unmixed).lit().holding("blender", "dBlender").hint("And the last bowl").then(dipMixer());
+  bring(73, unmixed).lit().holding("blender", "dBlender").hint(22, "And the last bowl").then(dipMixer());
   mixIt(76);
 }
 
@@ -150,9 +158,15 @@ void Step3_FlowerCupcakes::fillTheMould() {
     onTheSpatula_ = colourOfBowl(cast.target());
   };
   const auto fill = [this](Drop& drop) {
-    drop.holding("spatula", "dSpatula").then(fillCavity([this] { return onTheSpatula_; }));
+    drop.holding("spatula", "dSpatula").byTaps().then(fillCavity([this] { return onTheSpatula_; }));
   };
-  take(96, "spatula", "dSpatula").to(full).lit().hint(23, "Scoop up a colour").then(scoopOut(0.4F) + cue(scoopUp));
+  // Put back only when released away from every bowl.
+  take(96, "spatula", "dSpatula")
+      .to(full)
+      .lit()
+      .staysInHandOverTargets()
+      .hint(23, "Scoop up a colour")
+      .then(scoopOut(0.4F) + cue(scoopUp));
   fill(bring(98, unfilled).lit().hint(24, "Fill a flower with it"));
   bring(99, full)
       .lit()
