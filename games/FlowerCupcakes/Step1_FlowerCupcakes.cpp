@@ -165,7 +165,9 @@ void Step1_FlowerCupcakes::colourTheBowls() {
                      motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F),
                                     {cast.worktop, &mixerOf(cast), &bowlOfMixer(cast)});
                    }})
-        .sound(SOUND_MIXER, frame + 11, frame + 14);
+        .soundDuring(SOUND_MIXER)
+        // The level stands while the mixer in the bowl runs.
+        .awaiting("bowlMixer", {2, 45}, playOn());
   }
 }
 

@@ -167,6 +167,7 @@ void Step2_FlowerCupcakes::cutTheFlowers() {
     take(frame, cut, "dCake2")
         .goesOn(playOn())
         .to("bowl")
+        .hitBy(Hit::pointer)
         .hint(hintNumber, frame == 139 ? "Put a flower in the bowl" : "And the next flower")
         .then(putIn());
   }

@@ -126,7 +126,9 @@ void Step3_FlowerCupcakes::colourTheBatter() {
                      motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F),
                                     {cast.worktop, &mixerOf(cast), &bowl});
                    }})
-        .sound(SOUND_MIXER, frame + 1, frame + 3);
+        .soundDuring(SOUND_MIXER)
+        // The level stands while the bowl mixes, as the bowl's own animation runs.
+        .awaiting("colourBowl", {21, 66}, playOn());
   };
   // Only a release with the mixer clear of every bowl puts it back; later ones keep it in the hand.
   take(64, "blender", "dBlender")
@@ -227,10 +229,12 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
     take(frame + 1, inTheMould, "dFlower")
         .goesOn(playOn())
         .to("plate1")
+        .hitBy(Hit::pointer)
         .hint(hintNumber + 1, "Push a flower onto the stick")
         .then(pushOntoTheStick());
     take(frame + 3, "plate1.flower", "dFlower2")
         .to(spot)
+        .hitBy(Hit::pointer)
         .lit()
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
