@@ -106,7 +106,9 @@ void Step1_FlowerCupcakes::shareOut() {
         .holding("spatula", "dSpatula")
         .byTaps()
         .hint(hintNumber++, sentence)
-        .then(spoonInto(halfABowl));
+        .then(spoonInto(halfABowl))
+        // Each scoop fills its bowl in eight frames of the bowl's own, while the level stands.
+        .awaiting("batterBowl", {2, 10}, playOn());
     if (frame == scoops.back().first) break;
     press(frame + 1, "mixingBowl")
         .holding("spatula", "dSpatula")
@@ -147,7 +149,8 @@ void Step1_FlowerCupcakes::colourTheBowls() {
                  usedBottles_.insert(&cast.item());
                  colourOf_[&cast.target()] = cast.item().name == "gColor" ? greenBatter : blueBatter;
                })) >>
-              (first ? Move{} : recapTheBottle()));
+              (first ? Move{} : recapTheBottle()))
+        .awaiting("colourPour", {1, 16}, playOn());
     take(frame + 8, "blender", "dBlender")
         .to(coloured)
         .lit()

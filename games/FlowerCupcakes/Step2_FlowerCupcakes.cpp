@@ -67,7 +67,8 @@ void Step2_FlowerCupcakes::fillTheLiners() {
         .holding("spatula", "dSpatula")
         .byTaps()
         .hint(hintNumber++, frame == 8 ? "Half fill a liner with green" : "Half fill another liner")
-        .then(spoonInto(0.45F, 0.45F));
+        .then(spoonInto(0.45F, 0.45F))
+        .awaiting("liner", {2, 12}, playOn());
     const char* bowl = frame == 23 ? "bBowl" : "gBowl";
     press(frame + 1, bowl)
         .holding("spatula", "dSpatula")
@@ -81,7 +82,8 @@ void Step2_FlowerCupcakes::fillTheLiners() {
         .holding("spatula", "dSpatula")
         .byTaps()
         .hint(hintNumber++, frame == 26 ? "Fill a liner up with blue" : "Fill up another liner")
-        .then(spoonInto(0.45F, 0.9F));
+        .then(spoonInto(0.45F, 0.9F))
+        .awaiting("liner", {13, 22}, playOn());
     if (frame == 41) break;
     press(frame + 1, "bBowl")
         .holding("spatula", "dSpatula")

@@ -72,7 +72,8 @@ void Step3_FlowerCupcakes::greaseTheMould() {
         .holding("brush", "dBrush")
         .byTaps()
         .hint(hintNumber++, frame == 17 ? "Paint the petals of a flower" : "Paint another flower")
-        .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }));
+        .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }))
+        .awaiting("brushedCavity", {2, 10}, playOn());
     if (frame == 23) break;
     press(frame + 1, "gBowl")
         .holding("brush", "dBrush")
@@ -103,7 +104,8 @@ void Step3_FlowerCupcakes::colourTheBatter() {
         .holding("spatula", "dSpatula")
         .byTaps()
         .hint(hintNumber++, frame == 42 ? "Two scoops into each colour" : "Another scoop")
-        .then(spoonInto(halfABowl) >> colourOnTop());
+        .then(spoonInto(halfABowl) >> colourOnTop())
+        .awaiting("colourBowl", {1, 10}, playOn());
     if (frame == 57) break;
     press(frame + 1, "bowl")
         .holding("spatula", "dSpatula")
@@ -160,7 +162,10 @@ void Step3_FlowerCupcakes::fillTheMould() {
     onTheSpatula_ = colourOfBowl(cast.target());
   };
   const auto fill = [this](Drop& drop) {
-    drop.holding("spatula", "dSpatula").byTaps().then(fillCavity([this] { return onTheSpatula_; }));
+    drop.holding("spatula", "dSpatula")
+        .byTaps()
+        .then(fillCavity([this] { return onTheSpatula_; }))
+        .awaiting("filledCavity", {1, 11}, playOn());
   };
   // Put back only when released away from every bowl.
   take(96, "spatula", "dSpatula")
@@ -168,19 +173,22 @@ void Step3_FlowerCupcakes::fillTheMould() {
       .lit()
       .staysInHandOverTargets()
       .hint(23, "Scoop up a colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(98, unfilled).lit().hint(24, "Fill a flower with it"));
   bring(99, full)
       .lit()
       .holding("spatula", "dSpatula")
       .hint(25, "Scoop up another colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(100, unfilled).lit().hint(26, "Fill another flower"));
   bring(101, full)
       .lit()
       .holding("spatula", "dSpatula")
       .hint(27, "Scoop up the last colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(102, unfilled).lit().hint(28, "Fill the last flower"));
   show(103, of("spatula", goHome()));
 }
@@ -231,7 +239,8 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
         .to("plate1")
         .hitBy(Hit::pointer)
         .hint(hintNumber + 1, "Push a flower onto the stick")
-        .then(pushOntoTheStick());
+        .then(pushOntoTheStick())
+        .awaiting("stickInsert", {1, 6}, playOn());
     take(frame + 3, "plate1.flower", "dFlower2")
         .to(spot)
         .hitBy(Hit::pointer)
