@@ -50,7 +50,7 @@ void Step1_FlowerCupcakes::creamAndBeat() {
         .to("mixingBowl")
         .hint(hintNumber++, sentence)
         .then(crack())
-        .sound(SOUND_BREAK, frame + 8, frame + 24);
+        .sound(SOUND_BREAK, frame + 8, frame + 25);
   }
   take(108, "blender", "dBlender").to("mixingBowl").hint(6, "Put the mixer in the bowl").then(dipMixer());
   press(110, "blender")

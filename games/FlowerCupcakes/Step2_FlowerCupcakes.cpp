@@ -156,9 +156,25 @@ void Step2_FlowerCupcakes::cutTheFlowers() {
     cakes.push_back({name, "hit" + std::to_string(index)});
   }
   const Choice uncut = Choice::among(cakes);
-  take(129, "cutter", "dCutter").to(uncut).lit().staysInHand().hint(44, "Cut out a flower").then(cutAFlower());
-  bring(131, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(45, "Cut another flower").then(cutAFlower());
-  bring(132, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(46, "And the last one").then(cutAFlower());
+  // Each cut plays out on its cupcake before the cutter comes back to the hand.
+  const Span cutting{2, 2 + cutAFlower().ticks};
+  take(129, "cutter", "dCutter")
+      .to(uncut)
+      .lit()
+      .staysInHand()
+      .hint(44, "Cut out a flower")
+      .then(cutAFlower())
+      .awaiting("cutCupcake", cutting, playOn());
+  for (const auto& [frame, hintNumber, sentence] :
+       {std::tuple{131, 45, "Cut another flower"}, {132, 46, "And the last one"}}) {
+    bring(frame, uncut)
+        .lit()
+        .holding("cutter", "dCutter")
+        .staysInHand()
+        .hint(hintNumber, sentence)
+        .then(cutAFlower())
+        .awaiting("cutCupcake", cutting, playOn());
+  }
   show(133, of("cutter", goHome()));
   std::vector<Target> flowers;
   for (int index = 1; index <= 3; ++index) {

@@ -61,7 +61,13 @@ void Step3_FlowerCupcakes::greaseTheMould() {
   place("brush", pastryBrush(), {640, 352, 1, -70});
 
   press(5, "spray").hint(1, "Open the baking spray").then(uncap());
-  take(6, "spray", "dSpray").to("plate").hint(2, "Spray the mould").then(mistOver()).sound(SOUND_SPRAY, 8, 13);
+  // The level stands while the mould is sprayed, and the spray is heard meanwhile.
+  take(6, "spray", "dSpray")
+      .to("plate")
+      .hint(2, "Spray the mould")
+      .then(mistOver())
+      .soundDuring(SOUND_SPRAY)
+      .awaiting("sprayAnimation", {2, 30}, playOn());
   take(14, "brush", "dBrush").to("gBowl").hint(3, "Dip the brush in the green colour").then(loadSpoon());
   const Choice bare =
       Choice::among(cavities()).openWhile([this](Thing& cavity) { return !greased_.contains(&cavity); });
@@ -244,7 +250,6 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
     take(frame + 3, "plate1.flower", "dFlower2")
         .to(spot)
         .hitBy(Hit::pointer)
-        .lit()
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
   }

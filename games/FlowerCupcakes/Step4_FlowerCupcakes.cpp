@@ -220,7 +220,6 @@ void Step4_FlowerCupcakes::serve() {
         Serving{120, "plate2.phit5", "sPlate.s5"}, Serving{122, "plate2.phit6", "sPlate.s6"}}) {
     take(frame, cupcake, frame < 118 ? "dChoco" : "dColor")
         .to(spot)
-        .lit()
         .hint(hintNumber++, frame == 112 ? "Put the cupcakes on the serving plate" : "And the next cupcake")
         .then(placeTopper());
   }

@@ -151,6 +151,27 @@ TEST_F(FlowerCupcakesStops, TheMixerIsHeardOnlyWhileItMixes) {
   }
 }
 
+TEST_F(FlowerCupcakesStops, AnEggIsHeardCrackingUntilTheNextEggIsOffered) {
+  playTo(1, 56);
+  EXPECT_NE(fact("sounds").find("eggCrack"), std::string::npos);
+  playTo(1, 57);
+  EXPECT_EQ(fact("sounds").find("eggCrack"), std::string::npos);
+}
+
+TEST_F(FlowerCupcakesStops, TheLevelStandsWhileTheMouldIsSprayedAndTheSprayIsHeard) {
+  playTo(3, 6);
+  app.press(level().offer().spots.front().area.centre());
+  app.tick();
+  const Point mould = level().offer().spots.front().area.centre();
+  app.move(mould);
+  app.release(mould);
+  app.tick(25);
+  EXPECT_EQ(frame(), 7);
+  EXPECT_NE(fact("sounds").find("spray"), std::string::npos);
+  playTo(3, 14);
+  EXPECT_EQ(fact("sounds").find("spray"), std::string::npos);
+}
+
 std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
 
 using enum Gesture;
@@ -176,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"ACupcakeWithThePointerOffThePlacesGoesBackToTheTray", 2, 95, takeThenRelease, beside, 3, 95, 0, "",
              "shown"},
         Pick{"ACupcakeWithThePointerOnAPlaceIsSetOut", 2, 95, takeThenRelease, onTarget, 5, 97, 100, "", "shown"},
+        Pick{"TheCutterLetGoAwayStaysInTheHand", 2, 129, takeThenRelease, away, 3, 130, 0, "dCutter", "hidden"},
+        Pick{"ACupcakeIsCutAndTheLevelWaitsForIt", 2, 129, takeThenRelease, onTarget, 1, 130, 100, "", "shown"},
         Pick{"AFlowerWithOnlyItsCopyOverTheBowlGoesBack", 2, 139, takeThenRelease, beside, 3, 139, 0, "", "shown"},
         Pick{"AFlowerWithThePointerOnTheBowlGoesIn", 2, 139, takeThenRelease, onTarget, 3, 141, 100, "", "shown"}),
     nameOf);
