@@ -84,18 +84,21 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   });
   const Choice plain =
       Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !frostingOf_.contains(&bowl); });
-  const auto pourIt = [this](Drop& drop) {
-    drop.byTaps().awaiting(bowlClip, {38, 53}, playOn()).then(drip(5) + cue([this](const Cast& cast) {
-                                                                usedBottles_.insert(&cast.item());
-                                                                frostingOf_[&cast.target()] =
-                                                                    cast.item().name == "color" ? redFrosting
-                                                                                                : chocolateFrosting;
-                                                              }));
+  const Move pourTheLiquid = drip(5) + cue([this](const Cast& cast) {
+                               usedBottles_.insert(&cast.item());
+                               frostingOf_[&cast.target()] =
+                                   cast.item().name == "color" ? redFrosting : chocolateFrosting;
+                             });
+  const auto pourIt = [&pourTheLiquid](Drop& drop, bool second) {
+    // The bottle used first comes back open; the second comes back closed, as it stood.
+    drop.byTaps()
+        .then(second ? pourTheLiquid >> recapTheBottle() : pourTheLiquid)
+        .awaiting(bowlClip, {38, 53}, playOn());
   };
   press(13, closed).hint(2, "Open the red colour or the syrup").then(uncap());
-  pourIt(take(14, opened, "dBottle").to(plain).lit().hint(2, "Pour it into a bowl of cream"));
+  pourIt(take(14, opened, "dBottle").to(plain).lit().hint(2, "Pour it into a bowl of cream"), false);
   press(21, closed).hint(3, "Open the other one").then(uncap());
-  pourIt(take(22, opened, "dBottle").to(plain).lit().hint(3, "Pour it into the other bowl"));
+  pourIt(take(22, opened, "dBottle").to(plain).lit().hint(3, "Pour it into the other bowl"), true);
 
   const Choice unmixed = Choice::among(mediumBowls()).openWhile(hasColourOnTop);
   const auto mixIt = [this](int frame) {
