@@ -157,9 +157,9 @@ void Step1_FlowerCupcakes::colourTheBowls() {
         .staysInHandOver({"hit1", "hit2"})
         .hint(hintNumber + 1, first ? "Put the mixer in that bowl" : "Now mix the other bowl")
         .then(dipMixer());
-    // In the second turn a press on either bowl starts the mixing too, as one on the mixer does.
+    // A press on the mixer or on the bowl that it stands in starts the mixing; in the second turn, one on either bowl.
     const Choice mixer =
-        first ? Choice("blender") : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
+        first ? mixerOrItsBowl(bowls) : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
     press(frame + 10, mixer)
         .unlit()
         .hint(hintNumber + 1, "Tap to mix the colour in")

@@ -124,7 +124,7 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   const Choice unmixed =
       Choice::among(colourBowls()).openWhile([this](Thing& bowl) { return isFull(bowl) && !mixed_.contains(&bowl); });
   const auto mixIt = [this](int frame) {
-    press(frame, "blender")
+    press(frame, mixerOrItsBowl(colourBowls()))
         .unlit()
         .hint(22, "Tap to mix the colour in")
         .then(Move{40,

@@ -102,7 +102,7 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
 
   const Choice unmixed = Choice::among(mediumBowls()).openWhile(hasColourOnTop);
   const auto mixIt = [this](int frame) {
-    press(frame, "blender")
+    press(frame, mixerOrItsBowl(mediumBowls()))
         .unlit()
         .hint(4, "Tap to whip it")
         .then(Move{40,

@@ -172,6 +172,44 @@ TEST_F(FlowerCupcakesStops, TheLevelStandsWhileTheMouldIsSprayedAndTheSprayIsHea
   EXPECT_EQ(fact("sounds").find("spray"), std::string::npos);
 }
 
+TEST_F(FlowerCupcakesStops, ACupcakeLetGoOnAPlaceThatHoldsOneStaysInTheHand) {
+  playTo(2, 95);
+  const auto takeACupcake = [this] {
+    app.press(level().offer().spots.front().area.centre());
+    app.tick();
+  };
+  takeACupcake();
+  const Point filled = level().offer().spots.front().area.centre();
+  app.move(filled);
+  app.release(filled);
+  playTo(2, 97);
+  takeACupcake();
+  app.move(filled);
+  app.release(filled);
+  app.tick(3);
+  EXPECT_EQ(frame(), 98);
+  EXPECT_EQ(fact("carried"), "dCake");
+  EXPECT_EQ(fact("pointer"), "hidden");
+}
+
+// Under the mixer, the bowl that it stands in takes the press too.
+TEST_F(FlowerCupcakesStops, APressOnTheBowlThatTheMixerStandsInStartsTheMixing) {
+  for (const auto& [levelNumber, at] : {std::pair{1, 423}, {3, 68}, {4, 33}}) {
+    playTo(levelNumber, at);
+    const auto& spots = level().offer().spots;
+    ASSERT_EQ(spots.size(), 2U);
+    const Rect mixer = spots.front().area;
+    const Rect bowl = spots.back().area;
+    const Point belowTheMixer{bowl.centre().x, bowl.bottom() - 4};
+    ASSERT_FALSE(mixer.contains(belowTheMixer));
+    const int before = std::stoi(fact("points"));
+    app.tap(belowTheMixer);
+    app.tick(20);
+    EXPECT_EQ(std::stoi(fact("points")), before + 100) << "level " << levelNumber;
+    EXPECT_TRUE(mixerHeard()) << "level " << levelNumber;
+  }
+}
+
 std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
 
 using enum Gesture;
