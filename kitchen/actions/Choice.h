@@ -37,6 +37,8 @@ class Choice {
   bool several() const { return targets_.size() > 1; }
   bool isOpen(size_t index, Thing* thing) const;
   void setDone(size_t index, bool done) const;
+  /// Whether the two are copies of one choice, which share what is done.
+  bool sharesDoneWith(const Choice& other) const { return done_ && done_ == other.done_; }
 
  private:
   Choice() = default;

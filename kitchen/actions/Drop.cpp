@@ -59,24 +59,40 @@ Drop& Drop::byTaps() {
   return *this;
 }
 
+Drop& Drop::hitBy(Hit hit) {
+  hit_ = hit;
+  return *this;
+}
+
 bool Drop::tapByTap() const { return byTaps_ || level_.rules().carrying == Carrying::tapTap; }
+
+Hit Drop::hit(bool byPress) const {
+  if (hit_) return *hit_;
+  if (choice_.several()) return Hit::pointer;
+  return byPress && !level_.rules().tapDropsOnOverlap ? Hit::pointer : Hit::copy;
+}
+
+std::optional<size_t> Drop::targetHit(Point pointer, bool byPress) const {
+  if (hit(byPress) == Hit::pointer) return openTargetAt(pointer);
+  const Rect copy = level_.hand().copyBox();
+  for (size_t target = 0; target < choice_.targets().size(); ++target) {
+    if (isOpen(target) && copy.overlaps(areaOf(target))) return target;
+  }
+  return {};
+}
 
 void Drop::onPress(const stage::PointerEvent& event) {
   if (!tapByTap()) return;
-  if (level_.rules().tapDropsOnOverlap && !choice_.several()) {
-    if (isOpen(0) && level_.hand().copyBox().overlaps(areaOf(0))) complete(0, event.position);
-    return;
-  }
-  if (const auto target = openTargetAt(event.position)) complete(*target, event.position);
+  if (const auto target = targetHit(event.position, true)) complete(*target, event.position);
 }
 
 void Drop::onRelease(const stage::PointerEvent& event) {
   if (tapByTap()) return;
   if (level_.rules().tooltips.hidesOnPress) level_.tooltips().hide();
-  if (choice_.several()) {
-    if (const auto target = openTargetAt(event.position)) return complete(*target, event.position);
-  } else if (level_.hand().copyBox().overlaps(areaOf(0))) {
-    return complete(0);
+  if (const auto target = targetHit(event.position, false)) {
+    // Hit by the copy, the thing goes from where the copy is, not where the pointer let go.
+    if (hit(false) == Hit::copy) return complete(*target);
+    return complete(*target, event.position);
   }
   if (missFrame_ && !nearMiss(event.position)) {
     level_.disarm();

@@ -16,6 +16,8 @@ Rect hitAreaOver(const Node& node) {
   if (!shown(node)) return {};
   const auto* thing = dynamic_cast<const Thing*>(&node);
   const Rect box = thing ? node.toStage()(thing->touchBox()) : drawnOnStage(node);
+  // Nor can what draws nothing yet: widened to a finger, its empty box would stand at the view's corner.
+  if (box.width <= 0 && box.height <= 0) return {};
   return Rect::around(box.centre(), std::max(box.width, fingerWidth), std::max(box.height, fingerWidth));
 }
 
@@ -33,16 +35,23 @@ void Step::arm() {
 }
 
 void Step::disarm() {
-  for (const Spot& spot : std::exchange(spots_, {})) {
+  // Done in a phase of several targets, the free ones keep their glow until the next row of the phase lays it again.
+  const Step* next = level_.rowAfter(frame_);
+  const bool phaseGoesOn =
+      std::exchange(finishing_, false) && choice_.several() && next && next->choice_.sharesDoneWith(choice_);
+  for (size_t target = 0; target < spots_.size(); ++target) {
+    const Spot& spot = spots_[target];
+    const bool free = phaseGoesOn && isOpen(target);
     for (const Ref<Node>& glowing : spot.glowing) {
-      if (!glowing || !glowing->glow) continue;
+      if (!glowing || !glowing->glow || free) continue;
       if (!staysLit_) glowing->glow.reset();
       // A glow that stays is softened, so that the full glow of the next thing to touch stands out from it.
       else
-        glowing->glow = stage::Glow{glowing->glow->colour, 6, 6, 1.3F};
+        glowing->glow = softened(glowing->glow->colour);
     }
     spot.area->drop();
   }
+  spots_.clear();
   for (const Ref<Node>& thing : std::exchange(changing_, {})) {
     if (thing) thing->partsAhead = false;
   }
@@ -141,17 +150,26 @@ void Step::complete(size_t target, std::optional<Point> letGoAt) {
 }
 
 void Step::finish(size_t target) {
+  // Done before the disarming, which leaves the glow on the targets that are still free.
+  choice_.setDone(target, true);
+  finishing_ = true;
   level_.disarm();
   level_.motions().hurry();
-  choice_.setDone(target, true);
+  level_.rowDone(*this);
   if (choice_.several()) level_.tooltips().hide();
   if (scored_) level_.updateMyScore();
 }
 
 void Step::perform(const Cast& cast) {
-  level_.perform(move_, cast, handBack_ ? handBack_->ticks() : level_.framesAfter(frame_));
+  performMove(cast, handBack_ ? handBack_->ticks() : level_.framesAfter(frame_));
   if (!handBack_) return onward_.move(level_);
   handBack_->start(level_, [this] { onward_.move(level_); });
+}
+
+void Step::performMove(const Cast& cast, int ticks) {
+  if (!soundDuring_) return level_.perform(move_, cast, ticks);
+  level_.snd().playSound(*soundDuring_);
+  level_.perform(move_, cast, ticks, [&snd = level_.snd(), effect = *soundDuring_] { snd.stopSound(effect); });
 }
 
 void Step::showHint() {

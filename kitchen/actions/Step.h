@@ -21,6 +21,8 @@ class Step {
   virtual ~Step() = default;
 
   int frame() const { return frame_; }
+  /// The glow that a row that `staysLit` leaves on its target.
+  static stage::Glow softened(stage::Colour colour) { return {colour, 6, 6, 1.3F}; }
 
   /// Called on every arrival on its frame, when the level has stopped and made it the armed step.
   virtual void arm();
@@ -66,6 +68,8 @@ class Step {
   void complete(size_t target, std::optional<Point> letGoAt = {});
   /// The second half of `complete`: starts the motion and moves the level on.
   void perform(const Cast& cast);
+  /// Starts the row's motion over these ticks, with its sound.
+  void performMove(const Cast& cast, int ticks);
   /// Disarms and scores.
   void finish(size_t target);
   void showHint();
@@ -94,6 +98,8 @@ class Step {
   std::optional<stage::Glow> ownGlow_;
   bool scored_ = true;
   Move move_;
+  /// An effect heard while the motion plays.
+  std::optional<int> soundDuring_;
   std::optional<HandBack> handBack_;
   Onward onward_;
 
@@ -112,6 +118,8 @@ class Step {
 
   std::vector<Spot> spots_;
   std::vector<Ref<Node>> changing_;
+  /// Set while it is disarmed because it was done, rather than left.
+  bool finishing_ = false;
 };
 
 /// The words that every kind of row understands.
@@ -146,6 +154,13 @@ class Row : public Step {
   /// Plays an effect on one frame and stops it on another.
   Self& sound(int effect, int from, int to) {
     addSound(effect, from, to);
+    return self();
+  }
+
+  /// Plays an effect from when the row is done, as its motion starts, until the motion ends: a mixer heard while it
+  /// mixes, not while it only waits to.
+  Self& soundDuring(int effect) {
+    soundDuring_ = effect;
     return self();
   }
 

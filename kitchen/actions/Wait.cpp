@@ -28,7 +28,7 @@ Wait& Wait::restingOn(int frame) {
 
 void Wait::arm() {
   if (hint_) showHint();
-  level_.perform(move_, castOnTarget(), ticks());
+  performMove(castOnTarget(), ticks());
   ticksWaited_ = 0;
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {

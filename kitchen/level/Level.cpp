@@ -9,6 +9,25 @@ namespace {
 
 constexpr float countLetters = 24;
 
+/// The glow's kind as a report names it: the level's, the one for each of several, a row's own, or a softened one.
+std::string glowKind(const stage::Glow& glow, const LevelRules& rules) {
+  if (glow == rules.glow) return "level";
+  if (glow == rules.choiceGlow) return "choice";
+  if (glow == Step::softened(glow.colour)) return "soft";
+  return "own";
+}
+
+/// Each glowing node under `node`, by its name within the outermost thing that holds it.
+void listGlows(const Node& node, const std::string& within, const LevelRules& rules, std::string& list) {
+  std::string name = within;
+  if (within.empty() && dynamic_cast<const Thing*>(&node))
+    name = node.name;
+  else if (!within.empty() && !node.name.empty())
+    name += "." + node.name;
+  if (node.glow) list += (list.empty() ? "" : ";") + name + ":" + glowKind(*node.glow, rules);
+  for (const auto& child : node.children()) listGlows(*child, name, rules, list);
+}
+
 /// The level and frame being built. Kept outside the level, which is gone when its constructor's error is caught.
 std::string beingBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -126,7 +145,25 @@ void Level::hidePointer(Span frames) {
     hand_.keepPointerHidden(true);
     stage::current().pointer().hide();
   });
-  script(frames.last, [this] {
+  showPointerOn(frames.last);
+}
+
+void Level::hidePointerFromTheTake(Span frames) {
+  checks_.emplace(frames.first, [this, first = frames.first] {
+    if (std::ranges::count(steps_, first, &Step::frame) == 0) throw std::logic_error("no row takes the tool");
+  });
+  hidesPointerWhenDone_.insert(frames.first);
+  showPointerOn(frames.last);
+}
+
+void Level::rowDone(const Step& row) {
+  if (!hidesPointerWhenDone_.contains(row.frame())) return;
+  hand_.keepPointerHidden(true);
+  stage::current().pointer().hide();
+}
+
+void Level::showPointerOn(int frame) {
+  script(frame, [this] {
     hand_.keepPointerHidden(false);
     stage::current().pointer().show();
   });
@@ -256,6 +293,8 @@ void Level::report(stage::Report& report) const {
   report["clock"] = clock_.text();
   report["count"] = bakingTimerTxt.text();
   report["tooltip"] = tooltips_.text();
+  std::string& glows = report["glow"];
+  for (const auto& thing : worktop_.children()) listGlows(*thing, "", rules_, glows);
   std::string& armed = report["armed"];
   for (const Offer::Spot& spot : offer().spots) {
     armed += (armed.empty() ? "" : ";") + spot.name + ":";

@@ -84,6 +84,9 @@ class Level : public stage::Clip, public stage::Reporter {
   void labelAlone(int frame, std::string text);
   /// The pointer is hidden from the first of these frames and shown on the last, whatever is carried between.
   void hidePointer(Span frames);
+  /// The pointer stays as it is on reaching the first of these frames, and is hidden once the row there is done (the
+  /// take of a tool); then as `hidePointer`.
+  void hidePointerFromTheTake(Span frames);
   /// The hand cursor shows over the whole level on these frames.
   void handCursorOver(Span frames);
   /// While the level stands on one of these frames, its sound toggle takes no clicks.
@@ -135,7 +138,11 @@ class Level : public stage::Clip, public stage::Reporter {
   Step* rowAfter(int frame) const;
   bool isArmed(const Step& step) const { return armed_ == &step; }
   void updateMyScore() { gameScore += rules_.pointsPerAction; }
-  void perform(Move move, const Cast& cast, int ticks) { staging_.perform(std::move(move), cast, ticks); }
+  void perform(Move move, const Cast& cast, int ticks, std::function<void()> ended = {}) {
+    staging_.perform(std::move(move), cast, ticks, std::move(ended));
+  }
+  /// Told by each row as it is done.
+  void rowDone(const Step& row);
   Thing* lastItem() const { return staging_.lastItem(); }
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const { return staging_.framesAfter(frame); }
@@ -164,6 +171,7 @@ class Level : public stage::Clip, public stage::Reporter {
   /// before it shows.
   void foreseeAfter(const Step& step);
   void finishLevel();
+  void showPointerOn(int frame);
   void restOnFirstFrame();
   /// Whether the end delay has run. Called on every tick from the end frame on.
   bool endDelayOver();
@@ -201,6 +209,8 @@ class Level : public stage::Clip, public stage::Reporter {
   bool endTimerRan_ = false;
   int ticksOnFirstFrame_ = 0;
   std::set<int> toggleLockedOn_;
+  /// The frames of the rows whose being done hides the pointer.
+  std::set<int> hidesPointerWhenDone_;
 };
 
 }  // namespace kitchen

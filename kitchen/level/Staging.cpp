@@ -70,11 +70,11 @@ void Staging::reach(int frame) {
   }
 }
 
-void Staging::perform(Move move, const Cast& cast, int ticks) {
+void Staging::perform(Move move, const Cast& cast, int ticks, std::function<void()> ended) {
   last_.itemOrNull = cast.itemOrNull;
   last_.targetOrNull = cast.targetOrNull;
   last_.part = cast.part;
-  motions_.add(std::move(move), cast, ticks);
+  motions_.add(std::move(move), cast, ticks, std::move(ended));
 }
 
 }  // namespace kitchen

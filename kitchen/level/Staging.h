@@ -26,7 +26,7 @@ class Staging {
   bool midwayAt(int frame) const;
 
   void reach(int frame);
-  void perform(Move move, const Cast& cast, int ticks);
+  void perform(Move move, const Cast& cast, int ticks, std::function<void()> ended = {});
   Thing* lastItem() const { return last_.itemOrNull; }
   MotionQueue& motions() { return motions_; }
 

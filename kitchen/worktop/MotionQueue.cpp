@@ -4,10 +4,13 @@
 
 namespace kitchen {
 
-void MotionQueue::add(Move move, const Cast& cast, int ticks) {
-  if (!move.plan) return;
+void MotionQueue::add(Move move, const Cast& cast, int ticks, std::function<void()> ended) {
+  if (!move.plan) {
+    if (ended) ended();
+    return;
+  }
   const int length = move.ticks == 0 ? 0 : std::max(move.ticks, ticks);
-  queue_.push_back({std::move(move), cast, length});
+  queue_.push_back({std::move(move), cast, length, 0, {}, std::move(ended)});
   catchUp();
 }
 
@@ -39,8 +42,10 @@ void MotionQueue::catchUp() {
     if (!turn.motion) turn.motion = std::make_unique<Motion>(turn.move, turn.cast);
     turn.motion->seek(progress());
     if (turn.elapsed < turn.length) return;
+    const std::function<void()> ended = std::move(turn.ended);
     queue_.pop_front();
     ++ended_;
+    if (ended) ended();
   }
 }
 

@@ -11,8 +11,8 @@ namespace kitchen {
 /// still playing, and a player who acts on it at once only hurries them to their ends.
 class MotionQueue {
  public:
-  /// The move takes `ticks`, or its own fewest if that is more.
-  void add(Move move, const Cast& cast, int ticks);
+  /// The move takes `ticks`, or its own fewest if that is more. `ended` is called when it ends, hurried or not.
+  void add(Move move, const Cast& cast, int ticks, std::function<void()> ended = {});
   void tick();
   void hurry();
 
@@ -31,6 +31,7 @@ class MotionQueue {
     int length;
     int elapsed = 0;
     std::unique_ptr<Motion> motion = {};
+    std::function<void()> ended = {};
   };
 
   void catchUp();

@@ -1,0 +1,186 @@
+#include "tests/kitchen/LevelFixture.h"
+
+namespace kitchen {
+namespace {
+
+/// The ways a level's script says how a pick is judged, each against the kitchen's default.
+class RuleForms : public LevelFixture {
+ public:
+  /// A `cup` just right of the bowl: a copy between the two overlaps both.
+  static constexpr Point cup{510, 400}, between{480, 400};
+  /// Beside the bowl: the copy overlaps it, the pointer is off it.
+  static constexpr Point besideBowl{bowl.x - 45, bowl.y}, onBowl = bowl, away = nowhere;
+
+ protected:
+  static void placeCup(Level& l) { l.place("cup", block(), {cup.x, cup.y}); }
+  /// A motion that takes `ticks` and changes nothing.
+  static Move lasting(int ticks) {
+    return {ticks, [](Motion& /*motion*/, const Cast& /*cast*/) {}};
+  }
+  bool glowsOn(const std::string& name) const { return shown("glow").find(name + ":") != std::string::npos; }
+  float mixingHeard() const {
+    const auto channel = rig.audio.channel("mixing");
+    return channel ? channel->heard : 0;
+  }
+};
+
+struct DropCase {
+  const char* what;
+  std::optional<Hit> hit;
+  bool several;
+  Point releasedAt;
+  /// The frame after the release: 3 when the drop is done, 1 when the egg went back.
+  int frame;
+};
+
+class WhatTakesARelease : public RuleForms, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(WhatTakesARelease, IsTheRowsWordOrElseTheDefault) {
+  const DropCase& drop = GetParam();
+  start([&drop](Level& l) {
+    Drop& row = drop.several ? l.take(1, "egg", "dEgg").to(Choice::among({{"bowl", "hit1"}, {"pan", "hit2"}}))
+                             : l.take(1, "egg", "dEgg").to("bowl");
+    if (drop.hit) row.hitBy(*drop.hit);
+  });
+  rig.drag(egg, drop.releasedAt);
+  rig.tick();
+  EXPECT_EQ(frame(), drop.frame);
+  EXPECT_EQ(points(), drop.frame == 3 ? 100 : 0);
+  EXPECT_EQ(carried(), "");
+  EXPECT_FALSE(pointer().hidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleForms, WhatTakesARelease,
+    testing::Values(DropCase{"LoneByDefaultGoesByTheCopy", {}, false, RuleForms::besideBowl, 3},
+                    DropCase{"LoneByThePointerMissesBesideIt", Hit::pointer, false, RuleForms::besideBowl, 1},
+                    DropCase{"LoneByThePointerTakesThePointerOnIt", Hit::pointer, false, RuleForms::onBowl, 3},
+                    DropCase{"SeveralByDefaultGoByThePointer", {}, true, RuleForms::besideBowl, 1},
+                    DropCase{"SeveralByTheCopyTakeTheCopyOverOne", Hit::copy, true, RuleForms::besideBowl, 3},
+                    DropCase{"FarFromAllByTheCopyPutsTheEggBack", Hit::copy, true, RuleForms::away, 1}),
+    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.what); });
+
+TEST_F(RuleForms, ByTheCopyTheFirstTargetInOrderThatStillWaitsTakesIt) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"cup", "hit1"}, {"bowl", "hit2"}});
+    l.take(1, "egg", "dEgg").to(places).hitBy(Hit::copy);
+    l.take(3, "spoon", "dSpoon").to(places).hitBy(Hit::copy);
+  });
+  rig.drag(egg, between);
+  rig.tick(2);
+  ASSERT_EQ(frame(), 3);
+  EXPECT_EQ(points(), 100);
+
+  rig.press(spoon);
+  ASSERT_EQ(level->offer().spots.size(), 1U);
+  EXPECT_EQ(level->offer().spots[0].name, "bowl") << "the cup, first in the list, has had its egg";
+  rig.move(between);
+  rig.release(between);
+  EXPECT_EQ(points(), 200) << "the same release now fills the bowl";
+  EXPECT_EQ(carried(), "");
+}
+
+TEST_F(RuleForms, ADropByTapsCompletesOnThePressAndItsReleaseDoesNothing) {
+  start([](Level& l) { l.take(1, "egg", "dEgg").to("bowl").byTaps().hitBy(Hit::pointer); });
+  rig.drag(egg, bowl);
+  EXPECT_EQ(carried(), "dEgg") << "the release over the bowl leaves it in the hand";
+  rig.tap(besideBowl);
+  EXPECT_EQ(carried(), "dEgg") << "by the pointer, a press beside the bowl misses";
+  rig.press(bowl);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(points(), 100);
+}
+
+TEST_F(RuleForms, OnlyTheFilledPlaceLosesItsGlowWhileThePhaseGoesOn) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    for (const int frame : {1, 20, 40}) {
+      l.bring(frame, places).holding("spoon", "dSpoon").staysInHand().lit().then(lasting(10));
+    }
+    l.press(60, "egg");
+  });
+  for (const char* place : {"bowl", "cup", "pan"}) EXPECT_TRUE(glowsOn(place)) << place;
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(5);
+  ASSERT_EQ(frame(), 6);
+  EXPECT_FALSE(glowsOn("cup"));
+  EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the free places glow on while the spoon pours";
+  rig.tick(20);
+  ASSERT_EQ(frame(), 20);
+  rig.release(bowl);
+  rig.tick(5);
+  EXPECT_EQ(shown("glow"), "pan:choice");
+  rig.tick(20);
+  ASSERT_EQ(frame(), 40);
+  rig.release(pan);
+  rig.tick(25);
+  EXPECT_EQ(shown("glow"), "egg:level") << "once the phase is over, none of its places glows";
+}
+
+TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {
+  start([](Level& l) {
+    l.press(1, "spoon").then(lasting(2));
+    l.bring(5, "bowl").holding("spoon", "dSpoon");
+    l.press(10, "bowl").holding("spoon", "dSpoon");
+    l.hidePointerFromTheTake({1, 20});
+  });
+  EXPECT_FALSE(pointer().hidden()) << "a player with a mouse must find the spoon first";
+  rig.tap(spoon);
+  EXPECT_TRUE(pointer().hidden());
+  rig.tick(5);
+  ASSERT_EQ(frame(), 5);
+  rig.drag(bowl, bowl);
+  rig.tick(5);
+  ASSERT_EQ(frame(), 10);
+  EXPECT_TRUE(pointer().hidden()) << "the spoon let go into the bowl and back in the hand";
+  rig.tap(bowl);
+  rig.tick(5);
+  EXPECT_TRUE(pointer().hidden());
+  rig.tick(10);
+  ASSERT_GE(frame(), 20);
+  EXPECT_FALSE(pointer().hidden());
+}
+
+TEST_F(RuleForms, ASoundDuringARowIsHeardFromItsActionToTheEndOfItsMotion) {
+  start([](Level& l) {
+    l.press(5, "bowl").soundDuring(0).then(lasting(35));
+    l.press(40, "egg");
+    l.wait(60, "bowl").lasting(20).soundDuring(0).then(lasting(12));
+  });
+  rig.tick(10);
+  ASSERT_EQ(frame(), 5);
+  EXPECT_EQ(mixingHeard(), 0) << "reaching the stop is not mixing";
+  rig.tap(bowl);
+  EXPECT_GT(mixingHeard(), 0);
+  rig.tick(34);
+  EXPECT_GT(mixingHeard(), 0);
+  rig.tick();
+  EXPECT_EQ(mixingHeard(), 0) << "it stops as the mixing ends, 35 ticks on";
+
+  rig.tick(5);
+  ASSERT_EQ(frame(), 40);
+  rig.tap(egg);
+  rig.tick(20);
+  ASSERT_EQ(frame(), 60);
+  EXPECT_GT(mixingHeard(), 0) << "a wait sounds from when it is reached";
+  rig.tick(20);
+  EXPECT_EQ(mixingHeard(), 0);
+}
+
+TEST_F(RuleForms, WhatDrawsNothingYetCannotBeTaken) {
+  start([](Level& l) {
+    l.place("slice", std::make_unique<Thing>("", Rect{}), {300, 300});
+    l.take(1, "slice", "dSlice").to("bowl");
+  });
+  EXPECT_EQ(shown("armed"), "slice:0,0,0,0");
+  rig.press({10, 10});
+  rig.press({0, 0});
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(frame(), 1);
+}
+
+}  // namespace
+}  // namespace kitchen
