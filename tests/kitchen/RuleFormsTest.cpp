@@ -120,6 +120,23 @@ TEST_F(RuleForms, OnlyTheFilledPlaceLosesItsGlowWhileThePhaseGoesOn) {
   EXPECT_EQ(shown("glow"), "egg:level") << "once the phase is over, none of its places glows";
 }
 
+TEST_F(RuleForms, WhenTheNextRowOfThePhaseLightsNothingTheFreePlacesLoseTheirGlowAtOnce) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    l.bring(1, places).holding("spoon", "dSpoon").staysInHand().lit().then(lasting(10));
+    l.bring(20, places).holding("spoon", "dSpoon").staysInHand().then(lasting(10));
+  });
+  for (const char* place : {"bowl", "cup", "pan"}) EXPECT_TRUE(glowsOn(place)) << place;
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(5);
+  EXPECT_EQ(shown("glow"), "") << "while the spoon pours";
+  rig.tick(20);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_EQ(shown("glow"), "");
+}
+
 TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {
   start([](Level& l) {
     l.press(1, "spoon").then(lasting(2));
