@@ -108,7 +108,10 @@ TEST_F(DarkChocolateLevels, TheCutterGoesBackIfTheFirstCutMissesAndStaysInHandAf
   EXPECT_EQ(frame(), 379);
   EXPECT_EQ(carried(), "");
   carry("cutter", on("board.mark1"));
-  app.tick(20);
+  // The leaf is cut, from its second frame to its 25th, before the cutter is back in the hand.
+  app.tick(22);
+  EXPECT_EQ(frame(), 380);
+  app.tick();
   EXPECT_EQ(frame(), 381);
   // Fifteen right things, fourteen actions of the frosting and the rolling, and the first cut.
   EXPECT_EQ(points(), 1500 + 1400 + 100);
