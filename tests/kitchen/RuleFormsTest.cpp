@@ -137,6 +137,21 @@ TEST_F(RuleForms, WhenTheNextRowOfThePhaseLightsNothingTheFreePlacesLoseTheirGlo
   EXPECT_EQ(shown("glow"), "");
 }
 
+TEST_F(RuleForms, AToolBroughtAtTheStopCanComeIntoTheHandWhereThePointerIs) {
+  start([](Level& l) {
+    l.press(1, "egg");
+    l.bring(5, "bowl").holding("spoon", "dSpoon").heldAtThePointer();
+  });
+  rig.tap(egg);
+  rig.tick(5);
+  ASSERT_EQ(frame(), 5);
+  const stage::Node* copy = pointer().carried();
+  ASSERT_NE(copy, nullptr);
+  const Rect box = copy->toStage()(copy->drawnBox());
+  EXPECT_TRUE(box.contains(egg)) << "not waiting at its usual start until the pointer moves";
+  EXPECT_FALSE(box.contains(Tool::usualStart));
+}
+
 TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {
   start([](Level& l) {
     l.press(1, "spoon").then(lasting(2));
