@@ -115,7 +115,11 @@ void Step1_DarkChocolateCake::rollTheFondant() {
       .awaiting(boardClip, firstRoll, playOn())
       .then(rollStroke(1));
   // Put back on the board, the pin rolls the fondant thin at the next tap.
-  press(368, "board").holding("rollingPin", "dRollingPin").hint(13, "Roll it again").then(setDownAt(pinOnBoard));
+  press(368, "board")
+      .holding("rollingPin", "dRollingPin")
+      .unlit()
+      .hint(13, "Roll it again")
+      .then(setDownAt(pinOnBoard));
   press(369, "rollingPin")
       .hint(14, "Once more, until it is thin")
       .awaiting(boardClip, secondRoll, playOn())

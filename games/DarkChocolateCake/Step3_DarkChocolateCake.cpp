@@ -86,6 +86,8 @@ void Step3_DarkChocolateCake::readyThePans() {
   place("phit2", props::cakePan(), pan2Spot);
 
   const auto puff = [this] { snd().playSound(SOUND_SPRAY); };
+  // The big pan takes three bursts and the small one four, whichever is sprayed first.
+  const auto puffs = [](const Thing& pan) { return pan.name == "phit2" ? 4 : 3; };
   press(49, "spray").hint(1, "Shake the cooking spray").then(nudge());
   // Both pans glow while neither is greased, then the other one.
   const Choice toGrease = bothPans();
@@ -94,13 +96,13 @@ void Step3_DarkChocolateCake::readyThePans() {
       .hint(2, "Spray a pan")
       .lit()
       .awaiting(panClip, greasing, stepOn())
-      .then(sprayPan(3, puff) >> backToHand());
+      .then(sprayPan(puffs, puff) >> backToHand());
   bring(52, toGrease)
       .holding("spray", "dSpray")
       .staysInHand()
       .lit()
       .awaiting(panClip, greasing, stepOn())
-      .then(sprayPan(4, puff) >> goHome());
+      .then(sprayPan(puffs, puff) >> goHome());
   jump(53, playOn());
 
   const Choice toFill = bothPans();

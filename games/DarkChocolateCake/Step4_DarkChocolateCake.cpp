@@ -86,11 +86,13 @@ Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateC
         .hint(card++, "Scoop up some frosting")
         .awaiting(bowlClip, scoops.at(scoop++), playOn())
         .then(scoopFrosting(0.1F));
-    // Layers 2 and 4 are spread twice, with a second scoop between.
+    // Layers 2 and 4 are spread twice, with a second scoop between. The spatula comes back into the hand right where
+    // the pointer is.
     const bool twice = layer % 2 == 1;
     const int spread = spatula + 3;
     bring(spread, "cakeStand")
         .holding("spatula", "dSpatula")
+        .heldAtThePointer()
         .staysInHand()
         .hint(card++, "Spread it on the cake")
         .awaiting(standClip, spreads.at(spreading++), playOn())
@@ -98,12 +100,14 @@ Step4_DarkChocolateCake::Step4_DarkChocolateCake() : Level("Step4_DarkChocolateC
     if (!twice) continue;
     bring(spread + 2, "bowl")
         .holding("spatula", "dSpatula")
+        .heldAtThePointer()
         .staysInHand()
         .hint(card++, "Scoop up some more")
         .awaiting(bowlClip, scoops.at(scoop++), playOn())
         .then(scoopFrosting(0.1F));
     bring(spread + 4, "cakeStand")
         .holding("spatula", "dSpatula")
+        .heldAtThePointer()
         .staysInHand()
         .hint(card++, "Spread it once more")
         .awaiting(standClip, spreads.at(spreading++), playOn())

@@ -167,6 +167,18 @@ TEST_F(DarkChocolateLevels, OnePressOnTheLeavesTakesOneLeafAndStepsOnce) {
   EXPECT_EQ(frame(), 396);
 }
 
+TEST_F(DarkChocolateLevels, TheLevelMapComesOnTheTickThatTheLastFrameIsReached) {
+  // The plate turns once all six leaves are on it, and the level then plays to its last frame, 452.
+  playTo(1, 407);
+  int lastShown = frame();
+  for (int ticks = 0; ticks < 200 && fact("screen") == "level"; ++ticks) {
+    lastShown = frame();
+    app.tick();
+  }
+  EXPECT_EQ(fact("screen"), "map");
+  EXPECT_EQ(lastShown, 451) << "no tick shows the level standing on its last frame";
+}
+
 TEST_F(DarkChocolateLevels, LeavingTheGameWithAShelfThingInHandShowsThePointerInTheBook) {
   playTo(1, 1);
   auto& cupboard = level().worktop().thing<kitchen::Cupboard>("screen");
