@@ -120,6 +120,8 @@ class Step {
   std::vector<Ref<Node>> changing_;
   /// Set while it is disarmed because it was done, rather than left.
   bool finishing_ = false;
+  /// Done, it takes the glow off all its targets, the free ones too.
+  bool darkensAll_ = false;
 };
 
 /// The words that every kind of row understands.
@@ -192,6 +194,12 @@ class Row : public Step {
   /// Its targets glow so rather than as the level's rules say, such as the places for a tool in a colour of their own.
   Self& glowing(stage::Glow glow) {
     ownGlow_ = glow;
+    return self();
+  }
+  /// When it is done, the free targets of its phase lose their glow too, until the next row of the phase lays it
+  /// again: nothing glows while its motion plays.
+  Self& darkensAllWhenDone() {
+    darkensAll_ = true;
     return self();
   }
   /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.

@@ -137,6 +137,23 @@ TEST_F(RuleForms, WhenTheNextRowOfThePhaseLightsNothingTheFreePlacesLoseTheirGlo
   EXPECT_EQ(shown("glow"), "");
 }
 
+TEST_F(RuleForms, ARowThatDarkensAllWhenDoneLeavesNothingGlowingWhileItPlaysAndTheNextRowLightsTheFreeOnes) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    l.bring(1, places).holding("spoon", "dSpoon").staysInHand().lit().darkensAllWhenDone().then(lasting(10));
+    l.bring(20, places).holding("spoon", "dSpoon").staysInHand().lit().then(lasting(10));
+  });
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(5);
+  EXPECT_EQ(shown("glow"), "") << "while the spoon pours";
+  rig.tick(20);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan"));
+  EXPECT_FALSE(glowsOn("cup"));
+}
+
 TEST_F(RuleForms, AToolBroughtAtTheStopCanComeIntoTheHandWhereThePointerIs) {
   start([](Level& l) {
     l.press(1, "egg");
