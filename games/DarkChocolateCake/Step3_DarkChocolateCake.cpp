@@ -89,12 +89,13 @@ void Step3_DarkChocolateCake::readyThePans() {
   // The big pan takes three bursts and the small one four, whichever is sprayed first.
   const auto puffs = [](const Thing& pan) { return pan.name == "phit2" ? 4 : 3; };
   press(49, "spray").hint(1, "Shake the cooking spray").then(nudge());
-  // Both pans glow while neither is greased, then the other one.
+  // Both pans glow while neither is greased, then the other one; none while one is being greased or filled.
   const Choice toGrease = bothPans();
   take(50, "spray", "dSpray")
       .to(toGrease)
       .hint(2, "Spray a pan")
       .lit()
+      .darkensAllWhenDone()
       .awaiting(panClip, greasing, stepOn())
       .then(sprayPan(puffs, puff) >> backToHand());
   bring(52, toGrease)
@@ -110,6 +111,7 @@ void Step3_DarkChocolateCake::readyThePans() {
       .to(toFill)
       .hint(3, "Pour batter into a pan")
       .lit()
+      .darkensAllWhenDone()
       .awaiting(panClip, filling, stepOn())
       .then(pour({.part = 0.5F, .upTo = 0.7F, .ticks = 12, .afterwards = backToHand()}));
   bring(64, toFill)
