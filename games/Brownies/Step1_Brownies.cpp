@@ -26,6 +26,18 @@ constexpr Pose bowlSpot{400, 446};
 constexpr Point overTheCocoa{230, 260};
 constexpr Point overTheBowl{400, 300};
 
+/// The stove's knob lights, lit or put out at once, as a switch answers.
+Move knobs(std::vector<std::string> lit, std::vector<std::string> dark = {}) {
+  return cue([lit = std::move(lit), dark = std::move(dark)](const Cast& cast) {
+    for (const std::string& knob : lit) {
+      Node& shown = cast.target().layer(knob);
+      shown.visible = true;
+      shown.alpha = 1;
+    }
+    for (const std::string& knob : dark) cast.target().layer(knob).visible = false;
+  });
+}
+
 /// Four strokes of the knife after the put on `put`: each sounds from its start to its end, in frames after it.
 void knifeStrokes(Level& level, int put, const std::array<std::pair<int, int>, 4>& strokes) {
   for (const auto& [from, to] : strokes) level.sound(SOUND_CUT, put + from, put + to);
@@ -75,7 +87,8 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   keep("butterDish", Pose{600, 320});
   place("whisk", props::whisk(), {724, 360, 1, 60});
   labelAlone(130, "fr_on");
-  press(130, "stove.btnOn").hint(7, "Switch the stove on").then(reveal("litOn") + reveal("flame"));
+  // On lights the off knob too, ready to be turned; medium lights its own beside them, and off puts out all three.
+  press(130, "stove.btnOn").hint(7, "Switch the stove on").then(knobs({"litOn", "litOff"}) + reveal("flame"));
   take(134, "jug", "Djug")
       .to("pot")
       .hint(8, "Pour water into the pot")
@@ -85,7 +98,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   labelAlone(170, "counter2");
   wait(170, "pot").hint(9, "Wait for the water to boil").lasting(49).then(reveal("steam"));
   labelAlone(172, "fr_med");
-  press(172, "stove.btnMed").hint(10, "Turn the heat down to medium").then(reveal("litMed"));
+  press(172, "stove.btnMed").hint(10, "Turn the heat down to medium").then(knobs({"litMed"}));
   take(176, "heatBowl", "Dbowl").to("pot").hint(11, "Set the bowl over the pot").then(putOn());
   take(190, "chocoDish", "Dchocobowl").to("heatBowl").hint(12, "Add the chocolate").then(tipIn());
   take(220, "butterDish", "Dbutterbowl").to("heatBowl").hint(13, "Add the butter").then(tipIn());
@@ -99,7 +112,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   labelAlone(300, "fr_off");
   press(300, "stove.btnOff")
       .hint(16, "Switch the stove off")
-      .then(conceal("flame") + conceal("litOn") + conceal("litMed") + onto("pot", conceal("steam")));
+      .then(knobs({}, {"litOn", "litMed", "litOff"}) + conceal("flame") + onto("pot", conceal("steam")));
 
   // Off the heat, then the cocoa in two spoonfuls, and the sugar.
   scene(306, 10);

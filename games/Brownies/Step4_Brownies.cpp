@@ -74,8 +74,10 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   const Choice squares = Choice::among(cutSquares);
   const Choice plateplaces = Choice::among(numbered("plate.s", 6, "place"));
   for (int move = 0; move < 6; ++move) {
+    // A square goes to the first empty place that its copy overlaps, wherever the pointer is.
     take(106 + 2 * move, squares, "Dbrownie")
         .to(plateplaces)
+        .hitBy(Hit::copy)
         .lit()
         .hint(4, move == 0 ? "Move a square to the plate" : "Move another square to the plate")
         .then(placeTopper() + cue([this](const Cast& cast) {
@@ -127,6 +129,7 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   for (int serve = 0; serve < 6; ++serve) {
     take(servingStarts + 2 * serve, topped, "Dbrownie")
         .to(servingPlaces)
+        .hitBy(Hit::copy)
         .lit()
         .hint(11, serve == 0 ? "Serve a square on the tray" : "Serve another square")
         .then(serveTheSquare());

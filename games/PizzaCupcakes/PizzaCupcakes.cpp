@@ -42,10 +42,12 @@ GameRules gameRules() {
       .instructions = {.lessons = {{"PizzaCupcakes/lessonCook", "Tap what he asks for,\nthen tap the cook"},
                                    dragLesson,
                                    hintLesson}},
-      // The shop's bar runs to its end whatever the stars, which count only in the final rating.
+      // The grade goes by the shop's bonus and its stars by its total. The bar runs to its end whatever the stars,
+      // which count only in the final rating.
       .report = {.grades = {.first = 1001, .second = 300},
                  .starSteps = {1701, 1400, 1250, 1150},
-                 .plainBar = "PizzaCupcakes/starBar"},
+                 .plainBar = "PizzaCupcakes/starBar",
+                 .gradesBonus = true},
   };
 }
 

@@ -21,7 +21,7 @@ void ShopLevelGame::leaveInstructions() {
 void ShopLevelGame::store(const LevelResult& result, const LevelRules& levelRules) {
   if (progress_.currentLevel != 0) return LevelMapGame::store(result, levelRules);
   // The shop is graded by its total or its bonus, and its seconds do not count towards the cooking levels' stars.
-  progress_.finished[0] = {result, rules().report.starsFor(rules().report.judged(result))};
+  progress_.finished[0] = {result, rules().report.starsFor(result)};
 }
 
 void ShopLevelGame::createLevelUp() {

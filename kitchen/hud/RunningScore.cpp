@@ -8,6 +8,8 @@ namespace {
 
 constexpr stage::TextStyle figures{.size = 23};
 constexpr Point figuresAt{12, 0};
+/// Between the badge and what it stands beside.
+constexpr float apart = 6;
 
 }  // namespace
 
@@ -19,6 +21,11 @@ RunningScore::RunningScore(int pointsAStep)
   add<stage::Picture>("hud/score").lower();
   nextScore_.ahead = true;
   moveTo({586, 40}).letPointerPass();
+}
+
+void RunningScore::standLeftOf(Rect other) {
+  const float overhang = toStage()(drawnBox()).right() - position().x;
+  moveTo({other.x - apart - overhang, position().y});
 }
 
 void RunningScore::show(int points) {

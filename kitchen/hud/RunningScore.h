@@ -12,6 +12,8 @@ class RunningScore final : public Node {
   explicit RunningScore(int pointsAStep);
 
   void show(int points);
+  /// Stands just left of what the box holds, such as the clock, so that neither covers the other.
+  void standLeftOf(Rect other);
   const std::string& text() const { return scoreText.text; }
 
  private:

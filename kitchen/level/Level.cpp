@@ -52,7 +52,10 @@ Level::Level(std::string name, LevelRules rules)
   nextHint_.ahead = true;
   nextCount_.ahead = true;
   roomDecor_.room().lower();
-  if (rules_.showsScore) scoreText_ = &add<RunningScore>(rules_.pointsPerAction);
+  if (rules_.showsScore) {
+    scoreText_ = &add<RunningScore>(rules_.pointsPerAction);
+    scoreText_->standLeftOf(clock_.toStage()(clock_.drawnBox()));
+  }
   if (rules_.opensAfter > 0) stopAt(1);
 }
 
@@ -282,8 +285,9 @@ void Level::hideCountSoon() {
 }
 
 std::vector<Rect> Level::hudBoxes() const {
-  const Node* toggle = find("soundBn");
-  return {hint.box(), clock_.box(), toggle ? toggle->box() : Rect{}, scoreText_ ? scoreText_->box() : Rect{}};
+  // What shows of each, not the figures readied unseen beside it.
+  const auto shownBox = [](const Node* node) { return node ? node->toStage()(node->drawnBox()) : Rect{}; };
+  return {shownBox(&hint), shownBox(&clock_), shownBox(find("soundBn")), shownBox(scoreText_)};
 }
 
 void Level::report(stage::Report& report) const {

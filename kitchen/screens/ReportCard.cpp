@@ -49,7 +49,7 @@ ReportCard::ReportCard(GameRoot& game, Action cook) : Screen("report", game) {
   levelup.add(artwork::themed("screens/window", rules().theme, {222, 238}));
   addHeading("Shopping done!", {400, 62});
 
-  const int gradeEarned = rules().report.grades.of(rules().report.judged(result));
+  const int gradeEarned = rules().report.gradeFor(result);
   auto& grade = levelup.add<stage::Clip>("grade", 3);
   grade.moveTo({222, 238}).setScale(1.25F);
   grade.gotoAndStop(gradeEarned);

@@ -113,13 +113,14 @@ struct ReportRules {
   /// A picture drawn in place of the row of stars: a plain bar, whose layer "fill" grows from its left end to the
   /// whole bar whatever was earned. None draws the stars.
   std::string plainBar = {};
-  /// Whether the grade and the stars go by the time bonus alone, in place of the total.
-  bool judgesBonus = false;
+  /// Whether the grade, and the stars, go by the time bonus alone, in place of the total.
+  bool gradesBonus = false;
+  bool starsBonus = false;
 
-  int judged(const LevelResult& result) const { return judgesBonus ? result.bonus : result.total(); }
-
-  int starsFor(int total) const {
-    return 1 + static_cast<int>(std::ranges::count_if(starSteps, [total](int step) { return total >= step; }));
+  int gradeFor(const LevelResult& result) const { return grades.of(gradesBonus ? result.bonus : result.total()); }
+  int starsFor(const LevelResult& result) const {
+    const int judged = starsBonus ? result.bonus : result.total();
+    return 1 + static_cast<int>(std::ranges::count_if(starSteps, [judged](int step) { return judged >= step; }));
   }
 };
 

@@ -138,6 +138,49 @@ TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
   EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
 }
 
+TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
+  const auto lit = [this] {
+    std::string looks;
+    for (const char* knob : {"litOn", "litMed", "litOff"}) {
+      const stage::Node& layer = thing("stove").layer(knob);
+      looks += layer.visible && layer.alpha == 1 ? '2' : '1';
+    }
+    return looks;
+  };
+  for (const auto& [stop, knob, looks] : std::vector<std::tuple<int, const char*, std::string>>{
+           {130, "btnOn", "212"}, {172, "btnMed", "222"}, {300, "btnOff", "111"}}) {
+    playTo(1, stop);
+    tap(thing("stove").layer(knob).box().centre());
+    app.tick();
+    EXPECT_EQ(lit(), looks) << "on the tick after " << knob;
+  }
+}
+
+TEST_F(BrowniesLevels, ASquareGoesToTheFirstEmptyPlaceThatItsCopyOverlapsWhereverThePointerIs) {
+  playTo(4, 106);
+  moveOn("tray.c1.b1", "plate.s1", 108);
+  const stage::Rect first = thing("plate.s1").box();
+  const stage::Rect second = thing("plate.s2").box();
+  const stage::Rect third = thing("plate.s3").box();
+  tap(on("tray.c2.b2"));
+  app.tick();
+  // At the place's far corner, away from its neighbours.
+  tap({first.x + 2, first.y + 2});
+  app.tick(3);
+  EXPECT_EQ(frame(), 109) << "over the filled place alone, the square stays in the hand";
+  EXPECT_EQ(fact("carried"), "Dbrownie");
+
+  tap({first.right() - 2, first.centre().y});
+  reach(110);
+  EXPECT_EQ(fact("carried"), "") << "with the pointer on the filled place, the copy over the empty one fills it";
+
+  tap(on("tray.c3.b3"));
+  app.tick();
+  tap({(second.right() + third.x) / 2, second.centre().y});
+  reach(112);
+  EXPECT_EQ(fact("carried"), "") << "with the pointer in the gap, the copy over a filled and an empty place";
+}
+
 TEST_F(BrowniesLevels, TheOvenSwitchesActOnceAndTheDoorStillWaits) {
   playTo(2, 100);
   const Point offSwitch = on("ovenButton.offBtn");

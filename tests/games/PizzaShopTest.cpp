@@ -119,11 +119,13 @@ TEST_F(PizzaShop, AThingNotAskedForCostsFiftyWhileTheBubbleIsOpenAndOneThingIsIn
   tap("rice");
   EXPECT_EQ(fact("points"), "0");
   tap(Point{300, 440});
+  EXPECT_EQ(fact("pointer"), "hidden") << "the pointer shows when the rice lands, not as it flies off";
   // While it flies nothing else is taken.
   tap("almond");
   EXPECT_TRUE(node("almond").visible);
   app.tick(20);
   EXPECT_TRUE(node("rice").visible);
+  EXPECT_EQ(fact("pointer"), "shown");
   EXPECT_EQ(shop().find("Drice"), nullptr);
 
   reach(wanted);
@@ -204,4 +206,20 @@ TEST_F(PizzaShop, TheReportCardsBarRunsToItsEndEvenForOneStar) {
   app.tick(120);
   EXPECT_EQ(bar.currentFrame(), 100);
   EXPECT_EQ(panel.currentFrame(), 2);
+}
+
+TEST_F(PizzaShop, TheReportCardGradesTheShopByItsBonusNotItsTotal) {
+  // Played after a pause, for 1100 points and a bonus from 300 to 1000: the total would be the best grade, the bonus
+  // is the second.
+  app.tick(31 * 15);
+  for (int taps = 0; fact("screen") == "level" && taps < 3000; ++taps) {
+    const kitchen::Offer offer = shop().offer();
+    if (!offer.spots.empty()) app.tap(offer.spots.front().area.centre());
+    app.tick();
+  }
+  ASSERT_EQ(fact("screen"), "report");
+  ASSERT_EQ(fact("resultPoints"), "1100");
+  ASSERT_THAT(std::stoi(fact("resultBonus")), testing::AllOf(testing::Ge(300), testing::Le(1000)));
+  auto& card = *player::findFirst<kitchen::ReportCard>(app.root());
+  EXPECT_EQ(card.get<stage::Clip>("levelup.grade").currentFrame(), 2);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -23,6 +25,13 @@ class Recordings : public testing::Test {
   // Decoded once for the suite, as every test reads them all.
   static inline std::map<std::string, meter::Recording> recordings_;  // NOLINT(*-avoid-non-const-global-variables)
 };
+
+TEST_F(Recordings, EveryRecordingThatShipsIsMeasured) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(QUILLORA_APP_DIR) + "/assets/sound")) {
+    const std::string stem = entry.path().stem().string();
+    EXPECT_TRUE(std::ranges::count(meter::catalogue, stem, &meter::Listed::name) == 1) << stem;
+  }
+}
 
 TEST_F(Recordings, TunesAreAsLoudAsEachOtherAndEffectsSitUnderThem) {
   for (const meter::Listed& listed : meter::catalogue) {

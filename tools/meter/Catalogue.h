@@ -37,6 +37,8 @@ inline constexpr std::array catalogue{
     Listed{"lemon", true, true},
     Listed{"pizza", true, true},
     Listed{"cakepops", true, true},
+    Listed{"meatloaf", true, true},
+    Listed{"cookie", true, true},
     Listed{"click", false, false},
     Listed{"page", false, false},
     Listed{"popup", false, false},

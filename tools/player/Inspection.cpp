@@ -25,6 +25,13 @@ std::string faultOf(const kitchen::Offer::Spot& spot, const std::vector<stage::R
 }  // namespace
 
 std::string faultAt(const kitchen::Level& level) {
+  const std::vector<stage::Rect> hud = level.hudBoxes();
+  for (size_t one = 0; one < hud.size(); ++one) {
+    for (size_t other = one + 1; other < hud.size(); ++other) {
+      if (hud[one].overlaps(hud[other]))
+        return "the head-up display's boxes overlap: " + describe(hud[one]) + " and " + describe(hud[other]);
+    }
+  }
   const kitchen::Offer offer = level.offer();
   if (offer.gesture != kitchen::Offer::Gesture::none && offer.spots.empty()) return "none of its targets is there";
   for (const kitchen::Offer::Spot& spot : offer.spots) {
