@@ -83,6 +83,7 @@ void Step3_KiteCake::shareItOut() {
   const Choice empty = icingBowls();
   press(182, empty)
       .holding("spatula", "dSpatula")
+      .glowing(smallGlow)
       .hint(12, "Put it in a small bowl")
       .awaiting("spoonpickinganimation_227", {1, 15}, stepOn())
       .then(scrapeInto(shareLevel) >> backToHand());
@@ -90,6 +91,7 @@ void Step3_KiteCake::shareItOut() {
   wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoopFrosting(0.25F));
   press(185, empty)
       .holding("spatula", "dSpatula")
+      .glowing(smallGlow)
       .hint(14, "Now fill the other bowl")
       .awaiting("spoonpickinganimation_227", {1, 15}, playOn())
       .then(scrapeInto(shareLevel) >> goHome());
@@ -108,14 +110,12 @@ void Step3_KiteCake::pourTheColours() {
                       }) +
                       drip(4);
   for (const int frame : {193, 202}) {
+    // The first choice is of two colours, and the second of the one left, which stands out more. The card stays on
+    // the choice while the bottle is taken and poured.
     Press& choice = press(frame, bottles).then(choose);
-    // The card goes back to the choice, which is now of the one colour left.
     choice.hint(15, frame == 193 ? "Choose a colour" : "Now the other colour");
-    take(frame + 1, chosen, "dColor")
-        .to(white)
-        .staysInHandOver({"hit1", "hit2"})
-        .hint(frame == 193 ? 16 : 17, frame == 193 ? "Pour it into a bowl of icing" : "Pour it into the other bowl")
-        .then(pourIn);
+    if (frame == 193) choice.glowing(smallGlow);
+    take(frame + 1, chosen, "dColor").to(white).staysInHandOver({"hit1", "hit2"}).lit().glowing(smallGlow).then(pourIn);
   }
 }
 
@@ -135,20 +135,15 @@ void Step3_KiteCake::stirTheColours() {
       [this](Thing& bowl) { return colourIn_.contains(&bowl) && !stirred_.contains(&bowl) && spatulaIn_ != &bowl; });
   const Choice withTheSpatula = icingBowls().openWhile([this](Thing& bowl) { return spatulaIn_ == &bowl; });
   const Move dipIn = cue([this](const Cast& cast) { spatulaIn_ = &cast.target(); }) + dipSpatula();
-  take(211, "spatula", "dSpatula").to(unstirred).hint(18, "Put the spatula in a colour").then(dipIn);
+  // The card stays on the spatula through both stirrings.
+  take(211, "spatula", "dSpatula").to(unstirred).lit().hint(16, "Put the spatula in a colour").then(dipIn);
   press(213, withTheSpatula)
       .unlit()
-      .hint(19, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
-  bring(215, unstirred)
-      .holding("spatula", "dSpatula")
-      .staysInHand()
-      .hint(20, "Now put it in the other colour")
-      .then(dipIn);
+  bring(215, unstirred).holding("spatula", "dSpatula").staysInHand().lit().then(dipIn);
   press(216, withTheSpatula)
       .unlit()
-      .hint(21, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
 }
