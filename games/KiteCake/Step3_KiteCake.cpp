@@ -85,7 +85,7 @@ void Step3_KiteCake::shareItOut() {
       .holding("spatula", "dSpatula")
       .glowing(smallGlow)
       .hint(12, "Put it in a small bowl")
-      .awaiting("spoonpickinganimation_227", {1, 15}, stepOn())
+      .awaiting("spoonpickinganimation_227", {1, 8}, stepOn())
       .then(scrapeInto(shareLevel) >> backToHand());
   press(183, "whiteIcingBowl").holding("spatula", "dSpatula").unlit().hint(13, "Take some more").then(dipSpatula());
   wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoopFrosting(0.25F));
@@ -93,7 +93,7 @@ void Step3_KiteCake::shareItOut() {
       .holding("spatula", "dSpatula")
       .glowing(smallGlow)
       .hint(14, "Now fill the other bowl")
-      .awaiting("spoonpickinganimation_227", {1, 15}, playOn())
+      .awaiting("spoonpickinganimation_227", {1, 8}, playOn())
       .then(scrapeInto(shareLevel) >> goHome());
 }
 
@@ -115,7 +115,14 @@ void Step3_KiteCake::pourTheColours() {
     Press& choice = press(frame, bottles).then(choose);
     choice.hint(15, frame == 193 ? "Choose a colour" : "Now the other colour");
     if (frame == 193) choice.glowing(smallGlow);
-    take(frame + 1, chosen, "dColor").to(white).staysInHandOver({"hit1", "hit2"}).lit().glowing(smallGlow).then(pourIn);
+    // The level stands while the colour runs in; the green and the purple run in alike.
+    take(frame + 1, chosen, "dColor")
+        .to(white)
+        .staysInHandOver({"hit1", "hit2"})
+        .lit()
+        .glowing(smallGlow)
+        .awaiting("Greencolorporing_230", {1, 14}, playOn())
+        .then(pourIn);
   }
 }
 
