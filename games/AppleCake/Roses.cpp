@@ -46,7 +46,7 @@ std::vector<Thing*> everyGuest(const Thing& thing) {
 std::string spotName(size_t index) { return "phit" + std::to_string(index + 1); }
 
 /// Shrinks and fades these slices into the rose, which grows to `scale`.
-Move roll(size_t slicesAtOnce, float fromScale, float toScale) {
+Move roll(size_t slicesAtOnce, float fromScale, float toScale, int ticks) {
   const auto plan = [=](Motion& motion, const Cast& cast) {
     auto& board = cast.target<CuttingBoard>();
     Thing* rose = fromScale == 0 ? board.nextRose() : board.rolledRose();
@@ -66,7 +66,7 @@ Move roll(size_t slicesAtOnce, float fromScale, float toScale) {
     motion.change(0.45F, 1, rose->scaleX, toScale, ease::backOut);
     motion.change(0.45F, 1, rose->scaleY, toScale, ease::backOut);
   };
-  return {24, plan};
+  return {ticks, plan};
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void standRosesAsPlaced(Thing& plate, const std::vector<Placing>& placings) {
   }
 }
 
-Move laySlices(int count) {
+Move laySlices(int count, int ticks) {
   const auto plan = [count](Motion& motion, const Cast& cast) {
     std::vector<Thing*> hidden;
     for (Thing* guest : everyGuest(cast.target())) {
@@ -208,11 +208,11 @@ Move laySlices(int count) {
       motion.change(start, start + 0.4F, slice->alpha, 1);
     }
   };
-  return {18, plan};
+  return {ticks, plan};
 }
 
-Move rollABud() { return roll(2, 0, budScale); }
+Move rollABud(int ticks) { return roll(2, 0, budScale, ticks); }
 
-Move wrapTheRose() { return roll(2, budScale, roseScale); }
+Move wrapTheRose(int ticks) { return roll(2, budScale, roseScale, ticks); }
 
 }  // namespace apple

@@ -41,11 +41,11 @@ void addRoseSpots(kitchen::Thing& pan);
 /// all five, in the middles of their spots, if none were.
 void setRosesOn(kitchen::Thing& cake, kitchen::Rect top, const std::vector<kitchen::Placing>& placings);
 
-/// The next `count` slices appear on the target, a towel plate.
-kitchen::Move laySlices(int count);
-/// The two slices on the target, a board, roll up into a bud.
-kitchen::Move rollABud();
+/// The next `count` slices appear on the target, a towel plate, over so many ticks.
+kitchen::Move laySlices(int count, int ticks);
+/// The two slices on the target, a board, roll up into a bud, over so many ticks.
+kitchen::Move rollABud(int ticks);
 /// The other two wrap round it, and it opens into a rose.
-kitchen::Move wrapTheRose();
+kitchen::Move wrapTheRose(int ticks);
 
 }  // namespace apple

@@ -34,6 +34,7 @@ Step1_AppleCake::Step1_AppleCake() : Level("Step1_AppleCake", levelRules(19, 6, 
   addTheDryThings();
   mix();
   end(311);
+  showsTheFirstCardFromTheStart();
 }
 
 void Step1_AppleCake::addTheWetThings() {
@@ -41,15 +42,17 @@ void Step1_AppleCake::addTheWetThings() {
   place("cloth", props::cloth(palette::butter), {402, 440});
   place("mixingBowl", props::mixingBowl(rgb(0xe98b5a)), {402, 440});
   place("blender", props::handMixer(), HandMixer::lying(78, 340));
-  place("tbowl", props::eggs(), {256, 330});
+  Thing& eggDish = place("tbowl", props::eggs(), {256, 330});
+  eggDish.guests().back()->name = "egg2";
   place("vanilla", props::vanilla(), {560, 318});
   place("oil", props::oil(), {626, 330});
   place("sugar", props::sugar(), {714, 352});
 
-  // Only the egg that a press takes glows: the two overlap in their dish, so each has the hit area in turn.
-  take(6, "tbowl.egg", "dEgg").to("mixingBowl").hint("Add eggs").then(crack()).sound(SOUND_BREAK, 14, 32);
+  // Both eggs glow, and either may go first; the other is taken next.
+  const Choice eggs = Choice::among({{"tbowl.egg", "egg1"}, {"tbowl.egg2", "egg2"}});
+  take(6, eggs, "dEgg").to("mixingBowl").hint("Add eggs").then(crack()).sound(SOUND_BREAK, 14, 32);
   // The empty dish goes while the second egg cracks.
-  take(33, "tbowl.egg", "dEgg")
+  take(33, eggs, "dEgg")
       .to("mixingBowl")
       .hint("Add the other egg")
       .then(crack() + of("tbowl", leave()))

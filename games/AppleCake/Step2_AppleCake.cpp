@@ -1,5 +1,7 @@
 #include "games/AppleCake/Step2_AppleCake.h"
 
+#include <array>
+
 #include "games/AppleCake/Roses.h"
 #include "games/AppleCake/Rules.h"
 #include "games/AppleCake/Sounds.h"
@@ -23,6 +25,17 @@ constexpr Colour sliceColour = rgb(0xfbe7b0);
 const Count sixTicks{.period = 270, .from = 5, .to = -1};
 constexpr int firstRose = 226;
 constexpr int framesPerRose = 14;
+
+// The colander, the towel plate and the board each play an animation of their own while the level stands, and on
+// its last frame step the level on to a frame from which it plays to the next stop.
+constexpr const char* colanderClip = "colanderBowl";
+constexpr std::array<Span, 3> colanderPortions{{{2, 13}, {14, 25}, {26, 37}}};
+constexpr const char* towelPlateClip = "towelPlate";
+constexpr std::array<Span, 3> towelPortions{{{2, 13}, {14, 26}, {27, 39}}};
+constexpr const char* boardClip = "cuttingBoard";
+constexpr Span rollingTheBud{4, 12};
+constexpr Span wrappingTheRose{15, 23};
+constexpr int ticksOf(Span frames) { return frames.last - frames.first; }
 
 /// The stove, with the saucepan on it.
 std::unique_ptr<Thing> stoveWithPan() {
@@ -139,23 +152,37 @@ void Step2_AppleCake::dryTheSlices() {
   place("tplate", towelPlate(), {476, 452, 1.2});
   place("hand", std::make_unique<Thing>("AppleCake/hand"), {720, 430});
 
-  // The hand brings the slices over a portion at a time.
+  // The hand brings the slices over a portion at a time. Each press starts an animation of the colander or of the
+  // towel plate, which the hand's motion fits, and the hand comes back only when that has played to its end.
   press(214, "bowl.sapple")
       .hint("Arrange the apple slices on paper towel")
+      .awaiting(colanderClip, colanderPortions[0], stepOn())
       .then(conceal("sapple") + of("hand", reveal("slices")));
+  jump(215, playOn());
   const char* portions[] = {"sapple1", "sapple2"};
+  // How long the hand takes to come back to the pointer.
+  const int handBack = backToHand().ticks;
   for (int portion = 0; portion < 3; ++portion) {
     const int frame = 216 + 4 * portion;
+    const int laying = ticksOf(towelPortions[portion]);
     const bool last = portion == 2;
+    const Move layTheSlices = of("hand", conceal("slices", laying - handBack)) + laySlices(7, laying - handBack);
+    // The last time the hand goes home as it lays them.
+    const Move layTheLast = of("hand", conceal("slices", laying)) + laySlices(6, laying) + goHome();
     press(frame, "tplate")
         .holding("hand", "dHand")
         .unlit()
-        .then((of("hand", conceal("slices")) + laySlices(last ? 6 : 7)) >> (last ? goHome() : backToHand()));
+        .awaiting(towelPlateClip, towelPortions[portion], stepOn())
+        .then(last ? layTheLast : layTheSlices >> backToHand());
+    jump(frame + 1, playOn());
     if (last) break;
+    const int taking = ticksOf(colanderPortions[portion + 1]) - handBack;
     press(frame + 2, std::string("bowl.") + portions[portion])
         .holding("hand", "dHand")
         .hint("Arrange the apple slices on paper towel")
-        .then((conceal(portions[portion]) + of("hand", reveal("slices"))) >> backToHand());
+        .awaiting(colanderClip, colanderPortions[portion + 1], stepOn())
+        .then((conceal(portions[portion], taking) + of("hand", reveal("slices", taking))) >> backToHand());
+    jump(frame + 3, playOn());
   }
 }
 
@@ -183,7 +210,9 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   press(b + 4, "board")
       .glowOn(onTheBoard)
       .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
-      .then(rollABud());
+      .awaiting(boardClip, rollingTheBud, stepOn())
+      .then(rollABud(ticksOf(rollingTheBud)));
+  jump(b + 5, playOn());
   take(b + 6, "tplate.apple", "dApple")
       .glowOn(pile)
       .to("board")
@@ -194,7 +223,12 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
       .to("board")
       .hint(pass == 1 ? "Place an apple slice on chopping board" : "Place another slice of apple on chopping board")
       .then(putOn());
-  press(b + 10, "board").glowOn(onTheBoard).hint("Wrap the slices around the rose bud in circle").then(wrapTheRose());
+  press(b + 10, "board")
+      .glowOn(onTheBoard)
+      .hint("Wrap the slices around the rose bud in circle")
+      .awaiting(boardClip, wrappingTheRose, stepOn())
+      .then(wrapTheRose(ticksOf(wrappingTheRose)));
+  jump(b + 11, playOn());
   take(b + 12, "board.rose1", "dRose").to(spots).hint("Place apple rose in a plate").then(placeTopper());
 }
 

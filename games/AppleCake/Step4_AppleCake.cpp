@@ -42,12 +42,24 @@ std::unique_ptr<Thing> bakedCake() {
   return cake;
 }
 
+/// Six grapes, "grape1" to "grape6", from the top down. The lowest, on which the bunch rests, is never taken.
 std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
-  // The top ones are taken first, so that what is left still rests on the worktop.
   constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
-  for (const Point at : hanging) stem->hold("grape", std::make_unique<Thing>(grapePicture), Pose{at.x, at.y});
+  for (size_t grape = 0; grape < hanging.size(); ++grape) {
+    stem->hold("grape" + std::to_string(grape + 1), std::make_unique<Thing>(grapePicture),
+               Pose{hanging[grape].x, hanging[grape].y});
+  }
   return stem;
+}
+
+/// Any grape of the bunch but the lowest: the whole bunch glows, and a press on any of them takes that one.
+Choice grapesOf(const std::string& bunch) {
+  std::vector<Target> grapes;
+  for (int grape = 1; grape <= grapesPerColour; ++grape) {
+    grapes.push_back({bunch + ".grape" + std::to_string(grape), "grape" + std::to_string(grape)});
+  }
+  return Choice::among(std::move(grapes));
 }
 
 /// The item is tipped over the target, and the target's layer shows what came out of it.
@@ -113,9 +125,12 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
     spots.push_back({"cake." + spotPrefix + std::to_string(spot), "hit" + std::to_string(spot)});
   }
   const Choice free = Choice::among(std::move(spots));
+  const Choice grapes = grapesOf(bunch);
   for (int grape = 0; grape < grapesPerColour; ++grape) {
-    take(frame + 2 * grape, bunch + ".grape", copy)
+    // The bunch glows as any one thing of the level does, for it is one thing to the player.
+    take(frame + 2 * grape, grapes, copy)
         .glowOn([](Thing& grape) { return std::vector<Node*>{grape.holder()}; })
+        .glowing(*rules().glow)
         .to(free)
         .hint(hint)
         .then(placeTopper());
@@ -127,21 +142,20 @@ void Step4_AppleCake::frostAndServe() {
   keep("stand", Pose{400, 456, 0.9});
   place("frosting", props::smallBowl(palette::sky, whipped(rgb(0xf9829e)), 0.9F), {700, 446, 1.1});
   place("bowl", props::smallBowl(palette::butter, bits(rgb(0x4d2815)), 0.8F), {104, 446, 1.1});
+  // The stand shows the frosting in an animation of its own, from its frame 5 to its frame 55, and only then steps the
+  // level on, to play to the chips.
   take(30, "frosting", "dFrosting")
       .to("cake")
       .hint("Decorate the apple cake with strawberry frosting")
-      .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 14)));
+      .awaiting("stand", {5, 55}, stepOn())
+      .then(tipOnto("glaze") >> of("cake", reveal("iceCream", 10)));
+  jump(32, playOn());
   take(49, "bowl", "dChoco")
       .glowOn([](Thing& bowl) { return std::vector<Node*>{&dynamic_cast<Vessel&>(bowl).contents()}; })
       .to("cake.iceCream")
       .hint("Take chocolate chips and drop on vanilla ice-cream")
       .then(tipOnto("chips"));
   show(51, of("cake", nudge()));
-  // Once the chips are on.
-  script(61, [this] {
-    hintCard().say(hintCard().number() + 1, "Your yummy apple cake is ready to serve!!!");
-    hintCard().draw({.target = &worktop().thing("stand")});
-  });
 }
 
 }  // namespace apple

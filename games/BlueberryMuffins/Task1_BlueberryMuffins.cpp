@@ -75,7 +75,8 @@ Task1_BlueberryMuffins::Task1_BlueberryMuffins() : Level("Task1_BlueberryMuffins
   sugarTheTops();
   bakeTheMuffins();
   serveTheMuffins();
-  end(836);
+  end(836, 56, "The muffins are ready!");
+  showsTheFirstCardFromTheStart();
 }
 
 void Task1_BlueberryMuffins::stirWithTheLadle(Stirring frames, float turn, const std::string& into, Food result,

@@ -34,30 +34,45 @@ const std::array<std::string, 2> bagNames{"bag1", "bag11"};
 
 Vessel& vessel(Thing& thing) { return dynamic_cast<Vessel&>(thing); }
 
+/// The frosting level's own glow, on everything but the empty bowls that wait for a spoonful.
+constexpr stage::Glow frostingGlow{glowYellow, 9, 10, 3};
+
+/// The frames over which an animation plays while the level stands, at least the whole of `move`: the next stop is
+/// armed only once it is over.
+Span handBack(Span frames, const Move& move) {
+  return {frames.first, std::max(frames.last, frames.first + move.ticks)};
+}
+
+/// The frosting in the big bowl rests between its scoops, the k-th of which (from 0) plays these of its frames.
+Span scoopFrames(int scoop) { return {2 + 16 * scoop, 17 + 16 * scoop}; }
+
 }  // namespace
 
 Step2_EasterNestCake::Step2_EasterNestCake()
     : Level("Step2_EasterNestCake",
-            levelRules(100, 15, {60, 50, 40, 30}, {glowYellow, 9, 10, 3}, true, {.hidesUnderOtherLabels = true})) {
+            levelRules(100, 15, {60, 50, 40, 30}, frostingGlow, true, {.hidesUnderOtherLabels = true})) {
   beatTheFrosting();
   colourPhase({150,
                {188, 189, 190, 191, 192, 193, 194, 200, 201, 202, 203, 209, 210,
                 211, 212, 218, 219, 220, 221, 227, 228, 229, 230, 231, 237, 238},
                {"RedColor", "OrangeColor"},
                {rgb(0xf2506a), rgb(0xff9a3c)},
-               9});
+               9,
+               0});
   colourPhase({246,
                {276, 277, 278, 279, 280, 281, 282, 288, 289, 290, 291, 297, 298,
                 299, 300, 307, 308, 309, 310, 316, 317, 318, 319, 320, 327, 328},
                {"YellowColor", "GreenColor"},
                {rgb(0xffd23c), rgb(0x5cc46a)},
-               25});
+               25,
+               1});
   colourPhase({337,
                {367, 368, 369, 370, 371, 372, 373, 379, 380, 381, 382, 388, 389,
                 390, 391, 397, 398, 399, 400, 406, 407, 408, 409, 410, 416, 417},
                {"BlueColor", "VioletColor"},
                {rgb(0x4aa8e8), rgb(0xa77be0)},
-               41});
+               41,
+               2});
   showTheBags();
   // The frosting is named only while no spoon is scooping in it.
   tooltips().showOnlyWhile("fr_frostingMixture", [this] { return worktop().thing("mixingBowl").guests().empty(); });
@@ -159,28 +174,39 @@ void Step2_EasterNestCake::colourPhase(const Phase& phase) {
 
 void Step2_EasterNestCake::spoonfuls(const Phase& phase) {
   const auto& at = phase.at;
+  const int scoops = phase.number * 2;
+  // Each scoop, and each spoonful into a small bowl, plays out before the next step is armed.
+  const Move scooping = dipSpoon() >> scoop();
   take(at[0], "spoon", "Dspoon")
       .to("mixingBowl")
       .hint(phase.hint, "Put the spoon in the frosting")
       .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
-      .then(dipSpoon() >> scoop());
+      .then(scooping)
+      .awaiting("PipingMixture", handBack(scoopFrames(scoops), scooping), playOn());
   const Choice empty = pair("SmallBowl1", "SmallBowl2", [](Thing& bowl) { return vessel(bowl).empty(); });
+  const Move firstSpoonful = pour({.upTo = 0.5F, .ticks = 14, .afterwards = backToHand()});
   press(at[3], empty)
       .holding("spoon", "Dspoon")
       .hint(phase.hint + 1, "Put it in a small bowl")
-      .then(pour({.upTo = 0.5F, .ticks = 14, .afterwards = backToHand()}));
+      .then(firstSpoonful)
+      .awaiting("spoonful", handBack({1, 9}, firstSpoonful), stepOn());
+  // Nothing glows: the card shows where to scoop.
   press(at[4], "mixingBowl")
       .holding("spoon", "Dspoon")
+      .unlit()
       .hint(phase.hint + 2, "Scoop up some more")
       .tooltip("fr_frostingMixture", "Frosting", {bigBowlSpot.x, 350})
-      .then(dipSpoon() >> scoop());
+      .then(scooping)
+      .awaiting("PipingMixture", handBack(scoopFrames(scoops + 1), scooping), playOn());
   // The spoon goes back for the second spoonful with the pointer hidden all the way; before this row arms, so that
   // it hides the pointer again at once.
   hidePointer({at[4], at[6]});
+  const Move secondSpoonful = pour({.upTo = 0.5F, .ticks = 14});
   press(at[6], empty)
       .holding("spoon", "Dspoon")
       .hint(phase.hint + 3, "Now the other bowl")
-      .then(pour({.upTo = 0.5F, .ticks = 14}));
+      .then(secondSpoonful)
+      .awaiting("spoonful", handBack({1, 9}, secondSpoonful), playOn());
 }
 
 void Step2_EasterNestCake::colours(const Phase& phase) {
@@ -191,25 +217,33 @@ void Step2_EasterNestCake::colours(const Phase& phase) {
                                 [this](Thing& bowl) { return colourIn_.contains(&bowl) && !stirred_.contains(&bowl); });
   const Move pourTheColour =
       drip(4) + cue([this](const Cast& cast) { colourIn_[&cast.target()] = cast.item<Ingredient>().food.colour; });
+  const Move stirring = dipSpoon() >> stirInTheColour();
   const char* pourHints[] = {"Pour a colour into a bowl", "Now the other colour"};
   const char* stirHints[] = {"Stir the colour in", "Stir that one too"};
   for (int colour = 0; colour < 2; ++colour) {
     const int step = 7 + colour * 4;
     take(at[step], bottles, "DColor")
+        .glowing(frostingGlow)
         .to(white)
         // Over the bowl that already has its colour it stays in the hand; away from both it goes back.
         .staysInHandOverTargets()
+        .lit()
+        .glowing(frostingGlow)
         .hint(phase.hint + 4 + colour * 2, pourHints[colour])
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[0].x, 250}, "bottle1")
         .tooltip("fr_foodColor", "Food colour", {bottleSpots[1].x, 250}, "bottle2")
-        .then(pourTheColour);
+        .then(pourTheColour)
+        .awaiting("pouring", handBack({1, 16}, pourTheColour), playOn());
     take(at[step + 2], "spoon", "Dspoon")
         .to(unstirred)
         .staysInHandOverTargets()
+        .lit()
+        .glowing(frostingGlow)
         .hint(phase.hint + 5 + colour * 2, stirHints[colour])
         .tooltip("fr_spatula", "Spoon", {spoonSpot.x, 380})
-        .then(dipSpoon() >> stirInTheColour())
-        .sound(SOUND_MIXINGSOUND, at[step + 3] + 1, at[step + 4] - 1);
+        .then(stirring)
+        .awaiting("mixing", handBack({1, 27}, stirring), playOn())
+        .soundDuring(SOUND_MIXINGSOUND);
   }
 }
 
@@ -224,25 +258,34 @@ void Step2_EasterNestCake::bags(const Phase& phase) {
                               [this](Thing& bowl) { return stirred_.contains(&bowl) && !dipped_.contains(&bowl); });
   const char* openHints[] = {"Open a piping bag", "Open the other bag"};
   const char* dipHints[] = {"Scoop up a colour", "Scoop up the other colour"};
+  const Move dipping = dipSpoon() >> (scoop() + noteThat(dipped_));
+  const Move filling = pour({.upTo = 0.9F, .ticks = 16});
   for (int bag = 0; bag < 2; ++bag) {
     const int step = 15 + bag * 5;
     const int hint = phase.hint + 8 + bag * 4;
     press(at[step], unopened)
+        .glowing(frostingGlow)
         .hint(hint, openHints[bag])
         .tooltip("fr_frostingBag", "Piping bag", {glassSpots[0].x, 300}, "bag1Hit")
         .tooltip("fr_frostingBag", "Piping bag", {glassSpots[1].x, 300}, "bag11Hit")
         .then(openBag() + noteThat(prepared_));
     Drop& dip = take(at[step + 1], "spoon", "Dspoon")
                     .to(stirred)
+                    .lit()
+                    .glowing(frostingGlow)
                     .hint(hint + 1, dipHints[bag])
-                    .then(dipSpoon() >> (scoop() + noteThat(dipped_)));
+                    .then(dipping)
+                    .awaiting("picking", handBack({1, 11}, dipping), playOn());
     // Only the first dip of the later phases gives the spoon back when it misses.
     if (phase.hint == 9 || bag == 1) dip.staysInHand();
     press(at[step + 3], ready)
         .holding("spoon", "Dspoon")
+        .glowing(frostingGlow)
         .hint(hint + 2, "Fill the bag")
-        .then(pour({.upTo = 0.9F, .ticks = 16}));
+        .then(filling)
+        .awaiting("bagFilling", handBack({1, 15}, filling), playOn());
     press(at[step + 4], filled)
+        .glowing(frostingGlow)
         .hint(hint + 3, "Twist the bag shut")
         .tooltip("fr_frostingBag2", "Piping bag", {glassSpots[0].x, 300}, "bag1Hit")
         .tooltip("fr_frostingBag2", "Piping bag", {glassSpots[1].x, 300}, "bag11Hit")

@@ -20,6 +20,8 @@ class Step2_EasterNestCake final : public kitchen::Level {
     std::array<std::string, 2> bottles;
     std::array<stage::Colour, 2> colours;
     int hint = 0;
+    /// 0, 1 or 2.
+    int number = 0;
   };
 
   void beatTheFrosting();

@@ -27,6 +27,15 @@ Thing& bowlOfMixer(const Cast& cast) {
   return cast.target<Vessel>();
 }
 
+Choice mixerOrItsBowl(std::vector<Target> bowls) {
+  bowls.insert(bowls.begin(), Target{"blender", "blender"});
+  return Choice::among(bowls).openWhile([](Thing& thing) {
+    if (dynamic_cast<HandMixer*>(&thing)) return true;
+    return std::ranges::any_of(thing.guests(),
+                               [](const Thing* guest) { return dynamic_cast<const HandMixer*>(guest); });
+  });
+}
+
 Move recapTheBottle() {
   return {7, [](Motion& motion, const Cast& cast) {
             motion.perform(0, 1, recap(), {cast.worktop, cast.itemOrNull, cast.itemOrNull});

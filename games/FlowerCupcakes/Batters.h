@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/actions/Choice.h"
 #include "kitchen/props/Food.h"
 #include "kitchen/worktop/Motion.h"
 #include "kitchen/worktop/Thing.h"
@@ -19,6 +20,8 @@ constexpr float halfABowl = 0.42F;
 kitchen::Thing& mixerOf(const kitchen::Cast& cast);
 /// The bowl in which that mixer stands.
 kitchen::Thing& bowlOfMixer(const kitchen::Cast& cast);
+/// What a press switches the mixer on by: the `blender` itself, or the one of these bowls that it stands in.
+kitchen::Choice mixerOrItsBowl(std::vector<kitchen::Target> bowls);
 /// The item, a bottle, gets its cap back.
 kitchen::Move recapTheBottle();
 /// A vessel that two spoonfuls have not yet filled.

@@ -50,7 +50,7 @@ void Step1_FlowerCupcakes::creamAndBeat() {
         .to("mixingBowl")
         .hint(hintNumber++, sentence)
         .then(crack())
-        .sound(SOUND_BREAK, frame + 8, frame + 24);
+        .sound(SOUND_BREAK, frame + 8, frame + 25);
   }
   take(108, "blender", "dBlender").to("mixingBowl").hint(6, "Put the mixer in the bowl").then(dipMixer());
   press(110, "blender")
@@ -101,7 +101,14 @@ void Step1_FlowerCupcakes::shareOut() {
                                                            {407, "The last scoop"}}};
   int hintNumber = 17;
   for (const auto& [frame, sentence] : scoops) {
-    bring(frame, notFull).lit().holding("spatula", "dSpatula").hint(hintNumber++, sentence).then(spoonInto(halfABowl));
+    bring(frame, notFull)
+        .lit()
+        .holding("spatula", "dSpatula")
+        .byTaps()
+        .hint(hintNumber++, sentence)
+        .then(spoonInto(halfABowl))
+        // Each scoop fills its bowl in eight frames of the bowl's own, while the level stands.
+        .awaiting("batterBowl", {2, 10}, playOn());
     if (frame == scoops.back().first) break;
     press(frame + 1, "mixingBowl")
         .holding("spatula", "dSpatula")
@@ -136,30 +143,34 @@ void Step1_FlowerCupcakes::colourTheBowls() {
         .to(uncoloured)
         .lit()
         .staysInHandOver({"hit1", "hit2"})
-        .hint(first ? "Colour a bowl of batter" : "Colour the other bowl")
+        .hint(hintNumber, first ? "Colour a bowl of batter" : "Colour the other bowl")
         // The bottle used first comes back open; the second comes back closed, as it stood.
         .then((drip(5) + cue([this](const Cast& cast) {
                  usedBottles_.insert(&cast.item());
                  colourOf_[&cast.target()] = cast.item().name == "gColor" ? greenBatter : blueBatter;
                })) >>
-              (first ? Move{} : recapTheBottle()));
+              (first ? Move{} : recapTheBottle()))
+        .awaiting("colourPour", {1, 16}, playOn());
     take(frame + 8, "blender", "dBlender")
         .to(coloured)
         .lit()
+        .staysInHandOver({"hit1", "hit2"})
         .hint(hintNumber + 1, first ? "Put the mixer in that bowl" : "Now mix the other bowl")
         .then(dipMixer());
-    // In the second turn a press on either bowl starts the mixing too, as one on the mixer does.
+    // A press on the mixer or on the bowl that it stands in starts the mixing; in the second turn, one on either bowl.
     const Choice mixer =
-        first ? Choice("blender") : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
+        first ? mixerOrItsBowl(bowls) : Choice::among({{"blender", "blender"}, {"phit1", "hit1"}, {"phit2", "hit2"}});
     press(frame + 10, mixer)
         .unlit()
-        .hint("Tap to mix the colour in")
+        .hint(hintNumber + 1, "Tap to mix the colour in")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      motion.perform(0, 1, mixTo(colourOf_.at(&bowlOfMixer(cast)), 0.8F),
                                     {cast.worktop, &mixerOf(cast), &bowlOfMixer(cast)});
                    }})
-        .sound(SOUND_MIXER, frame + 11, frame + 14);
+        .soundDuring(SOUND_MIXER)
+        // The level stands while the mixer in the bowl runs.
+        .awaiting("bowlMixer", {2, 45}, playOn());
   }
 }
 

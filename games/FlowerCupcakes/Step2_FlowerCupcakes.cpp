@@ -65,8 +65,10 @@ void Step2_FlowerCupcakes::fillTheLiners() {
     bring(frame, empty)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 8 ? "Half fill a liner with green" : "Half fill another liner")
-        .then(spoonInto(0.45F, 0.45F));
+        .then(spoonInto(0.45F, 0.45F))
+        .awaiting("liner", {2, 12}, playOn());
     const char* bowl = frame == 23 ? "bBowl" : "gBowl";
     press(frame + 1, bowl)
         .holding("spatula", "dSpatula")
@@ -78,8 +80,10 @@ void Step2_FlowerCupcakes::fillTheLiners() {
     bring(frame, halfFull)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 26 ? "Fill a liner up with blue" : "Fill up another liner")
-        .then(spoonInto(0.45F, 0.9F));
+        .then(spoonInto(0.45F, 0.9F))
+        .awaiting("liner", {13, 22}, playOn());
     if (frame == 41) break;
     press(frame + 1, "bBowl")
         .holding("spatula", "dSpatula")
@@ -132,7 +136,7 @@ void Step2_FlowerCupcakes::setThemOut() {
         .goesOn(playOn())
         .to(free)
         .lit()
-        .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
+        .staysInHandOverTargets()
         .hint(frame == 95 ? 37 : 37 + (frame - 95) / 2, frame == 95 ? "Set a cupcake out" : "And the next one")
         .then(placeTopper());
   }
@@ -152,9 +156,25 @@ void Step2_FlowerCupcakes::cutTheFlowers() {
     cakes.push_back({name, "hit" + std::to_string(index)});
   }
   const Choice uncut = Choice::among(cakes);
-  take(129, "cutter", "dCutter").to(uncut).lit().staysInHand().hint(44, "Cut out a flower").then(cutAFlower());
-  bring(131, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(45, "Cut another flower").then(cutAFlower());
-  bring(132, uncut).lit().holding("cutter", "dCutter").staysInHand().hint(46, "And the last one").then(cutAFlower());
+  // Each cut plays out on its cupcake before the cutter comes back to the hand.
+  const Span cutting{2, 2 + cutAFlower().ticks};
+  take(129, "cutter", "dCutter")
+      .to(uncut)
+      .lit()
+      .staysInHand()
+      .hint(44, "Cut out a flower")
+      .then(cutAFlower())
+      .awaiting("cutCupcake", cutting, playOn());
+  for (const auto& [frame, hintNumber, sentence] :
+       {std::tuple{131, 45, "Cut another flower"}, {132, 46, "And the last one"}}) {
+    bring(frame, uncut)
+        .lit()
+        .holding("cutter", "dCutter")
+        .staysInHand()
+        .hint(hintNumber, sentence)
+        .then(cutAFlower())
+        .awaiting("cutCupcake", cutting, playOn());
+  }
   show(133, of("cutter", goHome()));
   std::vector<Target> flowers;
   for (int index = 1; index <= 3; ++index) {
@@ -165,6 +185,7 @@ void Step2_FlowerCupcakes::cutTheFlowers() {
     take(frame, cut, "dCake2")
         .goesOn(playOn())
         .to("bowl")
+        .hitBy(Hit::pointer)
         .hint(hintNumber, frame == 139 ? "Put a flower in the bowl" : "And the next flower")
         .then(putIn());
   }

@@ -61,7 +61,13 @@ void Step3_FlowerCupcakes::greaseTheMould() {
   place("brush", pastryBrush(), {640, 352, 1, -70});
 
   press(5, "spray").hint(1, "Open the baking spray").then(uncap());
-  take(6, "spray", "dSpray").to("plate").hint(2, "Spray the mould").then(mistOver()).sound(SOUND_SPRAY, 8, 13);
+  // The level stands while the mould is sprayed, and the spray is heard meanwhile.
+  take(6, "spray", "dSpray")
+      .to("plate")
+      .hint(2, "Spray the mould")
+      .then(mistOver())
+      .soundDuring(SOUND_SPRAY)
+      .awaiting("sprayAnimation", {2, 30}, playOn());
   take(14, "brush", "dBrush").to("gBowl").hint(3, "Dip the brush in the green colour").then(loadSpoon());
   const Choice bare =
       Choice::among(cavities()).openWhile([this](Thing& cavity) { return !greased_.contains(&cavity); });
@@ -70,8 +76,10 @@ void Step3_FlowerCupcakes::greaseTheMould() {
     bring(frame, bare)
         .lit()
         .holding("brush", "dBrush")
+        .byTaps()
         .hint(hintNumber++, frame == 17 ? "Paint the petals of a flower" : "Paint another flower")
-        .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }));
+        .then(paintCavity() + cue([this](const Cast& cast) { greased_.insert(&cast.target()); }))
+        .awaiting("brushedCavity", {2, 10}, playOn());
     if (frame == 23) break;
     press(frame + 1, "gBowl")
         .holding("brush", "dBrush")
@@ -100,8 +108,10 @@ void Step3_FlowerCupcakes::colourTheBatter() {
     bring(frame, roomy)
         .lit()
         .holding("spatula", "dSpatula")
+        .byTaps()
         .hint(hintNumber++, frame == 42 ? "Two scoops into each colour" : "Another scoop")
-        .then(spoonInto(halfABowl) >> colourOnTop());
+        .then(spoonInto(halfABowl) >> colourOnTop())
+        .awaiting("colourBowl", {1, 10}, playOn());
     if (frame == 57) break;
     press(frame + 1, "bowl")
         .holding("spatula", "dSpatula")
@@ -114,9 +124,9 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   const Choice unmixed =
       Choice::among(colourBowls()).openWhile([this](Thing& bowl) { return isFull(bowl) && !mixed_.contains(&bowl); });
   const auto mixIt = [this](int frame) {
-    press(frame, "blender")
+    press(frame, mixerOrItsBowl(colourBowls()))
         .unlit()
-        .hint("Tap to mix the colour in")
+        .hint(22, "Tap to mix the colour in")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      Thing& bowl = bowlOfMixer(cast);
@@ -124,13 +134,21 @@ void Step3_FlowerCupcakes::colourTheBatter() {
                      motion.perform(0, 1, mixTo(batter(candyColour(colourOfBowl(bowl))), 0.8F),
                                     {cast.worktop, &mixerOf(cast), &bowl});
                    }})
-        .sound(SOUND_MIXER, frame + 1, frame + 3);
+        .soundDuring(SOUND_MIXER)
+        // The level stands while the bowl mixes, as the bowl's own animation runs.
+        .awaiting("colourBowl", {21, 66}, playOn());
   };
-  take(64, "blender", "dBlender").to(unmixed).lit().hint(22, "Put the mixer in a bowl").then(dipMixer());
+  // Only a release with the mixer clear of every bowl puts it back; later ones keep it in the hand.
+  take(64, "blender", "dBlender")
+      .to(unmixed)
+      .lit()
+      .staysInHandOver({"hit1", "hit2", "hit3"})
+      .hint(22, "Put the mixer in a bowl")
+      .then(dipMixer());
   mixIt(68);
-  bring(69, unmixed).lit().holding("blender", "dBlender").hint("Now another bowl").then(dipMixer());
+  bring(69, unmixed).lit().holding("blender", "dBlender").hint(22, "Now another bowl").then(dipMixer());
   mixIt(72);
-  bring(73, unmixed).lit().holding("blender", "dBlender").hint("And the last bowl").then(dipMixer());
+  bring(73, unmixed).lit().holding("blender", "dBlender").hint(22, "And the last bowl").then(dipMixer());
   mixIt(76);
 }
 
@@ -150,21 +168,33 @@ void Step3_FlowerCupcakes::fillTheMould() {
     onTheSpatula_ = colourOfBowl(cast.target());
   };
   const auto fill = [this](Drop& drop) {
-    drop.holding("spatula", "dSpatula").then(fillCavity([this] { return onTheSpatula_; }));
+    drop.holding("spatula", "dSpatula")
+        .byTaps()
+        .then(fillCavity([this] { return onTheSpatula_; }))
+        .awaiting("filledCavity", {1, 11}, playOn());
   };
-  take(96, "spatula", "dSpatula").to(full).lit().hint(23, "Scoop up a colour").then(scoopOut(0.4F) + cue(scoopUp));
+  // Put back only when released away from every bowl.
+  take(96, "spatula", "dSpatula")
+      .to(full)
+      .lit()
+      .staysInHandOverTargets()
+      .hint(23, "Scoop up a colour")
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(98, unfilled).lit().hint(24, "Fill a flower with it"));
   bring(99, full)
       .lit()
       .holding("spatula", "dSpatula")
       .hint(25, "Scoop up another colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(100, unfilled).lit().hint(26, "Fill another flower"));
   bring(101, full)
       .lit()
       .holding("spatula", "dSpatula")
       .hint(27, "Scoop up the last colour")
-      .then(scoopOut(0.4F) + cue(scoopUp));
+      .then(scoopOut(0.4F) + cue(scoopUp))
+      .awaiting("colourBowl", {67, 78}, playOn());
   fill(bring(102, unfilled).lit().hint(28, "Fill the last flower"));
   show(103, of("spatula", goHome()));
 }
@@ -213,11 +243,13 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
     take(frame + 1, inTheMould, "dFlower")
         .goesOn(playOn())
         .to("plate1")
+        .hitBy(Hit::pointer)
         .hint(hintNumber + 1, "Push a flower onto the stick")
-        .then(pushOntoTheStick());
+        .then(pushOntoTheStick())
+        .awaiting("stickInsert", {1, 6}, playOn());
     take(frame + 3, "plate1.flower", "dFlower2")
         .to(spot)
-        .lit()
+        .hitBy(Hit::pointer)
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
   }

@@ -28,6 +28,14 @@ constexpr Food whippedCream = whipped(rgb(0xfffdf6));
 constexpr Food redFrosting = whipped(rgb(0xf65f70));
 constexpr Food chocolateFrosting = whipped(rgb(0x985e38));
 
+// The clips whose animations the level waits for, and the frames of theirs that it waits through.
+constexpr const char* bowlClip = "mediumBowl";
+constexpr const char* bagClip = "pastryBag";
+constexpr const char* cupcakeClip = "pipedCupcake";
+constexpr const char* servedCupcakeClip = "servedCupcake";
+constexpr Span lifting{167, 178};
+constexpr Span filling{2, 10};
+
 std::vector<Target> mediumBowls() { return {{"phit1", "hit1"}, {"phit2", "hit2"}}; }
 std::vector<Target> bags() { return {{"phit3.bag", "hit3"}, {"phit4.bag", "hit4"}}; }
 
@@ -58,9 +66,17 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   take(5, "b1", "dB1")
       .to(empty)
       .lit()
+      .byTaps()
       .hint(1, "Pour cream into a small bowl")
-      .then(pour({.part = 0.5F, .upTo = 0.7F, .afterwards = backToHand()}));
-  bring(7, empty).lit().holding("b1", "dB1").hint("And the rest into the other").then(pour({.upTo = 0.7F}));
+      .then(pour({.part = 0.5F, .upTo = 0.7F, .afterwards = backToHand()}))
+      .awaiting(bowlClip, {2, 19}, playOn());
+  bring(7, empty)
+      .lit()
+      .holding("b1", "dB1")
+      .byTaps()
+      .hint(1, "And the rest into the other")
+      .then(pour({.upTo = 0.7F}))
+      .awaiting(bowlClip, {20, 37}, playOn());
 
   const Choice closed = Choice::among({{"sauce", "sauce"}, {"color", "color"}});
   const Choice opened = Choice::among({{"sauce", "sauce"}, {"color", "color"}}).openWhile([this](Thing& bottle) {
@@ -68,33 +84,38 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   });
   const Choice plain =
       Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !frostingOf_.contains(&bowl); });
-  const auto pourIt = [this](Drop& drop) {
-    drop.staysInHandOver({"hit1", "hit2"}).then(drip(5) + cue([this](const Cast& cast) {
-                                                  usedBottles_.insert(&cast.item());
-                                                  frostingOf_[&cast.target()] =
-                                                      cast.item().name == "color" ? redFrosting : chocolateFrosting;
-                                                }));
+  const Move pourTheLiquid = drip(5) + cue([this](const Cast& cast) {
+                               usedBottles_.insert(&cast.item());
+                               frostingOf_[&cast.target()] =
+                                   cast.item().name == "color" ? redFrosting : chocolateFrosting;
+                             });
+  const auto pourIt = [&pourTheLiquid](Drop& drop, bool second) {
+    // The bottle used first comes back open; the second comes back closed, as it stood.
+    drop.byTaps()
+        .then(second ? pourTheLiquid >> recapTheBottle() : pourTheLiquid)
+        .awaiting(bowlClip, {38, 53}, playOn());
   };
   press(13, closed).hint(2, "Open the red colour or the syrup").then(uncap());
-  pourIt(take(14, opened, "dBottle").to(plain).lit().hint("Pour it into a bowl of cream"));
+  pourIt(take(14, opened, "dBottle").to(plain).lit().hint(2, "Pour it into a bowl of cream"), false);
   press(21, closed).hint(3, "Open the other one").then(uncap());
-  pourIt(take(22, opened, "dBottle").to(plain).lit().hint("Pour it into the other bowl"));
+  pourIt(take(22, opened, "dBottle").to(plain).lit().hint(3, "Pour it into the other bowl"), true);
 
   const Choice unmixed = Choice::among(mediumBowls()).openWhile(hasColourOnTop);
   const auto mixIt = [this](int frame) {
-    press(frame, "blender")
+    press(frame, mixerOrItsBowl(mediumBowls()))
         .unlit()
-        .hint("Tap to whip it")
+        .hint(4, "Tap to whip it")
         .then(Move{40,
                    [this](Motion& motion, const Cast& cast) {
                      motion.perform(0, 1, mixTo(frostingOf_.at(&bowlOfMixer(cast)), 0.7F),
                                     {cast.worktop, &mixerOf(cast), &bowlOfMixer(cast)});
                    }})
-        .sound(SOUND_MIXER, frame + 1, frame + 3);
+        .soundDuring(SOUND_MIXER)
+        .awaiting(bowlClip, {71, 116}, playOn());
   };
-  take(29, "blender", "dBlender").to(unmixed).lit().hint(4, "Put the mixer in a bowl").then(dipMixer());
+  take(29, "blender", "dBlender").to(unmixed).lit().byTaps().hint(4, "Put the mixer in a bowl").then(dipMixer());
   mixIt(33);
-  bring(34, unmixed).lit().holding("blender", "dBlender").hint("Now the other bowl").then(dipMixer());
+  bring(34, unmixed).lit().holding("blender", "dBlender").byTaps().hint(4, "Now the other bowl").then(dipMixer());
   mixIt(37);
 }
 
@@ -114,15 +135,24 @@ void Step4_FlowerCupcakes::fillTheBags() {
       Choice::among(mediumBowls()).openWhile([this](Thing& bowl) { return !lifted_.contains(&bowl); });
   const Choice unfilled = Choice::among(bags()).openWhile(isEmptyBowl);
   const auto liftIt = cue([this](const Cast& cast) { lifted_.insert(&cast.target()); });
-  take(54, "spatula", "dSpatula").to(frosted).lit().hint(7, "Scoop up a frosting").then(scoopOut(0.5F) + liftIt);
-  bring(56, unfilled).lit().holding("spatula", "dSpatula").hint(8, "Fill a bag with it").then(spoonInto(1, 1));
-  bring(57, frosted).lit().holding("spatula", "dSpatula").hint(9, "Scoop up the other").then(scoopOut(0.5F) + liftIt);
-  bring(58, unfilled).lit().holding("spatula", "dSpatula").hint(10, "Fill the other bag").then(spoonInto(1, 1));
+  take(54, "spatula", "dSpatula")
+      .to(frosted)
+      .lit()
+      .byTaps()
+      .hint(7, "Scoop up a frosting")
+      .then(scoopOut(0.5F) + liftIt)
+      .awaiting(bowlClip, lifting, playOn());
+  const auto withTheSpatula = [this](int frame, const Choice& targets, const char* clip, Span clipFrames) -> Drop& {
+    return bring(frame, targets).lit().holding("spatula", "dSpatula").byTaps().awaiting(clip, clipFrames, playOn());
+  };
+  withTheSpatula(56, unfilled, bagClip, filling).hint(8, "Fill a bag with it").then(spoonInto(1, 1));
+  withTheSpatula(57, frosted, bowlClip, lifting).hint(9, "Scoop up the other").then(scoopOut(0.5F) + liftIt);
+  withTheSpatula(58, unfilled, bagClip, filling).hint(10, "Fill the other bag").then(spoonInto(1, 1));
   show(59, of("spatula", goHome()));
 
   const Choice open = Choice::among(bags());
-  press(63, open).hint(11, "Twist a bag shut").then(tieBag());
-  press(64, open).hint(12, "Twist the other shut").then(tieBag());
+  press(63, open).hint(11, "Twist a bag shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
+  press(64, open).hint(12, "Twist the other shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
 }
 
 void Step4_FlowerCupcakes::pipeTheFrosting() {
@@ -153,8 +183,9 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
         .goesOn(playOn())
         .to(matching)
         .lit()
-        .staysInHandOver({"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"})
-        .hint(frame == 77 ? 13 : 0, frame == 77 ? "Pipe a swirl on a cupcake" : "Now the other frosting")
+        .byTaps()
+        .hint(13, frame == 77 ? "Pipe a swirl on a cupcake" : "Now the other frosting")
+        .awaiting(cupcakeClip, {2, 17}, playOn())
         .then(pipeASwirl + cue([this](const Cast& cast) {
                 usedBag_ = &cast.item();
                 worktop().call("heldBag", cast.item(), 79);
@@ -162,7 +193,13 @@ void Step4_FlowerCupcakes::pipeTheFrosting() {
               }));
     // The openings below ask which bag is in the hand as soon as it is taken.
     for (const int next : {frame + 2, frame + 3}) {
-      bring(next, matching).lit().holding("heldBag", "dBag").hint("Pipe the next one").then(pipeASwirl);
+      bring(next, matching)
+          .lit()
+          .holding("heldBag", "dBag")
+          .byTaps()
+          .hint(13, "Pipe the next one")
+          .then(pipeASwirl)
+          .awaiting(cupcakeClip, {2, 17}, playOn());
     }
     show(frame + 4, of("heldBag", goHome()));
   }
@@ -186,7 +223,6 @@ void Step4_FlowerCupcakes::serve() {
         Serving{120, "plate2.phit5", "sPlate.s5"}, Serving{122, "plate2.phit6", "sPlate.s6"}}) {
     take(frame, cupcake, frame < 118 ? "dChoco" : "dColor")
         .to(spot)
-        .lit()
         .hint(hintNumber++, frame == 112 ? "Put the cupcakes on the serving plate" : "And the next cupcake")
         .then(placeTopper());
   }
@@ -203,8 +239,10 @@ void Step4_FlowerCupcakes::serve() {
     take(frame, candy, "dCandy")
         .to(frostedTops)
         .lit()
+        .byTaps()
         .hint(hintNumber++, sentence)
-        .then(placeTopper() + nameByColour());
+        .then(placeTopper() + nameByColour())
+        .awaiting(servedCupcakeClip, {1, 9}, playOn());
   }
 }
 

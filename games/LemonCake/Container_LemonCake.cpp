@@ -106,6 +106,7 @@ Container_LemonCake::Container_LemonCake() : Level("Container_LemonCake", runRul
   glazeTheCake();
   decorate();
   end(1372);
+  showsTheFirstCardFromTheStart();
 }
 
 void Container_LemonCake::stepHintAfter(int frame, int number, std::string sentence) {

@@ -108,6 +108,8 @@ ShopLayout shopLayout() {
           .rightSound = SOUND_RIGHT,
           .wrongSound = SOUND_WRONG,
           .customer = bimlo(),
+          // The pointer shows when the thing sent home has landed.
+          .pointerAfterAWrongThing = PointerShows::onLanding,
           .links = {portalLink, socialLink},
           .linksAt = {428, 440}};
 }

@@ -104,10 +104,14 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   keep("tray");
   place("pBowl", pepperoniBowl(), {600, 446});
   const Choice slices = cases();
+  // A slice goes to the first case in order that its copy overlaps and that has none yet; over only cases that
+  // have theirs it stays in the hand, and clear of every case it goes back.
+  const std::vector<std::string> caseAreas{"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"};
   for (int slice = 0; slice < 6; ++slice) {
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
-        .staysInHandOverTargets()
+        .hitBy(Hit::copy)
+        .staysInHandOver(caseAreas)
         .hint(30 + slice, "Put pepperoni on a case")
         .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - slice),
                              .amount = 0.3F,

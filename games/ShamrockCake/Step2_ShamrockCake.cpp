@@ -137,6 +137,7 @@ void Step2_ShamrockCake::fizzTheSoda() {
   // The same card, its words now for the spoon on its way.
   press(299, "bowl")
       .holding("teaspoon", "dSpoon1")
+      .onlyByPressing()
       .unlit()
       .hint(16, "Add it to the vinegar")
       .tooltip("mAni1", "White vinegar", {522.4, 323})
@@ -216,9 +217,11 @@ void Step2_ShamrockCake::fillThePans() {
 
   const Choice pans = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
   const std::string pourPan = "Mc_Cakepanwithgreenbatter_299";
+  // Each pour takes the glow off both pans; the next stop lights the empty one again.
   take(508, "gBowl", "dGbowl")
       .to(pans)
       .lit()
+      .dimsAllWhenDone()
       .hint(25, "Pour half into a pan")
       .tooltip("fr_batter", "Batter", {401.25, 316.55})
       .awaiting(pourPan, {2, 17}, stepOn())
@@ -282,6 +285,7 @@ void Step2_ShamrockCake::bakeThePans() {
   press(556, "ovenDoor.outLine").hint(33, "Open the oven").then(openDoor());
   const Choice baked = Choice::among({{"cakePan1", "hit1"}, {"cakePan2", "hit2"}});
   press(557, baked)
+      .dimsAllWhenDone()
       .hint(34, "Take a pan out")
       .tooltip("fr_greenVelvetCake", velvetCake, {568, 203}, "hit1")
       .tooltip("fr_greenVelvetCake", velvetCake, {684, 203}, "hit2")
@@ -303,6 +307,7 @@ void Step2_ShamrockCake::loosenTheCakes() {
       .to(pans)
       .staysInHandOver({"hit1", "hit2"})
       .lit()
+      .dimsAllWhenDone()
       .unscored()
       .hint(37, "Run the knife around both")
       .tooltip("fr_knife", "Knife", {402, 316.5})
@@ -350,6 +355,7 @@ void Step2_ShamrockCake::turnTheCakesOut() {
   const Choice covered = Choice::among(racks);
   for (const auto& [frame, frameLabel] : {std::pair{604, "mAni6"}, {605, "fr_gCake"}}) {
     press(frame, covered)
+        .dimsAllWhenDone()
         .hint(39, "Lift both pans off")
         .tooltip(frameLabel, velvetCake, {258.45, 330.75}, "hit11")
         .tooltip(frameLabel, velvetCake, {447.2, 330.75}, "hit22")

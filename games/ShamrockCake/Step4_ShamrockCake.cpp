@@ -201,7 +201,7 @@ void Step4_ShamrockCake::awaitTheScoop(int frame, Span scoop, const std::string&
 }
 
 Press& Step4_ShamrockCake::pressWithSpatula(int frame, const char* target) {
-  return press(frame, target).holding("spoon", "dSpoon").unlit();
+  return press(frame, target).holding("spoon", "dSpoon").onlyByPressing().unlit();
 }
 
 }  // namespace shamrock

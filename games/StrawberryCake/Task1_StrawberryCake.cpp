@@ -179,7 +179,8 @@ void Task1_StrawberryCake::fillThePan() {
       .hint(10, "Pour the batter in the pan")
       .tooltip("batter", "Strawberry batter", {387.1, 255.3})
       .then(pour({.upTo = 0.8, .afterwards = leave()}));
-  wait(207, "cakePan").hint(11, "Let the batter settle").lasting(60).then(settle());
+  // The settling's sixty ticks count from the one that first shows it.
+  wait(207, "cakePan").hint(11, "Let the batter settle").lasting(59).then(settle());
 }
 
 void Task1_StrawberryCake::bakeTheCake() {
@@ -211,6 +212,7 @@ void Task1_StrawberryCake::bakeTheCake() {
       .hint(18, "Take the cake out")
       .tooltip("cake", "Cake", {639.2, 293.5})
       .then(putOn());
+  // The cooling's count starts afresh only after the tick that first shows it has counted, so it is a tick longer.
   wait(225, "rack").hint(19, "Let it cool").lasting(60).then(steam());
 }
 
@@ -232,9 +234,11 @@ void Task1_StrawberryCake::halveTheCake() {
 Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<int> gates, int lastFrame,
                                           Move spreading) {
   Press& arming = press(frame, "cake").holding("spatula", "Dknifec", start);
+  // Every pass's last gate waits for more than four areas; a pass with fewer gates has none for the first ones.
+  const int firstGate = 5 - static_cast<int>(gates.size());
   swipe(frame + 1, "cake")
       .across({{0.15F, 0.3F}, {0.35F, 0.25F}, {0.5F, 0.3F}, {0.65F, 0.25F}, {0.85F, 0.3F}})
-      .gates(std::move(gates))
+      .gates(std::move(gates), firstGate)
       .through(lastFrame)
       .then(std::move(spreading));
   return arming;
@@ -276,11 +280,20 @@ void Task1_StrawberryCake::frostTheCake() {
   press(303, "creamBowl")
       .holding("spatula", "Dknife", {227, Tool::usualStart.y})
       .hint(27, "Scoop up more cream")
+      .tooltip("cream", "Frosting", {660, 318})
       .then(scoopFrosting());
   // Held upright, for the sides.
   frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spreadByHand(Coat::Zone::sides, 0.45F))
       .turned(-105)
       .hint(28, "Swipe round the sides");
+
+  // The third pass comes into a hand that stays in sight; the spatula's last dip and the pass after it go unseen.
+  hidePointerFromTheTake({291, 292});
+  hidePointer({303, 309});
+  // While the cream spreads, the hand cursor shows over the whole run.
+  for (const Span spreading : {Span{254, 264}, Span{266, 296}, Span{298, 302}, Span{308, 321}}) {
+    handCursorOver(spreading);
+  }
 }
 
 void Task1_StrawberryCake::decorate() {
@@ -302,6 +315,9 @@ void Task1_StrawberryCake::decorate() {
       .then(pipeSwirls(0, 4, 12));
   press(333, "cake").holding("pipingBag", "Dcream", {408, Tool::usualStart.y}).then(pipeSwirls(4, 4, 12));
   press(348, "cake").holding("pipingBag", "Dcream", {408, Tool::usualStart.y}).then(pipeSwirls(8, 4, 12) >> goHome());
+  // The pointer stays out of sight while the first and the last swirls are piped, and until the press between.
+  hidePointer({324, 334});
+  hidePointer({348, 350});
   take(350, "halves", "Dcherry")
       .to("cake")
       .hint(30, "Add the halved strawberries")

@@ -191,7 +191,9 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
                 cast.item().visible = false;
               }) +
               nudge());
+    // The stick goes into a ball, and the pop into a hole, on the press.
     bring(frame + 2, freeBalls)
+        .byTaps()
         .lit()
         .holding("stick", "dPipe")
         .hint(hintNumber++, "Push it into a ball")
@@ -210,6 +212,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         // It comes out coated, as the pop that the next stop hands over.
         .then(cue([](const Cast& cast) { cast.item().visible = false; }) + nudge());
     bring(frame + 6, freeHoles)
+        .byTaps()
         .lit()
         .holding("pop", "dL2")
         .hint(hintNumber++, "Stand it in the stand")

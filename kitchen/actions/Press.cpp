@@ -23,6 +23,11 @@ Press& Press::heldAtThePointer() {
   return *this;
 }
 
+Press& Press::onlyByPressing() {
+  liftCounts_ = false;
+  return *this;
+}
+
 void Press::check() const {
   Step::check();
   if (tool_) level_.worktop().check(tool_->thing, frame_);
@@ -35,7 +40,7 @@ void Press::arm() {
 
 void Press::onPress(const stage::PointerEvent& event) {
   const auto target = openTargetAt(event.position);
-  carrying_ = tool_ && !target;
+  carrying_ = tool_ && !target && liftCounts_;
   if (!target) return;
   if (tool_ || level_.rules().tooltips.hidesWhenAPressActs) level_.tooltips().hide();
   complete(*target);

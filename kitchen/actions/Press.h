@@ -16,6 +16,8 @@ class Press final : public Row<Press> {
   Press& turned(float degrees);
   /// The held tool's copy waits under the pointer, so that it stays in the hand that just used it.
   Press& heldAtThePointer();
+  /// Only a press on the target counts: a finger that pressed elsewhere and lifts on the target has not pressed.
+  Press& onlyByPressing();
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -29,6 +31,7 @@ class Press final : public Row<Press> {
   std::optional<Tool> tool_;
   // A press that missed while this step was armed: the finger may carry the tool onto the target.
   bool carrying_ = false;
+  bool liftCounts_ = true;
 };
 
 }  // namespace kitchen

@@ -91,6 +91,8 @@ class Step {
   bool lit_ = true;
   /// Whether its glow is left on the targets once it is done.
   bool staysLit_ = false;
+  /// Whether the free targets lose their glow with the done one.
+  bool dimsAllWhenDone_ = false;
   /// Whether a press must lie on what the target draws, rather than anywhere in its hit area.
   bool onDrawnShape_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
@@ -197,6 +199,12 @@ class Row : public Step {
   /// The glow is left on the target when the row is done, softer, until a later row on the same target takes it off.
   Self& staysLit() {
     staysLit_ = true;
+    return self();
+  }
+  /// When one of its several targets is done, the free ones lose their glow too, until the next row of the phase
+  /// lays it again: a phase whose targets all go dark while each one's animation plays.
+  Self& dimsAllWhenDone() {
+    dimsAllWhenDone_ = true;
     return self();
   }
   /// A press counts only on what the target draws, or would draw if it were shown: a ring's hole, or the clear

@@ -11,10 +11,10 @@ Swipe& Swipe::across(std::vector<Point> spots) {
   return *this;
 }
 
-Swipe& Swipe::gates(std::vector<int> frames) {
+Swipe& Swipe::gates(std::vector<int> frames, int firstNumber) {
   gates_ = std::move(frames);
   for (size_t gate = 0; gate < gates_.size(); ++gate) {  // NOLINT(modernize-loop-convert): numbered
-    level_.script(gates_[gate], [this, number = static_cast<int>(gate) + 1] { atGate(number); });
+    level_.script(gates_[gate], [this, number = static_cast<int>(gate) + firstNumber] { atGate(number); });
   }
   return *this;
 }

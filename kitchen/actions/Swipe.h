@@ -15,8 +15,8 @@ class Swipe final : public Row<Swipe> {
 
   /// The areas, as fractions of the thing's box across and down, in the order in which they are crossed.
   Swipe& across(std::vector<Point> spots);
-  /// The frames of the gates: the first is gate 1.
-  Swipe& gates(std::vector<int> frames);
+  /// The frames of the gates, numbered from `firstNumber` on: a pass that opens further along waits for more areas.
+  Swipe& gates(std::vector<int> frames, int firstNumber = 1);
   /// The last frame of the swipe; the level plays on from it.
   Swipe& through(int lastFrame);
 

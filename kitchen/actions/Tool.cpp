@@ -8,7 +8,10 @@ namespace kitchen {
 void Tool::putInHand(Level& level) const {
   level.motions().hurry();
   const Point at = atThePointer ? stage::current().pointer().position() : start;
-  level.hand().take(level.worktop().thing(thing), copyName, at, {.turn = turn, .taken = false});
+  // Where the pointer hides only from the take, a tool put into the hand on arrival leaves it as it was.
+  level.hand().take(
+      level.worktop().thing(thing), copyName, at,
+      {.turn = turn, .taken = false, .hidesPointer = !level.hidesPointerOnlyWhenDone(level.currentFrame())});
 }
 
 }  // namespace kitchen

@@ -20,7 +20,7 @@ void Hand::take(Thing& thing, std::string copyName, Point at, TakeOptions option
 
   stage::PointerState& pointer = stage::current().pointer();
   pointer.carry(copy);
-  pointer.hide();
+  if (options.hidesPointer) pointer.hide();
 }
 
 Thing& Hand::letGo() {

@@ -12,6 +12,8 @@ struct TakeOptions {
   bool taken = true;
   /// The game's sound toggle answers while it is carried, as where a level lets go of the take at once.
   bool leavesToggleFree = false;
+  /// The pointer hides as the copy comes into the hand; a tool can wait for the press that it is held for.
+  bool hidesPointer = true;
 };
 
 /// Carries one thing: the thing itself is hidden, and its drag copy follows the hidden pointer.

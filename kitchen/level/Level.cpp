@@ -128,6 +128,18 @@ void Level::end(int frame) {
   });
 }
 
+void Level::end(int frame, int hintNumber, std::string sentence) {
+  end(frame);
+  // Its picture stays the last row's.
+  script(frame, [this, hintNumber, sentence = std::move(sentence)] { hint.say(hintNumber, sentence); });
+}
+
+void Level::showsTheFirstCardFromTheStart() {
+  script(1, [this] {
+    if (Step* first = rowAfter(0)) first->foretell();
+  });
+}
+
 void Level::sound(int effect, int from, int to) {
   script(from, [this, effect] { snd().playSound(effect); });
   script(to, [this, effect] { snd().stopSound(effect); });

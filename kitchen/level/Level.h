@@ -70,6 +70,10 @@ class Level : public stage::Clip, public stage::Reporter {
     return added;
   }
   void end(int frame);
+  /// The same, with a last card that says the dish is done.
+  void end(int frame, int hintNumber, std::string sentence);
+  /// The card shows the first row's hint from the level's first frame, before that row is reached.
+  void showsTheFirstCardFromTheStart();
 
   // Frames that the level plays through.
 
@@ -143,6 +147,8 @@ class Level : public stage::Clip, public stage::Reporter {
   }
   /// Told by each row as it is done.
   void rowDone(const Step& row);
+  /// Whether the pointer on this frame waits for its row to be done before it hides.
+  bool hidesPointerOnlyWhenDone(int frame) const { return hidesPointerWhenDone_.contains(frame); }
   Thing* lastItem() const { return staging_.lastItem(); }
   /// The frames from this one to the next stop, scene or shown motion.
   int framesAfter(int frame) const { return staging_.framesAfter(frame); }

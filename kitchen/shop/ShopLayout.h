@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kitchen/screens/ScreenRules.h"
+#include "kitchen/shop/FlightHome.h"
 #include "kitchen/worktop/Thing.h"
 
 namespace kitchen {
@@ -73,6 +74,8 @@ struct ShopLayout {
   int wrongSound = 0;
   /// In place of the shopping list.
   std::optional<ShopCustomer> customer = {};
+  /// When the pointer shows again after a thing not wanted is sent home.
+  PointerShows pointerAfterAWrongThing = PointerShows::atTheStart;
   /// Buttons that lead out of the app, in the shop's corner. A press on one goes on to the shop as well.
   Links links = {};
   /// Where the first link stands; the rest follow to its left.

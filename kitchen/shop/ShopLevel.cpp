@@ -308,7 +308,9 @@ void ShopLevel::setTweenValue() {
   hideHand();
   // With a customer, the wrong sound came with the take.
   if (!customer_) snd().playSound(layout_.wrongSound);
-  flyHome(*carry_->copy, carry_->item->onShelf->box().centre(), [this] { onMotionFinish(); });
+  flyHome(
+      *carry_->copy, carry_->item->onShelf->box().centre(), [this] { onMotionFinish(); },
+      layout_.pointerAfterAWrongThing);
 }
 
 void ShopLevel::onMotionFinish() {

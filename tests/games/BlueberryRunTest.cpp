@@ -25,6 +25,7 @@ class BlueberryRun : public InLevel {
 TEST_F(BlueberryRun, NothingIsArmedBeforeTheFirstStop) {
   playTo(2);
   EXPECT_EQ(level().offer().gesture, kitchen::Offer::Gesture::none);
+  EXPECT_EQ(fact("hint"), "1") << "the card shows from the run's first frame";
   app.press(on("flour"));
   app.release(on("flour"));
   while (frame() < 15) app.tick();
@@ -79,6 +80,11 @@ TEST_F(BlueberryRun, EachWaitTicksRingsOnItsHundredAndEightiethFrameAndHandsBack
   EXPECT_NEAR(ticks + ticksOn(775), 202, 1);
   playTo(790);
   EXPECT_NEAR(ticksOn(790), 202, 1);
+}
+
+TEST_F(BlueberryRun, TheLastCardComesWithTheEnd) {
+  playTo(836);
+  EXPECT_EQ(fact("hint"), "56");
 }
 
 TEST_F(BlueberryRun, TheSixMuffinsGoToThePlateInTheirOrder) {

@@ -132,6 +132,33 @@ TEST_F(CakePops, APopGoesIntoTheGlassByAPressOverIt) {
   EXPECT_EQ(fact("points"), "1600");
 }
 
+// The dipped stick goes into a ball, and the pop into a hole of the stand, on a press on a free one: a release there
+// does nothing, nor does a press elsewhere.
+TEST_F(CakePops, TheStickGoesIntoABallAndThePopIntoTheStandOnThePress) {
+  const stage::Point away{400, 150};
+  for (const auto& [stop, target, carried] :
+       std::vector<std::tuple<int, std::string, std::string>>{{152, "plate.phit2", "dPipe"}, {156, "pop3", "dL2"}}) {
+    playTo(2, stop);
+    const int points = std::stoi(fact("points"));
+    app.press(away);
+    app.move(on(target));
+    app.release(on(target));
+    app.tick(2);
+    EXPECT_EQ(fact("carried"), carried) << "let go on " << target;
+    app.move(away);
+    app.press(away);
+    app.release(away);
+    app.tick(2);
+    EXPECT_EQ(fact("carried"), carried) << "pressed away from " << target;
+    EXPECT_EQ(frame(), stop);
+    app.move(on(target));
+    app.press(on(target));
+    EXPECT_EQ(std::stoi(fact("points")), points + 100) << "pressed on " << target;
+    EXPECT_EQ(fact("carried"), "");
+    app.release(on(target));
+  }
+}
+
 // Sprinkles let go over a pop that has them already stay in the hand; let go away from every pop, they go back.
 TEST_F(CakePops, SprinklesOverASprinkledPopStayInTheHand) {
   playTo(3, 14);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "kitchen/shop/ShopDoor.h"
 #include "kitchen/shop/ShopLevel.h"
 #include "stage/Text.h"
@@ -106,6 +108,49 @@ TEST_F(EasterShop, AThingNotOnTheListCostsFiftyAndFliesBackAtTheNextTap) {
     tap("shelf3");
     app.tick(20);
   }
+}
+
+TEST_F(EasterShop, EachTapIsJudgedAsTheShopSays) {
+  // The second tap puts a wanted thing in its place while its copy overlaps the place, wherever the pointer is.
+  const auto aboveTheSlot = [this] {
+    const stage::Rect slot = node("Rsugar").box();
+    return Point{slot.centre().x, slot.y - node("Dsugar").box().height / 2 + 6};
+  };
+  const struct {
+    const char* what;
+    std::function<Point()> at;
+    std::string points, carried, pointer;
+  } taps[]{
+      {"the powdered sugar is taken", [this] { return on("sugar"); }, "0", "Dsugar", "hidden"},
+      {"a tap with the copy away from its place",
+       [] {
+         return Point{300, 300};
+       },
+       "0", "Dsugar", "hidden"},
+      {"a tap on a closed door", [this] { return on("shelf2"); }, "0", "Dsugar", "hidden"},
+      {"its copy over its place, the pointer above it", aboveTheSlot, "100", "", "shown"},
+      {"the white sugar is taken, for 50", [this] { return on("WhiteSugar"); }, "50", "DWhiteSugar", "hidden"},
+      // The tap that sends it home shows the pointer as it starts to fly.
+      {"any tap sends it home",
+       [] {
+         return Point{300, 300};
+       },
+       "50", "", "shown"},
+      {"a tap on a door while it flies", [this] { return on("shelf2"); }, "50", "", "shown"},
+  };
+  tap("shelf1");
+  for (const auto& gesture : taps) {
+    SCOPED_TRACE(gesture.what);
+    const Point at = gesture.at();
+    app.move(at);
+    app.tap(at);
+    EXPECT_EQ(fact("points"), gesture.points);
+    EXPECT_EQ(fact("carried"), gesture.carried);
+    EXPECT_EQ(fact("pointer"), gesture.pointer);
+    EXPECT_EQ(doorOrder().back(), "shelf1");
+  }
+  app.tick(20);
+  EXPECT_TRUE(node("WhiteSugar").visible);
 }
 
 TEST_F(EasterShop, EveryThingIsNamedBesideItWhileNothingIsCarried) {

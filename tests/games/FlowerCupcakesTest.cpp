@@ -22,6 +22,14 @@ class FlowerCupcakes : public InLevel {
     app.move(target);
     app.release(target);
   }
+  /// Takes what is under `from` with a tap and puts it down with a tap in the middle of the hit area `to`.
+  void tapOnto(Point from, const std::string& to) {
+    app.tap(from);
+    app.tick();
+    const Point target = offered(to);
+    app.move(target);
+    app.tap(target);
+  }
   /// The middle of the hit area that the armed row offers for this target.
   Point offered(const std::string& target) {
     for (const auto& spot : level().offer().spots) {
@@ -60,9 +68,9 @@ TEST_F(FlowerCupcakes, TheFlowersGoOnInTheOrderThePlayerChoseThemOntoTheFinalPla
   }
   for (const auto& [at, cupcake] : {std::pair{134, "sPlate.phit2"}, {136, "sPlate.phit3"}, {138, "sPlate.phit1"}}) {
     playTo(4, at);
-    drag(centreOf("plate.candy" + std::to_string(3 - (at - 134) / 2)), cupcake);
-    app.tick(20);
-    ASSERT_GT(frame(), at) << "the candy went onto its cupcake";
+    tapOnto(centreOf("plate.candy" + std::to_string(3 - (at - 134) / 2)), cupcake);
+    app.tick(40);
+    ASSERT_GT(frame(), at + 1) << "the candy went onto its cupcake";
   }
   while (fact("screen") != "final") player.step();
   const stage::Picture& plate = finalPlate();
@@ -97,7 +105,8 @@ TEST_F(FlowerCupcakes, InTheSecondTurnAPressOnTheBowlMixedBeforeStartsTheMixingT
   playTo(1, 439);
   const int before = points();
   app.tap(offered("phit1"));
-  app.tick(30);
+  // The level goes on when the mixing is over.
+  app.tick(50);
   EXPECT_GT(frame(), 439);
   EXPECT_EQ(points(), before + 100);
 }

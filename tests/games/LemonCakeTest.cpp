@@ -54,6 +54,7 @@ TEST_F(LemonRun, NothingIsArmedBeforeTheFirstStop) {
   playTo(2);
   for (int ticks = 0; frame() < 32 && ticks < 100; ++ticks) {
     EXPECT_EQ(level().offer().gesture, kitchen::Offer::Gesture::none) << "on frame " << frame();
+    EXPECT_EQ(fact("hint"), "1") << "the card shows from the run's first frames, on frame " << frame();
     tapOn("flour");
     tapOn("bowl");
     app.tick();

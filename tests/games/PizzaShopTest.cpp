@@ -119,11 +119,13 @@ TEST_F(PizzaShop, AThingNotAskedForCostsFiftyWhileTheBubbleIsOpenAndOneThingIsIn
   tap("rice");
   EXPECT_EQ(fact("points"), "0");
   tap(Point{300, 440});
+  EXPECT_EQ(fact("pointer"), "hidden") << "the pointer shows when the rice lands, not as it flies off";
   // While it flies nothing else is taken.
   tap("almond");
   EXPECT_TRUE(node("almond").visible);
   app.tick(20);
   EXPECT_TRUE(node("rice").visible);
+  EXPECT_EQ(fact("pointer"), "shown");
   EXPECT_EQ(shop().find("Drice"), nullptr);
 
   reach(wanted);

@@ -54,17 +54,44 @@ TEST_F(PizzaToppings, TheSpoonStaysInTheHandThatScoopedAndTheTrayOnItsRack) {
 }
 
 TEST_F(PizzaToppings, ASliceLetGoOverACaseThatHasOneStaysInTheHand) {
-  playTo(2, 254);
-  std::string topped;
-  for (int index = 1; index <= 6 && topped.empty(); ++index) {
-    const std::string paperCase = "tray.phit" + std::to_string(index);
-    if (thing(paperCase).get("pepperoni").visible) topped = paperCase;
-  }
-  ASSERT_FALSE(topped.empty());
-  carry("pBowl", on(topped));
+  playTo(2, 252);
+  const stage::Rect first = thing("tray.phit1").box();
+  carry("pBowl", first.centre());
+  app.tick(30);
+  ASSERT_EQ(frame(), 254);
+  // At the first case's outer corner, the copy overlaps that case alone.
+  carry("pBowl", {first.x + 2, first.y + 2});
   app.tick();
   EXPECT_EQ(fact("carried"), "dP");
   EXPECT_EQ(frame(), 255);
+}
+
+TEST_F(PizzaToppings, ASliceGoesToTheFirstCaseInOrderThatItsCopyOverlapsAndThatHasNone) {
+  playTo(2, 252);
+  const stage::Rect first = thing("tray.phit1").box();
+  const stage::Rect second = thing("tray.phit2").box();
+  const auto slicesOn = [this](int index) {
+    return thing("tray.phit" + std::to_string(index)).get("pepperoni").visible;
+  };
+  const int points = std::stoi(fact("points"));
+  // Just above the first case: the pointer is on none, the copy over it.
+  carry("pBowl", {first.centre().x, first.y - 4});
+  app.tick(30);
+  EXPECT_TRUE(slicesOn(1));
+  EXPECT_EQ(std::stoi(fact("points")), points + 100);
+  ASSERT_EQ(frame(), 254);
+
+  // In the gap between the first case, which has its slice, and the second.
+  carry("pBowl", {(first.right() + second.x) / 2, first.centre().y});
+  app.tick(30);
+  EXPECT_TRUE(slicesOn(2));
+  ASSERT_EQ(frame(), 256);
+
+  // Clear of every case, the slice goes back for another take.
+  carry("pBowl", {first.x - 80, first.y - 80});
+  app.tick();
+  EXPECT_EQ(fact("carried"), "");
+  EXPECT_EQ(frame(), 256);
 }
 
 TEST_F(PizzaToppings, EachCaseKeepsItsCheeseAndItsSliceToTheEnd) {

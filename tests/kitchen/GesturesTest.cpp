@@ -185,5 +185,24 @@ TEST_F(Gestures, ASwipeCountsItsAreasInOrderAndRestsAtAGateItHasNotPassed) {
   rig.release(spot(0.9));
 }
 
+TEST_F(Gestures, ASwipeWhoseGatesAreNumberedFurtherOnWaitsForMoreAreas) {
+  start([](Level& l) {
+    l.swipe(5, "bowl").across({{0.1, 0.5}, {0.5, 0.5}, {0.9, 0.5}}).gates({8, 10}, 2).through(12);
+    l.press(20, "pan");
+  });
+  while (frame() < 5) rig.tick();
+  const std::vector<Offer::Spot> areas = level->offer().spots;
+  ASSERT_EQ(areas.size(), 3U);
+  rig.press(areas[0].area.centre());
+  rig.move(areas[0].area.centre());
+  rig.move(areas[1].area.centre());
+  rig.tick(10);
+  EXPECT_EQ(frame(), 8) << "two areas crossed open no gate numbered 2";
+  rig.move(areas[2].area.centre());
+  rig.tick(10);
+  EXPECT_EQ(frame(), 10) << "nor three one numbered 3";
+  rig.release(areas[2].area.centre());
+}
+
 }  // namespace
 }  // namespace kitchen

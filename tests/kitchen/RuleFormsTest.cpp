@@ -120,6 +120,40 @@ TEST_F(RuleForms, OnlyTheFilledPlaceLosesItsGlowWhileThePhaseGoesOn) {
   EXPECT_EQ(shown("glow"), "egg:level") << "once the phase is over, none of its places glows";
 }
 
+TEST_F(RuleForms, APhaseThatDimsAllWhenDoneLightsOnlyTheFreePlacesAgainAtItsNextRow) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    for (const int frame : {1, 20}) {
+      l.bring(frame, places).holding("spoon", "dSpoon").staysInHand().lit().dimsAllWhenDone().then(lasting(10));
+    }
+    l.press(40, "egg");
+  });
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(5);
+  ASSERT_EQ(frame(), 6);
+  EXPECT_EQ(shown("glow"), "") << "no place glows while the spoon pours";
+  rig.tick(20);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_FALSE(glowsOn("cup"));
+  EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the next row lights the free places again";
+}
+
+TEST_F(RuleForms, AToolPressedOnlyByPressingIsNotPutToUseByALiftOnTheTarget) {
+  start([](Level& l) { l.press(1, "bowl").holding("spoon", "dSpoon").onlyByPressing(); });
+  rig.press(nowhere);
+  rig.move(bowl);
+  rig.release(bowl);
+  rig.tick();
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(carried(), "dSpoon");
+  EXPECT_EQ(points(), 0);
+  rig.press(bowl);
+  EXPECT_EQ(carried(), "");
+  EXPECT_EQ(points(), 100);
+}
+
 TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {
   start([](Level& l) {
     l.press(1, "spoon").then(lasting(2));
@@ -141,6 +175,22 @@ TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEn
   EXPECT_TRUE(pointer().hidden());
   rig.tick(10);
   ASSERT_GE(frame(), 20);
+  EXPECT_FALSE(pointer().hidden());
+}
+
+TEST_F(RuleForms, AToolPutIntoTheHandOnTheFirstFrameLeavesThePointerShownUntilItsPress) {
+  start([](Level& l) {
+    l.press(1, "bowl").holding("spoon", "dSpoon").then(lasting(4));
+    l.hidePointerFromTheTake({1, 8});
+  });
+  EXPECT_EQ(carried(), "dSpoon");
+  EXPECT_FALSE(pointer().hidden()) << "the spoon follows a pointer that stays in sight";
+  rig.tap(bowl);
+  EXPECT_TRUE(pointer().hidden());
+  rig.tick(2);
+  EXPECT_TRUE(pointer().hidden()) << "through the motion of the press";
+  rig.tick(10);
+  ASSERT_GE(frame(), 8);
   EXPECT_FALSE(pointer().hidden());
 }
 

@@ -49,7 +49,9 @@ const std::vector<GameFigures> games{
      {{.level = 0, .seconds = 180, .points = 1100, .bonusFactor = 5, .sloppyFloor = 100},
       {.level = 1, .seconds = 120, .points = 2400, .bonusFactor = 20},
       {.level = 2, .seconds = 100, .points = 5600, .bonusFactor = 15},
-      {.level = 3, .seconds = 110, .points = 1500, .bonusFactor = 10}}},
+      {.level = 3, .seconds = 110, .points = 1500, .bonusFactor = 10}},
+     // Each level ends on the tick that reaches its last frame, after that tick's second has been counted.
+     true},
     {"ZadezudIzoDireRire",
      31,
      0,
