@@ -79,18 +79,26 @@ void Step3_KiteCake::shareItOut() {
 
   take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Take some icing on the spatula");
   wait(181, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {1, 12}, stepOn()).then(scoopFrosting(0.25F));
-  // The spatula stays in the hand, loaded, until it is pressed on an empty bowl.
+  // The spatula stays in the hand, loaded, until it is pressed on an empty bowl; a finger that lifts there has not
+  // pressed.
   const Choice empty = icingBowls();
   press(182, empty)
       .holding("spatula", "dSpatula")
+      .onlyByPressing()
       .glowing(smallGlow)
       .hint(12, "Put it in a small bowl")
       .awaiting("spoonpickinganimation_227", {1, 8}, stepOn())
       .then(scrapeInto(shareLevel) >> backToHand());
-  press(183, "whiteIcingBowl").holding("spatula", "dSpatula").unlit().hint(13, "Take some more").then(dipSpatula());
+  press(183, "whiteIcingBowl")
+      .holding("spatula", "dSpatula")
+      .onlyByPressing()
+      .unlit()
+      .hint(13, "Take some more")
+      .then(dipSpatula());
   wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoopFrosting(0.25F));
   press(185, empty)
       .holding("spatula", "dSpatula")
+      .onlyByPressing()
       .glowing(smallGlow)
       .hint(14, "Now fill the other bowl")
       .awaiting("spoonpickinganimation_227", {1, 8}, playOn())

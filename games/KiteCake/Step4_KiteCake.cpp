@@ -111,9 +111,9 @@ void Step4_KiteCake::iceTheCake() {
 
   int frame = 11;
   for (const Dab& dab : dabs) {
-    // The knife is in the hand only for the press; the level then stands, with the pointer shown, while the bowl
-    // or the cake plays, and the next press puts the knife back into the hand.
-    press(frame, dab.target).holding("knife", "dKnife").unlit().hint(dab.hint, dab.sentence);
+    // The knife is in the hand only for the press, which a finger lifted on the target is not; the level then stands,
+    // with the pointer shown, while the bowl or the cake plays, and the next press puts the knife back into the hand.
+    press(frame, dab.target).holding("knife", "dKnife").onlyByPressing().unlit().hint(dab.hint, dab.sentence);
     wait(frame + 1, dab.target).awaiting(dab.clip, dab.frames, playOn()).then(dab.move);
     frame += 2;
   }

@@ -114,6 +114,11 @@ void releaseAt(harness::App& app, Point at) {
   app.move(at);
   app.release(at);
 }
+/// A finger that carries the tool onto the target and lifts there.
+void pressAwayLetGoAt(harness::App& app, Point at) {
+  pressAt(app, nowhere);
+  releaseAt(app, at);
+}
 
 TEST_F(KiteGestures, LevelOneDropsGoByTheCopyOverTheBowlAndAMissPutsTheThingBack) {
   // Each row plays on from where the one before left the level.
@@ -147,6 +152,16 @@ TEST_F(KiteGestures, LevelThreeIcingGoesByThePressOnABowlAndTheColoursAndSpatula
       {
           {"the loaded spatula pressed away from both bowls", 182, "", pressAt, "", {}, 0, 182, "dSpatula", "hidden"},
           {"let go away from both bowls", 182, "", pressAndLetGoAt, "", {}, 0, 182, "dSpatula", "hidden"},
+          {"pressed away, let go on the first bowl",
+           182,
+           "",
+           pressAwayLetGoAt,
+           "phit1",
+           {},
+           0,
+           182,
+           "dSpatula",
+           "hidden"},
           {"pressed on the first bowl", 182, "", pressAt, "phit1", {}, 100, 182, "", "shown"},
           // The player chooses green first, and it is carried at frame 195.
           {"copy over a bowl, pointer above", 195, "", releaseAt, "phit1", {0, -50}, 0, 195, "dgColor", "hidden"},
@@ -219,12 +234,14 @@ TEST_F(KiteLevels, LevelFourPutsTheKnifeAwayWhileTheCakeTakesItsSpreadAndTheBowl
 }
 
 TEST_F(KiteGestures, LevelFourKnifeActsOnlyOnThePressOnItsTarget) {
-  expectEach(4, {
-                    {"pressed away from the cake", 11, "", pressAt, "", {}, 0, 11, "dKnife", "hidden"},
-                    {"let go away from the cake", 11, "", pressAndLetGoAt, "", {}, 0, 11, "dKnife", "hidden"},
-                    {"pressed on the bowl, not the cake", 11, "", pressAt, "gBowl", {}, 0, 11, "dKnife", "hidden"},
-                    {"pressed on the cake", 11, "", pressAt, "cake", {}, 100, 12, "", "shown"},
-                });
+  expectEach(4,
+             {
+                 {"pressed away from the cake", 11, "", pressAt, "", {}, 0, 11, "dKnife", "hidden"},
+                 {"let go away from the cake", 11, "", pressAndLetGoAt, "", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed away, let go on the cake", 11, "", pressAwayLetGoAt, "cake", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed on the bowl, not the cake", 11, "", pressAt, "gBowl", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed on the cake", 11, "", pressAt, "cake", {}, 100, 12, "", "shown"},
+             });
 }
 
 TEST_F(KiteLevels, TheDigitsSetTheOvenForNothingAndTheSwitchScores) {
