@@ -23,6 +23,12 @@ Drop& Drop::heldAtThePointer() {
   return *this;
 }
 
+Drop& Drop::turned(float degrees) {
+  if (!tool_) throw std::logic_error("only a held tool can be turned");
+  tool_->turn = degrees;
+  return *this;
+}
+
 Drop& Drop::staysInHandOver(std::vector<std::string> areas) {
   nearAreas_ = std::move(areas);
   return *this;
