@@ -27,6 +27,8 @@ class Descriptor {
 
 WholeFile unreadable(int error) { return {.problem = " cannot be read: " + std::generic_category().message(error)}; }
 
+WholeFile noRegularFile() { return {.problem = " cannot be read: it is no regular file"}; }
+
 WholeFile tooLarge(const std::string& size, std::uintmax_t mostBytes) {
   return {.problem = " is " + size + " bytes, far more than any such file (at most " + std::to_string(mostBytes) + ")",
           .tooLarge = true};
@@ -35,12 +37,15 @@ WholeFile tooLarge(const std::string& size, std::uintmax_t mostBytes) {
 }  // namespace
 
 WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t mostBytes) {
-  // Not blocking, so that a pipe in its place is refused below rather than waited for.
+  // A device or a pipe is not even opened, since opening some does something. Should one take the file's place
+  // meanwhile, it is refused all the same, and not waited for.
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return unreadable(errno);
+  if (!S_ISREG(status.st_mode)) return noRegularFile();
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.number() < 0) return unreadable(errno);
-  struct stat status {};
   if (fstat(file.number(), &status) != 0) return unreadable(errno);
-  if (!S_ISREG(status.st_mode)) return {.problem = " cannot be read: it is no regular file"};
+  if (!S_ISREG(status.st_mode)) return noRegularFile();
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > mostBytes) return tooLarge(std::to_string(size), mostBytes);
 

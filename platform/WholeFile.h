@@ -21,7 +21,7 @@ struct WholeFile {
   bool tooLarge = false;
 };
 
-/// Neither waits for a pipe nor reads a device. A file of more than `mostBytes` is not read.
+/// Opens no device and waits for no pipe. A file of more than `mostBytes` is refused before it is read.
 WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t mostBytes = UINTMAX_MAX);
 
 }  // namespace platform

@@ -79,7 +79,7 @@ Manifest Manifest::parse(const std::string& text, const std::string& file) {
   Manifest manifest;
   std::istringstream in(text);
   PictureInfo* picture = nullptr;
-  for (std::string kind, name; in >> std::ws, !in.eof();) {
+  for (std::string kind, name; (in >> std::ws) && !in.eof();) {
     const auto start = static_cast<std::ptrdiff_t>(in.tellg());
     in >> kind;
     if (kind == "picture" && in >> name) {

@@ -98,7 +98,8 @@ TEST_F(Programs, ADamagedAssetIsNamedWithWhereAndWhyInOneLineAndTheAppFails) {
   const std::string backdrop = "assets/pictures/shell/titleBackdrop.whole.png";
   const std::string wholeManifest = *platform::readFile(built / manifest);
   const size_t firstLayer = wholeManifest.find("\nlayer ") + 1;
-  const auto line = std::to_string(std::count(wholeManifest.begin(), wholeManifest.begin() + firstLayer, '\n') + 1);
+  const auto before = wholeManifest.substr(0, firstLayer);
+  const auto line = std::to_string(std::ranges::count(before, '\n') + 1);
   std::string backdropData = *platform::readFile(built / backdrop);
   backdropData[backdropData.size() / 2] = static_cast<char>(backdropData[backdropData.size() / 2] ^ 0x5a);
   const std::tuple<std::string, std::string, std::string> damages[] = {
@@ -112,7 +113,8 @@ TEST_F(Programs, ADamagedAssetIsNamedWithWhereAndWhyInOneLineAndTheAppFails) {
     copyAppWithout(file);
     scratch.write("copy/" + file, damaged);
     EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen copy/quillora"), 1);
-    EXPECT_THAT(errors, testing::MatchesRegex("quillora: [^\n]*copy/" + file + why + "\n"));
+    const std::string named = file + why;
+    EXPECT_THAT(errors, testing::MatchesRegex("quillora: [^\n]*copy/" + named + "\n"));
   }
 }
 
