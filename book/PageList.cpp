@@ -17,8 +17,9 @@ namespace {
 /// The buttons beside the book reach this far into the view from either side, and the book keeps clear of them.
 constexpr float buttonColumn = 56;
 
-/// Of a book of recipes, whose 14 pages load in half a second. One of 200 is far thicker than any, and takes some
-/// seven seconds and 60 MB. Beyond that a list is damaged or hostile.
+/// The book loads a page a tick, so the 14 that ship take half a second. One of 200 pages, far thicker than any book of
+/// recipes, takes seven seconds, and pictures of the shipped size, each its own, hold some 60 MB. A longer list is
+/// damaged or hostile.
 constexpr size_t mostPages = 200;
 
 /// If all of the text is one.
