@@ -108,7 +108,10 @@ TEST_F(DarkChocolateLevels, TheCutterGoesBackIfTheFirstCutMissesAndStaysInHandAf
   EXPECT_EQ(frame(), 379);
   EXPECT_EQ(carried(), "");
   carry("cutter", on("board.mark1"));
-  app.tick(20);
+  // The leaf is cut, from its second frame to its 25th, before the cutter is back in the hand.
+  app.tick(22);
+  EXPECT_EQ(frame(), 380);
+  app.tick();
   EXPECT_EQ(frame(), 381);
   // Fifteen right things, fourteen actions of the frosting and the rolling, and the first cut.
   EXPECT_EQ(points(), 1500 + 1400 + 100);
@@ -162,6 +165,18 @@ TEST_F(DarkChocolateLevels, OnePressOnTheLeavesTakesOneLeafAndStepsOnce) {
   app.tick();
   EXPECT_EQ(points(), before + 100);
   EXPECT_EQ(frame(), 396);
+}
+
+TEST_F(DarkChocolateLevels, TheLevelMapComesOnTheTickThatTheLastFrameIsReached) {
+  // The plate turns once all six leaves are on it, and the level then plays to its last frame, 452.
+  playTo(1, 407);
+  int lastShown = frame();
+  for (int ticks = 0; ticks < 200 && fact("screen") == "level"; ++ticks) {
+    lastShown = frame();
+    app.tick();
+  }
+  EXPECT_EQ(fact("screen"), "map");
+  EXPECT_EQ(lastShown, 451) << "no tick shows the level standing on its last frame";
 }
 
 TEST_F(DarkChocolateLevels, LeavingTheGameWithAShelfThingInHandShowsThePointerInTheBook) {
