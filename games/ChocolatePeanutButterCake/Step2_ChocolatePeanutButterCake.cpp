@@ -89,9 +89,6 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
       .unlit()
       .hint(5, "Take more flour")
       .then(dipSpoon() >> scoop());
-  // From taking more flour until the other pan is dusted, the hand is the spoon, also while it fills. Said before
-  // the row on 49, so that the spoon that row puts into the hand hides the pointer again.
-  hidePointer({38, 49});
   press(49, toDust)
       .holding("spoon", "dSpoon")
       .onlyByPressing()
@@ -100,6 +97,8 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
       .awaiting(panClip, dusting, stepOn())
       .then(dust() >> goHome());
   jump(50, playOn());
+  // From taking more flour until the other pan is dusted, the hand is the spoon, also while it fills.
+  hidePointer({38, 49});
 
   const Choice toFill = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
   // Neither pan glows while the first one fills.
