@@ -67,11 +67,17 @@ void Step4_CandyCake::frostInTwoPasses(int first, int hint, const std::string& c
       .then(scoopFrosting());
   bring(first + 12, "stand")
       .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
       .hint(hint + 1, "Frost the top")
       .then(spread(Coat::Zone::top));
-  bring(first + 28, "bowl").holding("spatula", "dSpatula").hint(hint + 2, "Scoop up more").then(scoopFrosting());
+  bring(first + 28, "bowl")
+      .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
+      .hint(hint + 2, "Scoop up more")
+      .then(scoopFrosting());
   bring(first + 38, "stand")
       .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
       .hint(hint + 3, "Frost the sides")
       .then(spread(Coat::Zone::sides) >> goHome());
 }
