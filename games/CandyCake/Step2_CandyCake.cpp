@@ -82,11 +82,12 @@ void Step2_CandyCake::readyThePans() {
       .lit()
       .then(grease())
       .awaiting(panClip, greasingIt, playOn());
-  take(14, "spoon", "dSpatula")
-      .to("flour")
+  // A press on the flour scoops it up with the spoon, which the next stop puts into the hand; nothing glows.
+  press(14, "flour")
+      .unlit()
       .hint(5, "Scoop up some flour")
       .tooltip("flour", "Flour", {620, 360})
-      .then(scoop())
+      .then(with("spoon", scoop()))
       .awaiting(flourClip, firstScoop, playOn());
   const Choice dusting = pans();
   bring(16, dusting)
