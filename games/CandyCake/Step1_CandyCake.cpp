@@ -49,7 +49,10 @@ void Step1_CandyCake::mixTheEggWhites() {
 
   hintBox(12, hintBoxTicks);
   press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {574, 300}).then(uncap());
-  take(14, "milk", "dMilk").to("bowl").hint(2, "Pour in the milk").then(pour({.upTo = 0.25F}))
+  take(14, "milk", "dMilk")
+      .to("bowl")
+      .hint(2, "Pour in the milk")
+      .then(pour({.upTo = 0.25F}))
       .awaiting(mediumBowl, milkIn, playOn());
   take(24, "egg", "dEgg")
       .to("bowl")
@@ -61,13 +64,19 @@ void Step1_CandyCake::mixTheEggWhites() {
       .hint(4, "Open the almond extract")
       .tooltip("Almond Extract", "Almond extract", {240, 340})
       .then(uncap());
-  take(35, "almond", "dAlmond").to("bowl").hint(5, "Add a few drops of almond").then(drip())
+  take(35, "almond", "dAlmond")
+      .to("bowl")
+      .hint(5, "Add a few drops of almond")
+      .then(drip())
       .awaiting(mediumBowl, almondIn, playOn());
   press(45, "vanilla")
       .hint(6, "Open the vanilla")
       .tooltip("Vanilla Extract", "Vanilla extract", {150, 346})
       .then(uncap());
-  take(46, "vanilla", "dVanilla").to("bowl").hint(6, "Add a few drops of vanilla").then(drip())
+  take(46, "vanilla", "dVanilla")
+      .to("bowl")
+      .hint(6, "Add a few drops of vanilla")
+      .then(drip())
       .awaiting(mediumBowl, vanillaIn, playOn());
   take(56, "blender", "dBlender")
       .to("bowl")

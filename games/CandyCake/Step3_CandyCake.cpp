@@ -34,6 +34,15 @@ constexpr float bottlesY = 318;
 constexpr float bowlsY = 450;
 constexpr float bowlXs[] = {104, 300, 500, 696};
 
+// The clips in a bowl whose animations the level waits for, and the frames of theirs that each takes: a colour's
+// pour, the glue's, and the kneading.
+constexpr const char* colourPour = "colourPour";
+constexpr Span pouringTheColour{1, 15};
+constexpr const char* gluePour = "gluePour";
+constexpr Span pouringTheGlue{1, 16};
+constexpr const char* kneading = "fondantKneading";
+constexpr Span kneadingABowl{1, 50};
+
 Choice amongBowls() {
   return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}, {"phit3", "hit3"}, {"phit4", "hit4"}});
 }
@@ -117,18 +126,38 @@ void Step3_CandyCake::colourTheFondant() {
         .to(white)
         .byTaps()
         .lit()
-        .then(pourTheColour >> goHome() >> capped());
+        .then(pourTheColour >> goHome() >> capped())
+        .awaiting(colourPour, pouringTheColour, playOn());
   }
 }
 
 void Step3_CandyCake::addTheGlue() {
   press(71, "glue").hint(3, "Open the edible glue").tooltip("Edible glue", "Edible glue", {664, 206}).then(uncap());
   const Choice noGlue = amongBowls();
-  take(72, "glue", "dglue").hint(4, "Add glue to each bowl").to(noGlue).byTaps().lit().then(drip(2) >> backToHand());
+  take(72, "glue", "dglue")
+      .hint(4, "Add glue to each bowl")
+      .to(noGlue)
+      .byTaps()
+      .lit()
+      .then(drip(2) >> backToHand())
+      .awaiting(gluePour, pouringTheGlue, playOn())
+      .dimsAllWhenDone();
   for (const int frame : {74, 76}) {
-    bring(frame, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> backToHand());
+    bring(frame, noGlue)
+        .holding("glue", "dglue")
+        .byTaps()
+        .lit()
+        .then(drip(2) >> backToHand())
+        .awaiting(gluePour, pouringTheGlue, playOn())
+        .dimsAllWhenDone();
   }
-  bring(78, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> setDownAt({664, bottlesY}) >> capped());
+  bring(78, noGlue)
+      .holding("glue", "dglue")
+      .byTaps()
+      .lit()
+      .then(drip(2) >> setDownAt({664, bottlesY}) >> capped())
+      .awaiting(gluePour, pouringTheGlue, playOn())
+      .dimsAllWhenDone();
 }
 
 Move Step3_CandyCake::kneadIn() {
@@ -149,7 +178,7 @@ void Step3_CandyCake::kneadTheBowls() {
   const Choice unkneaded = amongBowls();
   const char* hints[] = {"Tap a bowl to knead it", "Knead the next bowl", "And the next", "Knead the last bowl"};
   for (int bowl = 0; bowl < 4; ++bowl) {
-    press(84 + bowl * 6, unkneaded)
+    press(84 + bowl, unkneaded)
         .hint(5, hints[bowl])
         .tooltip("fondant", "Fondant", {bowlXs[0], bowlsY - 92}, "hit1")
         .tooltip("fondant", "Fondant", {bowlXs[1], bowlsY - 92}, "hit2")
@@ -157,7 +186,9 @@ void Step3_CandyCake::kneadTheBowls() {
         .tooltip("fondant", "Fondant", {bowlXs[3], bowlsY - 92}, "hit4")
         .unscored()
         .onDrawnShape()
-        .then(kneadIn());
+        .then(kneadIn())
+        .awaiting(kneading, kneadingABowl, playOn())
+        .dimsAllWhenDone();
   }
 }
 
