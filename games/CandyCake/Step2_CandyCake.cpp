@@ -73,7 +73,7 @@ void Step2_CandyCake::readyThePans() {
       .byTaps()
       .lit()
       .then(grease())
-      .awaiting(panClip, greasingIt, playOn());
+      .awaiting(panClip, greasingIt, stepOn());
   take(11, "bowl.butter", "dButter")
       .hint(4, "Now grease the other pan")
       .tooltip("butter", "Butter", {640, 250})
@@ -81,14 +81,14 @@ void Step2_CandyCake::readyThePans() {
       .byTaps()
       .lit()
       .then(grease())
-      .awaiting(panClip, greasingIt, playOn());
+      .awaiting(panClip, greasingIt, stepOn());
   // A press on the flour scoops it up with the spoon, which the next stop puts into the hand; nothing glows.
   press(14, "flour")
       .unlit()
       .hint(5, "Scoop up some flour")
       .tooltip("flour", "Flour", {620, 360})
       .then(with("spoon", scoop()))
-      .awaiting(flourClip, firstScoop, playOn());
+      .awaiting(flourClip, firstScoop, stepOn());
   const Choice dusting = pans();
   bring(16, dusting)
       .holding("spoon", "dSpatula")
@@ -96,20 +96,24 @@ void Step2_CandyCake::readyThePans() {
       .lit()
       .hint(6, "Dust a pan with flour")
       .then(dust() >> backToHand())
-      .awaiting(panClip, dustingIt, playOn());
+      .awaiting(panClip, dustingIt, stepOn());
   bring(18, "flour")
       .holding("spoon", "dSpatula")
       .hitBy(Hit::pointer)
       .hint(7, "Scoop up more flour")
       .then(scoop())
-      .awaiting(flourClip, secondScoop, playOn());
+      .awaiting(flourClip, secondScoop, stepOn());
   bring(20, dusting)
       .holding("spoon", "dSpatula")
       .byTaps()
       .lit()
       .hint(8, "Dust the other pan")
       .then(dust() >> goHome())
-      .awaiting(panClip, dustingIt, playOn());
+      .awaiting(panClip, dustingIt, stepOn());
+  // Where the level waited for an animation, it goes on to the next stop with the hand-back.
+  for (const int waited : {10, 13, 15, 17, 19, 25}) jump(waited, stepOn());
+  jump(21, playOn());
+  jump(27, playOn());
   const Choice filling = pans();
   take(23, "batter", "dBatter")
       .hint(9, "Pour batter into a pan")
@@ -118,14 +122,14 @@ void Step2_CandyCake::readyThePans() {
       .byTaps()
       .lit()
       .then(pour({.part = 0.5, .upTo = 0.8, .ticks = 12, .afterwards = backToHand()}))
-      .awaiting(panClip, fillingFirst, playOn());
+      .awaiting(panClip, fillingFirst, stepOn());
   bring(26, filling)
       .holding("batter", "dBatter")
       .byTaps()
       .lit()
       .hint(9, "Now fill the other pan")
       .then(pour({.upTo = 0.8, .ticks = 12, .afterwards = goHome()}))
-      .awaiting(panClip, fillingSecond, playOn());
+      .awaiting(panClip, fillingSecond, stepOn());
 }
 
 Oven& Step2_CandyCake::bakeThePans() {
@@ -213,13 +217,15 @@ void Step2_CandyCake::turnThemOut() {
       .hint(21, "Turn a cake out onto a rack")
       .tooltip("cake pan4", "Sprinkle cake", {370, 330})
       .then(turnOut() >> liftThePan())
-      .awaiting(rackClip, turningOut, playOn());
+      .awaiting(rackClip, turningOut, stepOn());
+  jump(103, stepOn());
   take(104, "span", "dspan")
       .to("tray2")
       .hint(21, "Turn the other cake out")
       .tooltip("cake pan5", "Sprinkle cake", {150, 330})
       .then(turnOut() >> liftThePan())
-      .awaiting(rackClip, turningOut, playOn());
+      .awaiting(rackClip, turningOut, stepOn());
+  jump(106, playOn());
 }
 
 }  // namespace candy

@@ -140,7 +140,7 @@ void Step3_CandyCake::addTheGlue() {
       .byTaps()
       .lit()
       .then(drip(2) >> backToHand())
-      .awaiting(gluePour, pouringTheGlue, playOn())
+      .awaiting(gluePour, pouringTheGlue, stepOn())
       .dimsAllWhenDone();
   for (const int frame : {74, 76}) {
     bring(frame, noGlue)
@@ -148,9 +148,11 @@ void Step3_CandyCake::addTheGlue() {
         .byTaps()
         .lit()
         .then(drip(2) >> backToHand())
-        .awaiting(gluePour, pouringTheGlue, playOn())
+        .awaiting(gluePour, pouringTheGlue, stepOn())
         .dimsAllWhenDone();
   }
+  // The glue is handed back as soon as it has been poured.
+  for (const int waited : {75, 77}) jump(waited, stepOn());
   bring(78, noGlue)
       .holding("glue", "dglue")
       .byTaps()
@@ -187,7 +189,7 @@ void Step3_CandyCake::kneadTheBowls() {
         .unscored()
         .onDrawnShape()
         .then(kneadIn())
-        .awaiting(kneading, kneadingABowl, playOn())
+        .awaiting(kneading, kneadingABowl, bowl < 3 ? stepOn() : playOn())
         .dimsAllWhenDone();
   }
 }
