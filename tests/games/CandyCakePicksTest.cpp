@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 #include "stage/Picture.h"
 
@@ -64,38 +64,11 @@ Point overTheBowl(CandyPicks& t) { return t.justAbove("bowl"); }
 Point overTheStand(CandyPicks& t) { return t.justAbove("stand"); }
 Point awayFromAll(CandyPicks&) { return nowhere; }
 
-/// One gesture at a stop, and what the player sees a tick after it.
-struct Pick {
-  const char* what;
-  int level, frame;
-  std::function<void(CandyPicks&)> gesture;
-  int frameAfter, hint, points;
-  const char* carried;
-  const char* pointer;
-  /// What glows, where it matters.
-  std::optional<std::string> glow = {};
-};
+using Pick = PickIn<CandyPicks>;
 
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
+class CandyPick : public PickTable<CandyPicks> {};
 
-class CandyPick : public CandyPicks, public testing::WithParamInterface<Pick> {};
-
-TEST_P(CandyPick, IsJudgedAsItsStopSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  pick.gesture(*this);
-  app.tick();
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.hint));
-  EXPECT_EQ(fact("points"), std::to_string(pick.points));
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointer);
-  if (pick.glow) {
-    EXPECT_EQ(fact("glow"), *pick.glow);
-  }
-}
-
-std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
+TEST_P(CandyPick, IsJudgedAsItsStopSays) { judge(); }
 
 // The batter: each thing is dropped by its copy over the bowl, and a miss puts it back to be taken again.
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                          100, "", "shown"},
                     Pick{"TheMixerMixesOnThePress", 1, 62, [](CandyPicks& t) { t.pressAt(t.inside("blender")); }, 62, 8,
                          900, "", "shown"}),
-    nameOf);
+    nameOf<CandyPicks>);
 
 // The pans: greased, dusted and filled tap by tap; the spatula goes back into the flour by the pointer on it; a
 // baked pan only onto its own place.
@@ -138,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                          102, 21, 1700, "", "shown"},
                     Pick{"ACooledPanLetGoAwayGoesBack", 2, 101, [](CandyPicks& t) { t.carry("bpan", awayFromAll); },
                          101, 21, 1600, "", "shown"}),
-    nameOf);
+    nameOf<CandyPicks>);
 
 // The fondant: everything is done by presses, and a release does nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                          73, 4, 1000, "", "shown", ""},
                     Pick{"KneadingScoresNothingAndDarkensTheBowls", 3, 84,
                          [](CandyPicks& t) { t.tapAt(t.inside("phit2")); }, 84, 5, 1300, "", "shown", ""}),
-    nameOf);
+    nameOf<CandyPicks>);
 
 // The frosting: each pass of the spatula is let go with the pointer on the stand or the bowl; a press does nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                          24, 4, 300, "", "shown"},
                     Pick{"TheSpatulaOverTheBowlWithThePointerOffItStaysInHandToo", 4, 25,
                          [](CandyPicks& t) { t.releaseAt(t.justAbove("bowl")); }, 25, 5, 300, "dSpatula", "hidden"}),
-    nameOf);
+    nameOf<CandyPicks>);
 
 class CandyWaits : public CandyPicks {
  protected:
