@@ -185,6 +185,15 @@ TEST_F(CandyWaits, ABowlKneadsBeforeTheNextIsArmed) {
   EXPECT_EQ(fact("glow"), "phit2:choice;phit3:choice;phit4:choice");
 }
 
+TEST_F(CandyWaits, TheCandyIsRolledAndShapedBeforeItCanBeLifted) {
+  playTo(3, 120);
+  tapAt(inside("pad"));
+  EXPECT_EQ(ticksUnarmed(), 34) << "the rolling, over its frames 1 to 35";
+  tapAt(first());
+  EXPECT_EQ(ticksUnarmed(), 33) << "the shaping, over its frames 1 to 34";
+  EXPECT_EQ(fact("hint"), "9");
+}
+
 TEST_F(CandyWaits, AHotPanSteamsAsSoonAsItIsSetDown) {
   playTo(2, 79);
   tapAt(inside("span"));
