@@ -45,9 +45,14 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .hint(3, "Take a spoonful")
       .tooltip("backng1", "Baking soda", {145, 242})
       .then(dipSpoon() >> scoop());
+  // The spoon lets the pointer through, so the jar is named while the spoon is carried to it, and after it the bowl
+  // while the soda is carried there.
+  labelAlone(43, "backng1");
+  tooltips().add({.label = "backng1", .area = "bSoda", .text = "Baking soda", .at = {145, 242}});
   press(55, "bowl1")
       .holding("spoon", "Dspoon", {300, 272})
       .hint(4, "Add it to the flour")
+      .tooltip("backng1", "Baking soda", {145, 242})
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome() + onto("bSoda", recap())}));
   take(72, "salt", "Dsalt").to("bowl1").hint(5, "Shake in the salt").tooltip("salt", "Salt", {650, 377}).then(shake());
   take(101, "whisk", "Dwhisk").turned(-62.7F).to("bowl1").hint(6, "Whisk it all together").then(dipSpoon());

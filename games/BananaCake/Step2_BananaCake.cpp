@@ -5,6 +5,7 @@
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Baking.h"
+#include "kitchen/motions/Handling.h"
 #include "kitchen/motions/Mixing.h"
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/props/Bakeware.h"
@@ -67,10 +68,16 @@ Step2_BananaCake::Step2_BananaCake()
   label(87, "countdown");
   wait(87, "ovenDoor")
       .hint(8, "Wait while it bakes")
-      .counting({.period = 4, .from = 30, .to = -1, .inTicks = true, .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
+      .counting({.period = 4,
+                 .from = 30,
+                 .to = -1,
+                 .inTicks = true,
+                 .countsTheArrivalTick = true,
+                 .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(bake());
   label(88, "fr_off");
-  press(88, "ovenButton.offBtn").hint(9, "Switch the oven off").then(switchOff());
+  // The off switch stays down, lit, once it has turned the oven off.
+  press(88, "ovenButton.offBtn").hint(9, "Switch the oven off").then(switchOff() + (reveal("lit", 1) >> pause(5)));
   label(89, "");
 
   // Out of the oven, to cool.
@@ -85,7 +92,8 @@ Step2_BananaCake::Step2_BananaCake()
       .ownHint(12, "Put it on the rack")
       .then(putOn());
   label(104, "wait1");
-  wait(104, "wireRack").hint(13, "Let it cool").lasting(80).then(steam());
+  // Eighty ticks on this frame, the one that reaches it among them.
+  wait(104, "wireRack").hint(13, "Let it cool").lasting(79).then(steam());
   end(105);
 }
 

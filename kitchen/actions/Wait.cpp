@@ -33,7 +33,8 @@ void Wait::arm() {
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
-    ticksCounted_ = 0;
+    // The level reaches the stop as its tick plays the timeline on, after that tick was sent to the armed row.
+    ticksCounted_ = count_->inTicks && count_->countsTheArrivalTick ? 1 : 0;
     if (!count_->inTicks) {
       bakingTimer = stage::current().clock().every(level_, count_->period, [this] { onBakingTimer(); });
     }
@@ -57,6 +58,9 @@ void Wait::check() const {
     throw std::logic_error("'" + count_->shown.onDisplay + "' has no display");
   }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
+  if (count_ && count_->countsTheArrivalTick && (!count_->inTicks || count_->period < 2)) {
+    throw std::logic_error("only a count of two ticks or more a step can count the tick that reaches it");
+  }
   // It would send on a level that is still playing, which would then rest for ever.
   if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
 }
@@ -81,7 +85,7 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
-  if (count_ && count_->inTicks) return count_->period * count_->periods();
+  if (count_ && count_->inTicks) return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0);
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 

@@ -38,6 +38,9 @@ struct Count {
   /// Whether the count first shows when it is first lowered. Until then a display keeps what was keyed into it, so a
   /// count from one above the keyed figure holds that figure for two periods.
   bool showsFromFirstLowering = false;
+  /// Counted in ticks, whether the tick on which the level reaches the stop is the first one counted, as a count kept
+  /// by the level's own tick once its frame is current; else the first is the tick after.
+  bool countsTheArrivalTick = false;
   CountDisplay shown = {};
 
   int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }

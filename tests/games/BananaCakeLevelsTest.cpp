@@ -7,6 +7,7 @@
 namespace {
 
 using stage::Point;
+using stage::Rect;
 
 class BananaCakeLevels : public InLevel {
  protected:
@@ -52,6 +53,127 @@ class BananaCakeLevels : public InLevel {
   }
 };
 
+/// What the player does at a stop. A take is judged by the pointer on the item, a drop by the carried copy over the
+/// target wherever the pointer is, and a press by the pointer on the target, on the press itself.
+enum class Gesture {
+  /// Presses on the item and holds the button down.
+  take,
+  /// Takes the item and lets it go far from the target.
+  dropAway,
+  /// Takes the item and lets it go with the pointer just outside the target, the copy over its edge.
+  dropCopyOver,
+  /// Presses on the target and holds the button down.
+  press,
+  /// Presses beside the target.
+  pressBeside,
+};
+
+struct Pick {
+  int level;
+  int frame;
+  Gesture gesture;
+  /// What follows, a tick after the gesture.
+  int frameAfter;
+  int hintAfter;
+  std::string carried;
+  bool pointerShown;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << "level " << pick.level << " frame " << pick.frame; }
+
+class BananaCakePicks : public BananaCakeLevels, public testing::WithParamInterface<Pick> {
+ protected:
+  Rect armed() { return level().offer().spots.front().area; }
+
+  /// Across the view from the target, level with the things on the table.
+  static Point awayFrom(const Rect& target) { return {target.centre().x < 400 ? 760.0F : 40.0F, 250}; }
+  Rect copyAt(Point at) { return level().hand().copyBox().moved(at - app.stage().pointer().position()); }
+
+  /// Just outside the target, on the side where the carried copy, moved there, still lies over its edge.
+  std::optional<Point> copyOverEdgeOf(const Rect& target) {
+    const Point centre = target.centre();
+    for (const Point at : {Point{centre.x, target.y - 3}, Point{centre.x, target.bottom() + 3},
+                           Point{target.x - 3, centre.y}, Point{target.right() + 3, centre.y}}) {
+      if (copyAt(at).overlaps(target) && !target.contains(at)) return at;
+    }
+    return {};
+  }
+
+  void perform(Gesture gesture) {
+    const Rect first = armed();
+    switch (gesture) {
+      case Gesture::take:
+      case Gesture::press:
+        app.press(first.centre());
+        return app.tick();
+      case Gesture::pressBeside:
+        app.tap(awayFrom(first));
+        return app.tick();
+      case Gesture::dropAway:
+      case Gesture::dropCopyOver:
+        app.press(first.centre());
+        app.tick();
+        const Rect target = armed();
+        const std::optional<Point> to = gesture == Gesture::dropAway ? awayFrom(target) : copyOverEdgeOf(target);
+        ASSERT_TRUE(to) << "the copy reaches over no edge of the target";
+        ASSERT_EQ(copyAt(*to).overlaps(target), gesture == Gesture::dropCopyOver);
+        app.move(*to);
+        app.release(*to);
+        return app.tick();
+    }
+  }
+};
+
+TEST_P(BananaCakePicks, AreJudgedByThePointerOrTheCopyAsTheLevelsSay) {
+  const Pick& pick = GetParam();
+  playTo(pick.level, pick.frame);
+  perform(pick.gesture);
+  EXPECT_EQ(frame(), pick.frameAfter);
+  EXPECT_EQ(fact("hint"), std::to_string(pick.hintAfter));
+  EXPECT_EQ(fact("carried"), pick.carried);
+  EXPECT_EQ(fact("pointer"), pick.pointerShown ? "shown" : "hidden");
+  EXPECT_EQ(fact("points"), "0") << "a level earns its points only at its end";
+  EXPECT_EQ(fact("glow"), "") << "nothing glows in this game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batter, BananaCakePicks,
+    testing::Values(Pick{1, 12, Gesture::take, 13, 1, "Dflour", false}, Pick{1, 12, Gesture::dropAway, 12, 1, "", true},
+                    Pick{1, 12, Gesture::dropCopyOver, 14, 1, "", true},
+                    Pick{1, 41, Gesture::pressBeside, 41, 2, "", true}, Pick{1, 41, Gesture::press, 42, 3, "", true},
+                    Pick{1, 42, Gesture::dropAway, 42, 3, "", true},
+                    Pick{1, 42, Gesture::dropCopyOver, 44, 3, "", true},
+                    // The spoon of soda is carried with the pointer hidden, and the pointer shows once it is poured.
+                    Pick{1, 55, Gesture::pressBeside, 55, 4, "Dspoon", false},
+                    Pick{1, 55, Gesture::press, 56, 4, "", true}, Pick{1, 198, Gesture::press, 199, 10, "", true},
+                    Pick{1, 539, Gesture::dropCopyOver, 541, 19, "", true}));
+
+INSTANTIATE_TEST_SUITE_P(Oven, BananaCakePicks,
+                         testing::Values(Pick{2, 9, Gesture::take, 10, 1, "Dspoon", false},
+                                         Pick{2, 29, Gesture::dropCopyOver, 31, 2, "", true},
+                                         Pick{2, 74, Gesture::pressBeside, 74, 3, "", true},
+                                         Pick{2, 74, Gesture::press, 75, 4, "", true},
+                                         Pick{2, 101, Gesture::take, 102, 12, "Dcaketin", false},
+                                         Pick{2, 101, Gesture::dropAway, 101, 11, "", true},
+                                         Pick{2, 101, Gesture::dropCopyOver, 103, 12, "", true}));
+
+INSTANTIATE_TEST_SUITE_P(Frosting, BananaCakePicks,
+                         testing::Values(Pick{3, 10, Gesture::press, 11, 2, "", true},
+                                         Pick{3, 11, Gesture::dropAway, 11, 2, "", true},
+                                         Pick{3, 68, Gesture::dropCopyOver, 70, 5, "", true},
+                                         Pick{3, 97, Gesture::pressBeside, 97, 6, "", true},
+                                         Pick{3, 97, Gesture::press, 98, 6, "", true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Toppings, BananaCakePicks,
+    testing::Values(
+        Pick{4, 12, Gesture::take, 13, 1, "Dknife", false}, Pick{4, 12, Gesture::dropAway, 12, 1, "", true},
+        // The spatula waits at the pointer, which is hidden until it has been pressed on the cake.
+        Pick{4, 30, Gesture::pressBeside, 30, 2, "Dknife", false}, Pick{4, 30, Gesture::press, 31, 2, "", true},
+        // From the second scoop the pointer stays hidden until the last pass.
+        Pick{4, 55, Gesture::press, 56, 3, "", false}, Pick{4, 119, Gesture::dropCopyOver, 121, 5, "", true},
+        Pick{4, 196, Gesture::dropAway, 196, 7, "", true}, Pick{4, 196, Gesture::dropCopyOver, 198, 8, "", true}));
+
 TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCopy) {
   playTo(1, 4);
   app.press(on("flour"));
@@ -74,6 +196,30 @@ TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCop
   EXPECT_EQ(fact("carried"), "");
   app.tick();
   EXPECT_GT(frame(), 13);
+}
+
+TEST_F(BananaCakeLevels, TheBakingSodaIsNamedWhileItsSpoonIsCarried) {
+  playTo(1, 42);
+  app.press(on("spoon"));
+  app.tick();
+  app.move(on("bSoda") + Point{1, 1});
+  EXPECT_EQ(fact("tooltip"), "Baking soda") << "the empty spoon lets the pointer through to the jar";
+  app.move({700, 100});
+  EXPECT_EQ(fact("tooltip"), "");
+  app.move(on("bSoda"));
+  app.release(on("bSoda"));
+
+  playTo(1, 55);
+  app.move(on("bowl1"));
+  app.move(on("bowl1") + Point{2, 3});
+  EXPECT_EQ(fact("tooltip"), "Baking soda") << "and to the bowl, as the soda is carried there";
+
+  playTo(1, 101);
+  app.press(on("whisk"));
+  app.tick();
+  app.move(on("bowl1"));
+  app.move(on("bowl1") + Point{2, 3});
+  EXPECT_EQ(fact("tooltip"), "") << "what else is carried hides what lies under it";
 }
 
 TEST_F(BananaCakeLevels, TheWhiskFollowsTheRubAndLeavesWhatSoundsNextAudible) { rubThenMix(false); }
@@ -110,16 +256,29 @@ TEST_F(BananaCakeLevels, TheOvenIsSetTo30AndCountsTheBakeInTicks) {
   app.tick();
   ASSERT_EQ(frame(), 87);
 
-  const std::map<int, std::string> shown{{0, "30"}, {4, "29"}, {84, "09"}, {120, "00"}};
-  for (int ticks = 0; ticks < 124; ++ticks) {
+  // The tick that reaches the bake is the first that its count counts, and the 124th moves the level on.
+  const std::map<int, std::string> shown{{1, "30"}, {3, "30"}, {4, "29"}, {84, "09"}, {120, "00"}};
+  for (int ticks = 1; ticks <= 124; ++ticks) {
     if (shown.contains(ticks)) {
       EXPECT_EQ(oven().display(), shown.at(ticks)) << "after " << ticks << " ticks";
     }
-    EXPECT_EQ(frame(), 87);
+    EXPECT_EQ(frame(), 87) << "after " << ticks << " ticks";
     app.tick();
   }
-  app.tick();
   EXPECT_EQ(frame(), 88);
+
+  const auto lit = [this](const std::string& lamp) {
+    const stage::Node& layer = thing("ovenButton").get(lamp + ".lit");
+    return layer.visible && layer.alpha > 0.5F;
+  };
+  EXPECT_TRUE(lit("onBtn"));
+  EXPECT_FALSE(lit("offBtn"));
+  app.tap(on("ovenButton.offBtn"));
+  app.tick();
+  EXPECT_TRUE(lit("offBtn")) << "the off switch stays down";
+  app.tick(5);
+  EXPECT_FALSE(lit("onBtn")) << "and the on switch springs back";
+  EXPECT_TRUE(lit("offBtn"));
 }
 
 TEST_F(BananaCakeLevels, TakingTheCakeOutAndSettingItDownHaveCardsOfTheirOwn) {
@@ -134,7 +293,8 @@ TEST_F(BananaCakeLevels, TakingTheCakeOutAndSettingItDownHaveCardsOfTheirOwn) {
 
 TEST_F(BananaCakeLevels, TheCakeCoolsForEightyTicks) {
   playTo(2, 104);
-  EXPECT_NEAR(ticksOn(104), 80, 1);
+  // The tick that reaches it is the first of the eighty.
+  EXPECT_EQ(ticksOn(104), 80);
 }
 
 TEST_F(BananaCakeLevels, TheFrostingMixerIsLeftRunningInTheBowlAfterItsSoundStops) {

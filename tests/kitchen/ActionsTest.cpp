@@ -242,6 +242,29 @@ TEST_F(Actions, ACountIsShownAndSendsTheRestingLevelOnWhenItEnds) {
   EXPECT_EQ(shown("count"), "");
 }
 
+TEST_F(Actions, ACountInTicksCanCountTheTickThatReachesItsStop) {
+  for (const bool fromArrival : {false, true}) {
+    start([fromArrival](Level& l) {
+      l.press(1, "pan");
+      l.wait(2, "pan").counting(
+          {.period = 4, .from = 2, .inTicks = true, .countsTheArrivalTick = fromArrival, .shown = {.at = nowhere}});
+      l.press(3, "egg");
+    });
+    rig.tap(pan);
+    rig.tick();
+    ASSERT_EQ(frame(), 2) << "reached on this tick";
+    rig.tick(2);
+    EXPECT_EQ(shown("count"), "2");
+    rig.tick();
+    EXPECT_EQ(shown("count"), fromArrival ? "1" : "2") << "on the fourth tick of the stop, or the fifth";
+    rig.tick(5);
+    EXPECT_EQ(frame(), fromArrival ? 3 : 2) << "two steps, and the level is on a tick later";
+    rig.tick();
+    EXPECT_EQ(frame(), 3);
+    container->drop();
+  }
+}
+
 TEST_F(Actions, TheNextCountIsReadiedUnseenInItsBubbleAndOnTheOvensDisplay) {
   start([](Level& l) {
     l.place("oven", props::oven(), {pan.x, pan.y});
