@@ -111,6 +111,7 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   // 70 ticks in the label, the tick that reaches it the first of them.
   wait(597, "bag").lasting(69).then(pause(1));
   end(598);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

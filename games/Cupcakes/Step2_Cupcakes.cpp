@@ -128,6 +128,7 @@ Step2_Cupcakes::Step2_Cupcakes() : Level("Step2_Cupcakes", levelRules(85)) {
   take(520, "blender", "Dblender").goesOn(playOn()).to("bowl").hint(15, "Beat the batter smooth").then(dipMixer());
   press(522, "blender").then(mixTo(cupcakeBatter, 0.75F)).sound(SOUND_MIX1, 523, 573);
   end(606);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

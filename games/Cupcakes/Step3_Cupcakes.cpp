@@ -83,6 +83,8 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
       .tooltip("muffins", "Cupcakes", {190, 235})
       .then(putIn());
   press(250, "ovenDoor.outLine").hint(15, "Close the oven").then(closeDoor());
+  // The card asks for the 25 as soon as the door is shut, while the panel comes into view.
+  script(251, [this] { rowAfter(250)->foretell(); });
 
   // Keyed to 25, switched on, counted down to 00 and switched off.
   scene(251, 8);
@@ -124,6 +126,7 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
   // 90 ticks in the label, the tick that reaches it the first of them.
   wait(277, "wireRack").hint(22, "Let them cool").lasting(89).then(steam());
   end(278);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

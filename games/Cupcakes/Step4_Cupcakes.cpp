@@ -106,6 +106,7 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
         .then(decorate(topping.layer, false));
   }
   end(240);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

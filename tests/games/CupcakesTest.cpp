@@ -158,6 +158,20 @@ TEST_F(CupcakesLevels, TheCarriedTinNamesNothing) {
   }
 }
 
+TEST_F(CupcakesLevels, TheCardShowsTheFirstStepFromTheFirstFrameAndTheOvenKeysFromTheTickAfterTheDoorShuts) {
+  for (const int levelNumber : {1, 2, 3, 4}) {
+    playTo(levelNumber, 2);
+    EXPECT_EQ(fact("hint"), "1") << "in level " << levelNumber;
+    if (levelNumber != 3) continue;
+    playTo(3, 250);
+    tap(level().offer().spots.front().area.centre());
+    EXPECT_EQ(fact("hint"), "15");
+    app.tick();
+    EXPECT_EQ(frame(), 251);
+    EXPECT_EQ(fact("hint"), "16") << "while the panel comes into view";
+  }
+}
+
 TEST_F(CupcakesLevels, TheDecoratingClockStartsAtOneMinuteTen) {
   playTo(4, 2);
   EXPECT_EQ(fact("clock"), "01:10");
