@@ -1,25 +1,16 @@
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 // How the cupcakes judge each pick: a thing is taken by a press and put down by a later press while its copy lies
 // over the place, wherever the pointer is; a tool that the level holds for the player presses with the pointer itself;
-// a release does nothing; and whatever is done, the level moves on with the next tick.
+// a release does nothing; and whatever is done, the level moves on with the next tick, not at once.
 
 namespace {
 
 using stage::Point;
 using stage::Rect;
 
-enum class Act {
-  /// Nothing: what the stop shows as it is reached.
-  none,
-  press,
-  /// A press and its release at the same place.
-  tap,
-  /// The pointer moves there with the button up, and is let go.
-  release,
-  /// A press far from every target, carried there and let go: a finger that lifts on the target.
-  pressAwayLetGoThere,
-};
+/// Clear of every thing and place in all four levels.
+constexpr Point nowhere{400, 40};
 
 enum class Where {
   /// The middle of the first armed hit area.
@@ -30,38 +21,21 @@ enum class Where {
   away,
 };
 
-struct Pick {
-  const char* what;
-  int level;
-  int frame;
-  /// Whether the thing that the stop offers is taken first, and a tick let pass, for a gesture at the drop.
-  bool takenFirst;
-  Act act;
-  Where where;
-  /// The frame, what is carried and the pointer, just after the gesture and then on the next tick.
-  int frameAtOnce;
-  int frameAfter;
-  const char* carried;
-  const char* pointerAtOnce;
-  const char* pointerAfter;
-};
-
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
-
-class CupcakesPicks : public InLevel, public testing::WithParamInterface<Pick> {
- protected:
+class CupcakesPicks : public InLevel {
+ public:
   CupcakesPicks() : InLevel("Cupcakes") {}
 
-  Rect firstArea() {
-    const auto spots = level().offer().spots;
-    if (spots.empty()) ADD_FAILURE() << "nothing is armed at frame " << frame();
-    return spots.empty() ? Rect{} : spots.front().area;
-  }
+  using InLevel::app;
+  using InLevel::fact;
 
   Point spotFor(Where where) {
-    const Rect area = firstArea();
+    if (level().offer().spots.empty()) {
+      ADD_FAILURE() << "nothing is armed at frame " << frame();
+      return nowhere;
+    }
+    const Rect area = level().offer().spots.front().area;
     if (where == Where::inside) return area.centre();
-    if (where == Where::away) return {400, 40};
+    if (where == Where::away) return nowhere;
     const Point centre = area.centre();
     for (const Point candidate : {Point{area.x - 4, centre.y}, Point{area.right() + 4, centre.y},
                                   Point{centre.x, area.y - 4}, Point{centre.x, area.bottom() + 4}}) {
@@ -69,107 +43,132 @@ class CupcakesPicks : public InLevel, public testing::WithParamInterface<Pick> {
       if (level().hand().copyBox().overlaps(area)) return candidate;
     }
     ADD_FAILURE() << "the copy reaches the target from no side at frame " << frame();
-    return {};
+    return nowhere;
+  }
+  /// What the player sees just after a gesture, before the next tick.
+  void expectAtOnce(int frameAtOnce, const std::string& pointer) {
+    EXPECT_EQ(frame(), frameAtOnce) << "just after the gesture";
+    EXPECT_EQ(fact("pointer"), pointer) << "just after the gesture";
   }
 };
 
-TEST_P(CupcakesPicks, AreJudgedAsTheLevelSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  if (pick.takenFirst) {
-    const Point item = firstArea().centre();
-    app.press(item);
-    app.release(item);
-    app.tick();
-  }
-  if (pick.act != Act::none) {
-    const Point at = spotFor(pick.where);
-    app.move(at);
-    switch (pick.act) {
-      case Act::press:
-        app.press(at);
-        break;
-      case Act::tap:
-        app.press(at);
-        app.release(at);
-        break;
-      case Act::release:
-        app.release(at);
-        break;
-      case Act::pressAwayLetGoThere:
-        app.move({400, 40});
-        app.press({400, 40});
-        app.move(at);
-        app.release(at);
-        break;
-      case Act::none:
-        break;
-    }
-  }
-  EXPECT_EQ(frame(), pick.frameAtOnce) << "just after the gesture";
-  EXPECT_EQ(fact("pointer"), pick.pointerAtOnce) << "just after the gesture";
-  app.tick();
-  EXPECT_EQ(frame(), pick.frameAfter) << "on the next tick";
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointerAfter) << "on the next tick";
-  EXPECT_EQ(fact("points"), "0") << "a level's points come only at its end";
+using Pick = PickIn<CupcakesPicks>;
+using Gesture = std::function<void(CupcakesPicks&)>;
+
+Gesture pressAt(Where where, int frameAtOnce, const char* pointer) {
+  return [=](CupcakesPicks& t) {
+    const Point at = t.spotFor(where);
+    t.app.move(at);
+    t.app.press(at);
+    t.expectAtOnce(frameAtOnce, pointer);
+  };
+}
+Gesture tapAt(Where where, int frameAtOnce, const char* pointer) {
+  return [=](CupcakesPicks& t) {
+    const Point at = t.spotFor(where);
+    t.app.move(at);
+    t.app.tap(at);
+    t.expectAtOnce(frameAtOnce, pointer);
+  };
+}
+Gesture letGoAt(Where where, int frameAtOnce, const char* pointer) {
+  return [=](CupcakesPicks& t) {
+    const Point at = t.spotFor(where);
+    t.app.move(at);
+    t.app.release(at);
+    t.expectAtOnce(frameAtOnce, pointer);
+  };
+}
+/// A press far from every target, carried onto the first one and let go there: a finger that lifts on it.
+Gesture pressAwayLetGoInside(int frameAtOnce, const char* pointer) {
+  return [=](CupcakesPicks& t) {
+    const Point at = t.spotFor(Where::inside);
+    t.app.move(nowhere);
+    t.app.press(nowhere);
+    t.app.move(at);
+    t.app.release(at);
+    t.expectAtOnce(frameAtOnce, pointer);
+  };
+}
+/// The thing that the stop offers is tapped and a tick let pass, and then the gesture is made at its drop.
+Gesture taken(const Gesture& then) {
+  return [=](CupcakesPicks& t) {
+    const Point item = t.spotFor(Where::inside);
+    t.app.move(item);
+    t.app.tap(item);
+    t.app.tick();
+    then(t);
+  };
+}
+/// Nothing: what the stop shows as it is reached.
+Gesture waiting(const char* pointer) {
+  return [=](CupcakesPicks& t) { EXPECT_EQ(t.fact("pointer"), pointer) << "on reaching the stop"; };
 }
 
+class CupcakesPick : public PickTable<CupcakesPicks> {};
+
+TEST_P(CupcakesPick, IsJudgedAsItsStopSays) { judge(); }
+
+// A level's points come only at its end, so every row has none yet.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Frosting, CupcakesPicks,
+    TheFrosting, CupcakesPick,
     testing::Values(
-        Pick{"the butter taken", 1, 18, false, Act::press, Where::inside, 18, 19, "Dbutter", "hidden", "hidden"},
-        Pick{"the butter tapped", 1, 18, false, Act::tap, Where::inside, 18, 19, "Dbutter", "hidden", "hidden"},
-        Pick{"the butter let go on the bowl", 1, 18, true, Act::release, Where::inside, 19, 19, "Dbutter", "hidden", "hidden"},
-        Pick{"the butter pressed with its copy clear of the bowl", 1, 18, true, Act::press, Where::away, 19, 19, "Dbutter", "hidden", "hidden"},
-        Pick{"the butter pressed beside the bowl, its copy over it", 1, 18, true, Act::press, Where::beside, 19, 20, "", "shown", "shown"},
-        Pick{"the butter pressed on the bowl", 1, 18, true, Act::press, Where::inside, 19, 20, "", "shown", "shown"},
-        Pick{"the mixer switched on", 1, 66, false, Act::press, Where::inside, 66, 67, "", "shown", "shown"},
-        Pick{"the spatula put into the bowl", 1, 540, false, Act::press, Where::inside, 540, 541, "", "shown", "hidden"},
-        Pick{"the loaded spatula pressed on the bag", 1, 560, false, Act::press, Where::inside, 560, 561, "", "hidden", "hidden"},
-        Pick{"the loaded spatula pressed beside the bag, over it", 1, 560, false, Act::press, Where::beside, 560, 560, "Dspatula", "hidden", "hidden"},
-        Pick{"the loaded spatula carried onto the bag and let go", 1, 560, false, Act::pressAwayLetGoThere, Where::inside, 560, 560, "Dspatula", "hidden", "hidden"},
-        Pick{"the bag waits to be closed with the pointer in sight", 1, 588, false, Act::none, Where::inside, 588, 588, "", "shown", "shown"}));
+        Pick{"TheButterIsTakenOnThePressAndTheLevelMovesOnWithTheNextTick", 1, 18, pressAt(Where::inside, 18, "hidden"), 19, 1, 0, "Dbutter", "hidden"},
+        Pick{"TheButterTappedIsTakenAndTheReleaseDropsNothing", 1, 18, tapAt(Where::inside, 18, "hidden"), 19, 1, 0, "Dbutter", "hidden"},
+        Pick{"TheButterLetGoOnTheBowlStaysInHand", 1, 18, taken(letGoAt(Where::inside, 19, "hidden")), 19, 1, 0, "Dbutter", "hidden"},
+        Pick{"TheButterPressedWithItsCopyClearOfTheBowlStaysInHand", 1, 18, taken(pressAt(Where::away, 19, "hidden")), 19, 1, 0, "Dbutter", "hidden"},
+        Pick{"TheButterPressedBesideTheBowlWithItsCopyOverItGoesIn", 1, 18, taken(pressAt(Where::beside, 19, "shown")), 20, 2, 0, "", "shown"},
+        Pick{"TheButterPressedOnTheBowlGoesIn", 1, 18, taken(pressAt(Where::inside, 19, "shown")), 20, 2, 0, "", "shown"},
+        Pick{"TheMixerIsSwitchedOnByAPress", 1, 66, pressAt(Where::inside, 66, "shown"), 67, 3, 0, "", "shown"},
+        Pick{"TheSpatulaPutIntoTheBowlShowsThePointerUntilTheScoopHidesIt", 1, 540, pressAt(Where::inside, 540, "shown"), 541, 12, 0, "", "hidden"},
+        Pick{"TheLoadedSpatulaPressedOnTheBagFillsIt", 1, 560, pressAt(Where::inside, 560, "hidden"), 561, 13, 0, "", "hidden"},
+        Pick{"TheLoadedSpatulaPressedBesideTheBagOverItStaysInHand", 1, 560, pressAt(Where::beside, 560, "hidden"), 560, 13, 0, "Dspatula", "hidden"},
+        Pick{"TheLoadedSpatulaCarriedOntoTheBagAndLetGoStaysInHand", 1, 560, pressAwayLetGoInside(560, "hidden"), 560, 13, 0, "Dspatula", "hidden"},
+        Pick{"TheBagWaitsToBeClosedWithThePointerInSight", 1, 588, waiting("shown"), 588, 14, 0, "", "shown"}),
+    nameOf<CupcakesPicks>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Batter, CupcakesPicks,
+    TheBatter, CupcakesPick,
     testing::Values(
-        Pick{"the flour taken", 2, 17, false, Act::press, Where::inside, 17, 18, "Dflour", "hidden", "hidden"},
-        Pick{"the flour pressed beside the bowl, its copy over it", 2, 17, true, Act::press, Where::beside, 18, 19, "", "shown", "shown"},
-        Pick{"the teaspoon put into the baking powder", 2, 80, false, Act::press, Where::inside, 80, 81, "", "shown", "hidden"},
-        Pick{"the filled teaspoon pressed on the bowl", 2, 98, false, Act::press, Where::inside, 98, 99, "", "hidden", "hidden"},
-        Pick{"the filled teaspoon pressed beside the bowl, over it", 2, 98, false, Act::press, Where::beside, 98, 98, "DteaSpoon", "hidden", "hidden"},
-        Pick{"the filled teaspoon carried onto the bowl and let go", 2, 98, false, Act::pressAwayLetGoThere, Where::inside, 98, 98, "DteaSpoon", "hidden", "hidden"},
-        Pick{"the salt waits with the pointer in sight", 2, 121, false, Act::none, Where::inside, 121, 121, "", "shown", "shown"},
-        Pick{"the whisk switched on", 2, 177, false, Act::press, Where::inside, 177, 178, "", "shown", "shown"}));
+        Pick{"TheFlourIsTakenOnThePress", 2, 17, pressAt(Where::inside, 17, "hidden"), 18, 1, 0, "Dflour", "hidden"},
+        Pick{"TheFlourPressedBesideTheBowlWithItsCopyOverItGoesIn", 2, 17, taken(pressAt(Where::beside, 18, "shown")), 19, 1, 0, "", "shown"},
+        Pick{"TheTeaspoonPutIntoThePowderShowsThePointerUntilTheFillingHidesIt", 2, 80, pressAt(Where::inside, 80, "shown"), 81, 4, 0, "", "hidden"},
+        Pick{"TheFilledTeaspoonPressedOnTheBowlEmptiesIt", 2, 98, pressAt(Where::inside, 98, "hidden"), 99, 5, 0, "", "hidden"},
+        Pick{"TheFilledTeaspoonPressedBesideTheBowlOverItStaysInHand", 2, 98, pressAt(Where::beside, 98, "hidden"), 98, 5, 0, "DteaSpoon", "hidden"},
+        Pick{"TheFilledTeaspoonCarriedOntoTheBowlAndLetGoStaysInHand", 2, 98, pressAwayLetGoInside(98, "hidden"), 98, 5, 0, "DteaSpoon", "hidden"},
+        Pick{"TheSaltWaitsWithThePointerInSight", 2, 121, waiting("shown"), 121, 6, 0, "", "shown"},
+        Pick{"TheWhiskIsSwitchedOnByAPress", 2, 177, pressAt(Where::inside, 177, "shown"), 178, 7, 0, "", "shown"}),
+    nameOf<CupcakesPicks>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Baking, CupcakesPicks,
+    TheBaking, CupcakesPick,
     testing::Values(
-        Pick{"the wooden spoon waits with the pointer in sight", 3, 12, false, Act::none, Where::inside, 12, 12, "", "shown", "shown"},
-        Pick{"the wooden spoon taken", 3, 12, false, Act::press, Where::inside, 12, 13, "Dwspoon", "hidden", "hidden"},
-        Pick{"the spoon pressed on the bowl", 3, 13, false, Act::press, Where::inside, 13, 14, "", "hidden", "hidden"},
-        Pick{"the spoon pressed beside the bowl, over it", 3, 13, false, Act::press, Where::beside, 13, 13, "Dwspoon", "hidden", "hidden"},
-        Pick{"the spoon carried onto the bowl and let go", 3, 13, false, Act::pressAwayLetGoThere, Where::inside, 13, 13, "Dwspoon", "hidden", "hidden"},
-        Pick{"the full spoon pressed on the first cup", 3, 30, false, Act::press, Where::inside, 30, 31, "", "hidden", "hidden"},
-        Pick{"the full spoon pressed beside the first cup, over it", 3, 30, false, Act::press, Where::beside, 30, 30, "Dwspoon", "hidden", "hidden"},
-        Pick{"the full spoon carried onto the first cup and let go", 3, 30, false, Act::pressAwayLetGoThere, Where::inside, 30, 30, "Dwspoon", "hidden", "hidden"},
-        Pick{"the oven waits to be opened with the pointer in sight", 3, 247, false, Act::none, Where::inside, 247, 247, "", "shown", "shown"},
-        Pick{"the tin taken", 3, 248, false, Act::press, Where::inside, 248, 249, "Dtin", "hidden", "hidden"},
-        Pick{"the tin pressed beside the oven, its copy over it", 3, 248, true, Act::press, Where::beside, 249, 250, "", "shown", "shown"},
-        Pick{"the baked tin let go on the rack", 3, 275, true, Act::release, Where::inside, 276, 276, "Dtin", "hidden", "hidden"},
-        Pick{"the baked tin pressed on the rack", 3, 275, true, Act::press, Where::inside, 276, 277, "", "shown", "shown"}));
+        Pick{"TheWoodenSpoonWaitsWithThePointerInSight", 3, 12, waiting("shown"), 12, 1, 0, "", "shown"},
+        Pick{"TheWoodenSpoonTakenHidesThePointer", 3, 12, pressAt(Where::inside, 12, "hidden"), 13, 1, 0, "Dwspoon", "hidden"},
+        Pick{"TheSpoonPressedOnTheBowlScoops", 3, 13, pressAt(Where::inside, 13, "hidden"), 14, 1, 0, "", "hidden"},
+        Pick{"TheSpoonPressedBesideTheBowlOverItStaysInHand", 3, 13, pressAt(Where::beside, 13, "hidden"), 13, 1, 0, "Dwspoon", "hidden"},
+        Pick{"TheSpoonCarriedOntoTheBowlAndLetGoStaysInHand", 3, 13, pressAwayLetGoInside(13, "hidden"), 13, 1, 0, "Dwspoon", "hidden"},
+        Pick{"TheFullSpoonPressedOnTheFirstCupFillsIt", 3, 30, pressAt(Where::inside, 30, "hidden"), 31, 2, 0, "", "hidden"},
+        Pick{"TheFullSpoonPressedBesideTheFirstCupOverItStaysInHand", 3, 30, pressAt(Where::beside, 30, "hidden"), 30, 2, 0, "Dwspoon", "hidden"},
+        Pick{"TheFullSpoonCarriedOntoTheFirstCupAndLetGoStaysInHand", 3, 30, pressAwayLetGoInside(30, "hidden"), 30, 2, 0, "Dwspoon", "hidden"},
+        Pick{"TheOvenWaitsToBeOpenedWithThePointerInSight", 3, 247, waiting("shown"), 247, 13, 0, "", "shown"},
+        Pick{"TheTinIsTakenOnThePress", 3, 248, pressAt(Where::inside, 248, "hidden"), 249, 14, 0, "Dtin", "hidden"},
+        Pick{"TheTinPressedBesideTheOvenWithItsCopyOverItGoesIn", 3, 248, taken(pressAt(Where::beside, 249, "shown")), 250, 15, 0, "", "shown"},
+        Pick{"TheBakedTinLetGoOnTheRackStaysInHand", 3, 275, taken(letGoAt(Where::inside, 276, "hidden")), 276, 21, 0, "Dtin", "hidden"},
+        Pick{"TheBakedTinPressedOnTheRackIsSetThere", 3, 275, taken(pressAt(Where::inside, 276, "shown")), 277, 22, 0, "", "shown"}),
+    nameOf<CupcakesPicks>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Decorating, CupcakesPicks,
+    TheDecorating, CupcakesPick,
     testing::Values(
-        Pick{"the blue bag taken", 4, 14, false, Act::press, Where::inside, 14, 15, "Dblue", "hidden", "hidden"},
-        Pick{"the blue bag let go on its cupcake", 4, 14, true, Act::release, Where::inside, 15, 15, "Dblue", "hidden", "hidden"},
-        Pick{"the blue bag pressed with its copy clear of the cupcake", 4, 14, true, Act::press, Where::away, 15, 15, "Dblue", "hidden", "hidden"},
-        Pick{"the blue bag pressed beside its cupcake, its copy over it", 4, 14, true, Act::press, Where::beside, 15, 16, "", "shown", "shown"},
-        Pick{"the sugar crystals pressed beside their cupcake, over it", 4, 171, true, Act::press, Where::beside, 172, 173, "", "shown", "shown"},
-        Pick{"the last topping pressed on its cupcake", 4, 215, true, Act::press, Where::inside, 216, 217, "", "shown", "shown"}));
+        Pick{"TheBlueBagIsTakenOnThePress", 4, 14, pressAt(Where::inside, 14, "hidden"), 15, 1, 0, "Dblue", "hidden"},
+        Pick{"TheBlueBagLetGoOnItsCupcakeStaysInHand", 4, 14, taken(letGoAt(Where::inside, 15, "hidden")), 15, 1, 0, "Dblue", "hidden"},
+        Pick{"TheBlueBagPressedWithItsCopyClearOfTheCupcakeStaysInHand", 4, 14, taken(pressAt(Where::away, 15, "hidden")), 15, 1, 0, "Dblue", "hidden"},
+        Pick{"TheBlueBagPressedBesideItsCupcakeWithItsCopyOverItFrostsIt", 4, 14, taken(pressAt(Where::beside, 15, "shown")), 16, 1, 0, "", "shown"},
+        Pick{"TheSugarCrystalsPressedBesideTheirCupcakeOverItLeadStraightToTheStars", 4, 171, taken(pressAt(Where::beside, 172, "shown")), 173, 6, 0, "", "shown"},
+        Pick{"TheLastToppingPressedOnItsCupcakeIsSetThere", 4, 215, taken(pressAt(Where::inside, 216, "shown")), 217, 12, 0, "", "shown"}),
+    nameOf<CupcakesPicks>);
 // clang-format on
 
 }  // namespace
