@@ -55,29 +55,27 @@ class CupcakesPicks : public InLevel {
 using Pick = PickIn<CupcakesPicks>;
 using Gesture = std::function<void(CupcakesPicks&)>;
 
-Gesture pressAt(Where where, int frameAtOnce, const char* pointer) {
+enum class Button { press, tap, letGo };
+
+/// The pointer moves there and the button acts; then what shows at once is checked.
+Gesture act(Button button, Where where, int frameAtOnce, const char* pointer) {
   return [=](CupcakesPicks& t) {
     const Point at = t.spotFor(where);
     t.app.move(at);
-    t.app.press(at);
+    if (button == Button::press) t.app.press(at);
+    if (button == Button::tap) t.app.tap(at);
+    if (button == Button::letGo) t.app.release(at);
     t.expectAtOnce(frameAtOnce, pointer);
   };
+}
+Gesture pressAt(Where where, int frameAtOnce, const char* pointer) {
+  return act(Button::press, where, frameAtOnce, pointer);
 }
 Gesture tapAt(Where where, int frameAtOnce, const char* pointer) {
-  return [=](CupcakesPicks& t) {
-    const Point at = t.spotFor(where);
-    t.app.move(at);
-    t.app.tap(at);
-    t.expectAtOnce(frameAtOnce, pointer);
-  };
+  return act(Button::tap, where, frameAtOnce, pointer);
 }
 Gesture letGoAt(Where where, int frameAtOnce, const char* pointer) {
-  return [=](CupcakesPicks& t) {
-    const Point at = t.spotFor(where);
-    t.app.move(at);
-    t.app.release(at);
-    t.expectAtOnce(frameAtOnce, pointer);
-  };
+  return act(Button::letGo, where, frameAtOnce, pointer);
 }
 /// A press far from every target, carried onto the first one and let go there: a finger that lifts on it.
 Gesture pressAwayLetGoInside(int frameAtOnce, const char* pointer) {
