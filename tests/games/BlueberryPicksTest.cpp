@@ -1,49 +1,54 @@
 #include <array>
-#include <ostream>
 
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 namespace {
 
 using stage::Point;
 using stage::Rect;
 
-/// How the player's finger acts at the stop. Carried tap by tap, takes, dips and drops are all presses.
-enum class Gesture {
-  /// A tap in the middle of what the stop has armed.
-  tapInside,
-  /// A tap with the pointer off what is armed, the carried copy still over it.
-  tapWithTheCopyOver,
-  /// The finger goes down far from what is armed and comes up in its middle.
-  liftInside,
-  /// A press on the thing, and the finger lifted over what the drop has armed next: a drag.
-  dragOnward,
-};
-
-/// What the player sees a tick after the gesture.
-struct Outcome {
-  int frame;
-  const char* carried;
-  const char* pointer;
-  int hint;
-};
-
-struct Pick {
-  const char* what;
-  int frame;
-  Gesture gesture;
-  Outcome then;
-};
-
-std::ostream& operator<<(std::ostream& out, const Pick& pick) { return out << pick.what; }
-
 /// Far from everything that the run arms.
 constexpr Point away{400, 20};
 
-class BlueberryPicks : public InLevel, public testing::WithParamInterface<Pick> {
- protected:
+class BlueberryPicks : public InLevel {
+ public:
   BlueberryPicks() : InLevel("BlueberryMuffins") {}
 
+  /// A tap in the middle of what the stop has armed.
+  void tapInside() {
+    app.tick();
+    app.tap(armed().centre());
+  }
+  /// A tap with the pointer off what is armed, the carried copy still over it.
+  void tapWithTheCopyOver() {
+    app.tick();
+    const Point at = besideWithTheCopyOver();
+    app.move(at);
+    app.tick();
+    ASSERT_FALSE(armed().contains(at));
+    ASSERT_TRUE(level().hand().copyBox().overlaps(armed())) << "the copy lies over what is armed";
+    app.tap(at);
+  }
+  /// The finger goes down far from what is armed and comes up in its middle.
+  void liftInside() {
+    app.tick();
+    app.press(away);
+    app.tick();
+    app.move(armed().centre());
+    app.tick();
+    app.release(armed().centre());
+  }
+  /// A press on the thing, and the finger lifted over what the drop has armed next: a drag.
+  void dragOnward() {
+    app.tick();
+    app.press(armed().centre());
+    app.tick();
+    app.move(armed().centre());
+    app.tick();
+    app.release(armed().centre());
+  }
+
+ private:
   Rect armed() {
     const auto spots = level().offer().spots;
     if (spots.size() != 1) throw std::logic_error("the run arms one thing at a time");
@@ -69,85 +74,47 @@ class BlueberryPicks : public InLevel, public testing::WithParamInterface<Pick> 
     }
     throw std::logic_error("the copy reaches over the area from nowhere outside it");
   }
-
-  void act(Gesture gesture) {
-    switch (gesture) {
-      case Gesture::tapInside:
-        app.tap(armed().centre());
-        return;
-      case Gesture::tapWithTheCopyOver: {
-        const Point at = besideWithTheCopyOver();
-        app.move(at);
-        app.tick();
-        ASSERT_FALSE(armed().contains(at));
-        ASSERT_TRUE(level().hand().copyBox().overlaps(armed())) << "the copy lies over what is armed";
-        app.tap(at);
-        return;
-      }
-      case Gesture::liftInside:
-        app.press(away);
-        app.tick();
-        app.move(armed().centre());
-        app.tick();
-        app.release(armed().centre());
-        return;
-      case Gesture::dragOnward:
-        app.press(armed().centre());
-        app.tick();
-        app.move(armed().centre());
-        app.tick();
-        app.release(armed().centre());
-        return;
-    }
-  }
 };
 
-TEST_P(BlueberryPicks, IsJudgedAsItsStopSays) {
-  const Pick& pick = GetParam();
-  playTo(1, pick.frame);
-  app.tick();
-  act(pick.gesture);
-  app.tick();
-  EXPECT_EQ(frame(), pick.then.frame);
-  EXPECT_EQ(fact("carried"), pick.then.carried);
-  EXPECT_EQ(fact("pointer"), pick.then.pointer);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.then.hint));
-}
+void tapInside(BlueberryPicks& t) { t.tapInside(); }
+void tapWithTheCopyOver(BlueberryPicks& t) { t.tapWithTheCopyOver(); }
+void liftInside(BlueberryPicks& t) { t.liftInside(); }
+void dragOnward(BlueberryPicks& t) { t.dragOnward(); }
+
+using Pick = PickIn<BlueberryPicks>;
+
+class BlueberryPick : public PickTable<BlueberryPicks> {};
+
+TEST_P(BlueberryPick, IsJudgedAsItsStopSays) { judge(); }
 
 // Every pick is a press. A take and a dip count with the pointer on what they take or dip into, a drop with the
 // carried copy over its target wherever the pointer is; a finger lifted there has not pressed, and a miss changes
-// nothing. The pointer hides at a take and stays hidden through the dips, and a drop shows it.
+// nothing. The pointer hides at a take and stays hidden through the dips, and a drop shows it. No pick earns points.
 INSTANTIATE_TEST_SUITE_P(
-    TheRun, BlueberryPicks,
+    TheRun, BlueberryPick,
     testing::Values(
-        Pick{"theFlourTakenByAPressIsNotDroppedByADrag", 15, Gesture::dragOnward, {16, "Dflour", "hidden", 1}},
-        Pick{"theFlourGoesInWithItsCopyOverTheBowl", 16, Gesture::tapWithTheCopyOver, {17, "", "shown", 1}},
-        Pick{"theSpoonDipsOnlyWithThePointerOnThePowder", 94, Gesture::tapWithTheCopyOver, {94, "Dspoon", "hidden", 4}},
-        Pick{"theSpoonDipsByAPressOnThePowder", 94, Gesture::tapInside, {95, "", "hidden", 4}},
-        Pick{"aFingerLiftedOnThePowderDoesNotDip", 94, Gesture::liftInside, {94, "Dspoon", "hidden", 4}},
-        Pick{"theFullSpoonGoesInWithItsCopyOverTheBowl", 107, Gesture::tapWithTheCopyOver, {108, "", "shown", 5}},
-        Pick{"aFingerLiftedOnTheBowlDoesNotStir", 131, Gesture::liftInside, {131, "", "shown", 6}},
-        Pick{"theLadleScoopsOnlyWithThePointerOnTheBowl",
-             489,
-             Gesture::tapWithTheCopyOver,
-             {489, "Dladle", "hidden", 16}},
-        Pick{
-            "theLadlePoursOnlyWithThePointerOnTheCup", 499, Gesture::tapWithTheCopyOver, {499, "Dladle", "hidden", 17}},
-        Pick{"aFingerLiftedOnTheCupDoesNotPour", 499, Gesture::liftInside, {499, "Dladle", "hidden", 17}},
-        Pick{"theLadlePoursByAPressOnTheCup", 499, Gesture::tapInside, {500, "", "hidden", 17}},
-        Pick{"aFingerLiftedOnTheBowlDoesNotScoop", 509, Gesture::liftInside, {509, "Dladle", "hidden", 18}},
-        Pick{"theLadleGoesIntoTheLastCupWithItsCopyOverIt", 599, Gesture::tapWithTheCopyOver, {600, "", "shown", 27}},
-        Pick{"theSpoonScoopsSugarOnlyWithThePointerOnTheBowl",
-             611,
-             Gesture::tapWithTheCopyOver,
-             {611, "Dspoon", "hidden", 29}},
-        Pick{"aFingerLiftedOnTheCupDoesNotSprinkle", 622, Gesture::liftInside, {622, "Dspoon", "hidden", 30}},
-        Pick{"aFingerLiftedOnTheSugarDoesNotScoop", 636, Gesture::liftInside, {636, "Dspoon", "hidden", 31}},
-        Pick{"theSpoonGoesOnTheLastCupWithItsCopyOverIt", 747, Gesture::tapWithTheCopyOver, {748, "", "shown", 40}},
-        Pick{"theTrayGoesInWithItsCopyOverTheOven", 763, Gesture::tapWithTheCopyOver, {764, "", "shown", 43}},
-        Pick{"theTrayComesOutWithItsCopyOverTheRack", 788, Gesture::tapWithTheCopyOver, {789, "", "shown", 48}},
-        Pick{"aMuffinGoesOnThePlateWithItsCopyOverIt", 810, Gesture::tapWithTheCopyOver, {811, "", "shown", 51}}),
-    [](const testing::TestParamInfo<Pick>& info) { return std::string{info.param.what}; });
+        Pick{"TheFlourTakenByAPressIsNotDroppedByADrag", 1, 15, dragOnward, 16, 1, 0, "Dflour", "hidden"},
+        Pick{"TheFlourGoesInWithItsCopyOverTheBowl", 1, 16, tapWithTheCopyOver, 17, 1, 0, "", "shown"},
+        Pick{"TheSpoonDipsOnlyWithThePointerOnThePowder", 1, 94, tapWithTheCopyOver, 94, 4, 0, "Dspoon", "hidden"},
+        Pick{"TheSpoonDipsByAPressOnThePowder", 1, 94, tapInside, 95, 4, 0, "", "hidden"},
+        Pick{"AFingerLiftedOnThePowderDoesNotDip", 1, 94, liftInside, 94, 4, 0, "Dspoon", "hidden"},
+        Pick{"TheFullSpoonGoesInWithItsCopyOverTheBowl", 1, 107, tapWithTheCopyOver, 108, 5, 0, "", "shown"},
+        Pick{"AFingerLiftedOnTheBowlDoesNotStir", 1, 131, liftInside, 131, 6, 0, "", "shown"},
+        Pick{"TheLadleScoopsOnlyWithThePointerOnTheBowl", 1, 489, tapWithTheCopyOver, 489, 16, 0, "Dladle", "hidden"},
+        Pick{"TheLadlePoursOnlyWithThePointerOnTheCup", 1, 499, tapWithTheCopyOver, 499, 17, 0, "Dladle", "hidden"},
+        Pick{"AFingerLiftedOnTheCupDoesNotPour", 1, 499, liftInside, 499, 17, 0, "Dladle", "hidden"},
+        Pick{"TheLadlePoursByAPressOnTheCup", 1, 499, tapInside, 500, 17, 0, "", "hidden"},
+        Pick{"AFingerLiftedOnTheBowlDoesNotScoop", 1, 509, liftInside, 509, 18, 0, "Dladle", "hidden"},
+        Pick{"TheLadleGoesIntoTheLastCupWithItsCopyOverIt", 1, 599, tapWithTheCopyOver, 600, 27, 0, "", "shown"},
+        Pick{"TheSpoonScoopsSugarOnlyWithThePointerOnTheBowl", 1, 611, tapWithTheCopyOver, 611, 29, 0, "Dspoon",
+             "hidden"},
+        Pick{"AFingerLiftedOnTheCupDoesNotSprinkle", 1, 622, liftInside, 622, 30, 0, "Dspoon", "hidden"},
+        Pick{"AFingerLiftedOnTheSugarDoesNotScoop", 1, 636, liftInside, 636, 31, 0, "Dspoon", "hidden"},
+        Pick{"TheSpoonGoesOnTheLastCupWithItsCopyOverIt", 1, 747, tapWithTheCopyOver, 748, 40, 0, "", "shown"},
+        Pick{"TheTrayGoesInWithItsCopyOverTheOven", 1, 763, tapWithTheCopyOver, 764, 43, 0, "", "shown"},
+        Pick{"TheTrayComesOutWithItsCopyOverTheRack", 1, 788, tapWithTheCopyOver, 789, 48, 0, "", "shown"},
+        Pick{"AMuffinGoesOnThePlateWithItsCopyOverIt", 1, 810, tapWithTheCopyOver, 811, 51, 0, "", "shown"}),
+    nameOf<BlueberryPicks>);
 
 class BlueberryTools : public InLevel {
  protected:
@@ -183,6 +150,14 @@ TEST_F(BlueberryTools, AreCarriedTurnedAsEachStopSetsThem) {
     player.playTo(1, turn.frame);
     app.tick();
     EXPECT_NEAR(turnInTheHand(), turn.degrees, 0.01F) << "on frame " << turn.frame;
+  }
+}
+
+TEST_F(BlueberryTools, NothingGlowsAtAnyStop) {
+  for (const int stop : {15, 16, 94, 107, 131, 203, 489, 499, 599, 609, 622, 747, 762, 769, 775, 780, 788, 809, 810}) {
+    player.playTo(1, stop);
+    app.tick();
+    EXPECT_EQ(fact("glow"), "") << "on frame " << stop;
   }
 }
 
