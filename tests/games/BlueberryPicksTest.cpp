@@ -29,6 +29,13 @@ class BlueberryPicks : public InLevel {
     ASSERT_TRUE(level().hand().copyBox().overlaps(armed())) << "the copy lies over what is armed";
     app.tap(at);
   }
+  /// A tap far from what is armed, with the copy there too.
+  void tapAway() {
+    app.tick();
+    app.move(away);
+    app.tick();
+    app.tap(away);
+  }
   /// The finger goes down far from what is armed and comes up in its middle.
   void liftInside() {
     app.tick();
@@ -78,6 +85,7 @@ class BlueberryPicks : public InLevel {
 
 void tapInside(BlueberryPicks& t) { t.tapInside(); }
 void tapWithTheCopyOver(BlueberryPicks& t) { t.tapWithTheCopyOver(); }
+void tapAway(BlueberryPicks& t) { t.tapAway(); }
 void liftInside(BlueberryPicks& t) { t.liftInside(); }
 void dragOnward(BlueberryPicks& t) { t.dragOnward(); }
 
@@ -98,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheSpoonDipsOnlyWithThePointerOnThePowder", 1, 94, tapWithTheCopyOver, 94, 4, 0, "Dspoon", "hidden"},
         Pick{"TheSpoonDipsByAPressOnThePowder", 1, 94, tapInside, 95, 4, 0, "", "hidden"},
         Pick{"AFingerLiftedOnThePowderDoesNotDip", 1, 94, liftInside, 94, 4, 0, "Dspoon", "hidden"},
+        Pick{"TheFullSpoonAwayFromTheBowlStaysInHand", 1, 107, tapAway, 107, 5, 0, "Dspoon", "hidden"},
         Pick{"TheFullSpoonGoesInWithItsCopyOverTheBowl", 1, 107, tapWithTheCopyOver, 108, 5, 0, "", "shown"},
         Pick{"AFingerLiftedOnTheBowlDoesNotStir", 1, 131, liftInside, 131, 6, 0, "", "shown"},
         Pick{"TheLadleScoopsOnlyWithThePointerOnTheBowl", 1, 489, tapWithTheCopyOver, 489, 16, 0, "Dladle", "hidden"},
@@ -105,11 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"AFingerLiftedOnTheCupDoesNotPour", 1, 499, liftInside, 499, 17, 0, "Dladle", "hidden"},
         Pick{"TheLadlePoursByAPressOnTheCup", 1, 499, tapInside, 500, 17, 0, "", "hidden"},
         Pick{"AFingerLiftedOnTheBowlDoesNotScoop", 1, 509, liftInside, 509, 18, 0, "Dladle", "hidden"},
+        Pick{"TheLadleAwayFromTheLastCupStaysInHand", 1, 599, tapAway, 599, 27, 0, "Dladle", "hidden"},
         Pick{"TheLadleGoesIntoTheLastCupWithItsCopyOverIt", 1, 599, tapWithTheCopyOver, 600, 27, 0, "", "shown"},
         Pick{"TheSpoonScoopsSugarOnlyWithThePointerOnTheBowl", 1, 611, tapWithTheCopyOver, 611, 29, 0, "Dspoon",
              "hidden"},
         Pick{"AFingerLiftedOnTheCupDoesNotSprinkle", 1, 622, liftInside, 622, 30, 0, "Dspoon", "hidden"},
         Pick{"AFingerLiftedOnTheSugarDoesNotScoop", 1, 636, liftInside, 636, 31, 0, "Dspoon", "hidden"},
+        Pick{"TheSpoonAwayFromTheLastCupStaysInHand", 1, 747, tapAway, 747, 40, 0, "Dspoon", "hidden"},
         Pick{"TheSpoonGoesOnTheLastCupWithItsCopyOverIt", 1, 747, tapWithTheCopyOver, 748, 40, 0, "", "shown"},
         Pick{"TheTrayGoesInWithItsCopyOverTheOven", 1, 763, tapWithTheCopyOver, 764, 43, 0, "", "shown"},
         Pick{"TheTrayComesOutWithItsCopyOverTheRack", 1, 788, tapWithTheCopyOver, 789, 48, 0, "", "shown"},
