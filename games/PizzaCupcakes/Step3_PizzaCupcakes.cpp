@@ -6,7 +6,6 @@
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bowls.h"
-#include "kitchen/props/MarkedSpot.h"
 
 namespace pizza {
 
@@ -41,13 +40,8 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
   take(30, "tomato", "dTomato").to("tBowl").hint(7, "Pour tomato ketchup in a bowl").then(pour({.part = 0.5F}));
   take(55, "chilli", "dChilli").to("cBowl").hint(8, "Pour chilli ketchup in a bowl").then(pour({.part = 0.5F}));
   // A bowl's place on the plate shows as the bowl is to go there, not all along.
-  const auto showPlace = [](const std::string& spot) {
-    return Move{8, [spot](Motion& motion, const Cast& cast) {
-                  motion.change(0, 1, cast.worktop.thing<MarkedSpot>(spot).guide().alpha, 1.0F);
-                }};
-  };
-  show(79, showPlace("plate.tSpot"));
-  show(89, showPlace("plate.cSpot"));
+  show(79, onto("plate.tSpot", showGuide()));
+  show(89, onto("plate.cSpot", showGuide()));
   take(80, "tBowl", "dTbowl").to("plate.tSpot").hint(9, "Set the tomato ketchup on the plate").then(placeTopper());
   take(90, "cBowl", "dCbowl").to("plate.cSpot").hint(10, "Set the chilli ketchup on the plate").then(placeTopper());
   end(100);
