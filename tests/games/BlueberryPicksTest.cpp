@@ -145,9 +145,12 @@ TEST_F(BlueberryTools, AreCarriedTurnedAsEachStopSetsThem) {
   };
   // The spoon keeps the turn of its take through its dip; the ladle is turned anew at each stop; the sugar spoon
   // is never turned.
-  constexpr std::array<Turn, 12> turns{{{94, -136.3F},
+  constexpr std::array<Turn, 15> turns{{{94, -136.3F},
                                         {107, -136.3F},
                                         {127, -43.1F},
+                                        {287, -46.6F},
+                                        {352, -57},
+                                        {420, -57},
                                         {489, -57},
                                         {499, -19.3F},
                                         {509, -39.4F},
