@@ -1,6 +1,6 @@
 #include <ostream>
 
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 namespace {
 
@@ -32,30 +32,10 @@ enum class At {
   away,
 };
 
-/// What the player sees once the level waits again: a tick after the gesture, or when what it started has played.
-struct Outcome {
-  int frame;
-  int points;
-  const char* carried;
-  const char* pointer;
-  int hint;
-};
-
-struct Pick {
-  const char* what;
-  int level;
-  int frame;
-  Gesture gesture;
-  At at;
-  Outcome then;
-};
-
-std::ostream& operator<<(std::ostream& out, const Pick& pick) { return out << pick.what; }
-
 constexpr Point farAway{420, 40};
 
 class PumpkinLevel : public InLevel {
- protected:
+ public:
   PumpkinLevel() : InLevel("VedazadEdizorIrur") {}
 
   Point where(At at) {
@@ -99,155 +79,99 @@ class PumpkinLevel : public InLevel {
   void untilArmed(int limit = 400) {
     for (int tick = 0; tick < limit && level().offer().gesture == Offer::Gesture::none; ++tick) app.tick();
   }
+  /// The gesture, and then the wait for whatever it started to play, until the level waits for the player again.
+  void playOut(Gesture gesture, At at) {
+    act(gesture, where(at));
+    app.tick();
+    untilArmed();
+  }
 };
 
-class PumpkinPicks : public PumpkinLevel, public testing::WithParamInterface<Pick> {};
-
-TEST_P(PumpkinPicks, IsJudgedAsItsStopSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  act(pick.gesture, where(pick.at));
-  app.tick();
-  untilArmed();
-  EXPECT_EQ(frame(), pick.then.frame);
-  EXPECT_EQ(fact("points"), std::to_string(pick.then.points));
-  EXPECT_EQ(fact("carried"), pick.then.carried);
-  EXPECT_EQ(fact("pointer"), pick.then.pointer);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.then.hint));
+std::function<void(PumpkinLevel&)> played(Gesture gesture, At at) {
+  return [gesture, at](PumpkinLevel& t) { t.playOut(gesture, at); };
 }
+
+using Pick = PickIn<PumpkinLevel>;
+
+class PumpkinPick : public PickTable<PumpkinLevel> {};
+
+TEST_P(PumpkinPick, IsJudgedAsItsStopSays) { judge(); }
 
 using enum Gesture;
 using enum At;
 
+// Every drop but those of the leaves' and pumpkins' phases goes by the copy over the target, and a miss puts the thing
+// back to be taken again.
 INSTANTIATE_TEST_SUITE_P(
-    Crust, PumpkinPicks,
-    testing::Values(
-        Pick{"an oven key acts on the press, for nothing", 1, 11, pressOnly, inside, {12, 0, "", "shown", 3}},
-        Pick{"the lid over its dish, the pointer beside it, is put there",
-             1,
-             21,
-             releaseOnly,
-             beside,
-             {22, 200, "", "shown", 5}},
-        Pick{"the lid let go away goes back to be taken again", 1, 21, releaseOnly, away, {20, 100, "", "shown", 4}},
-        Pick{"the crumbs over the bowl, the pointer beside it, go in",
-             1,
-             32,
-             releaseOnly,
-             beside,
-             {37, 800, "", "shown", 12}},
-        Pick{"the dish is pressed flat on the press", 1, 79, pressOnly, inside, {81, 1300, "", "shown", 17}}));
+    Crust, PumpkinPick,
+    testing::Values(Pick{"AnOvenKeyActsOnThePressForNothing", 1, 11, played(pressOnly, inside), 12, 3, 0, "", "shown"},
+                    Pick{"TheLidOverItsDishWithThePointerBesideItIsPutThere", 1, 21, played(releaseOnly, beside), 22, 5,
+                         200, "", "shown"},
+                    Pick{"TheLidLetGoAwayGoesBack", 1, 21, played(releaseOnly, away), 20, 4, 100, "", "shown"},
+                    Pick{"TheCrumbsOverTheBowlWithThePointerBesideItGoIn", 1, 32, played(releaseOnly, beside), 37, 12,
+                         800, "", "shown"},
+                    Pick{"TheDishIsPressedFlatOnThePress", 1, 79, played(pressOnly, inside), 81, 17, 1300, "",
+                         "shown"}),
+    nameOf<PumpkinLevel>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Filling, PumpkinPicks,
-    testing::Values(
-        Pick{"an egg over the bowl, the pointer beside it, goes in",
-             2,
-             21,
-             releaseOnly,
-             beside,
-             {23, 200, "", "shown", 5}},
-        Pick{"an egg let go away goes back to be taken again", 2, 21, releaseOnly, away, {20, 100, "", "shown", 4}},
-        Pick{"the vanilla opens on the press", 2, 47, pressOnly, inside, {48, 700, "", "shown", 10}}));
+    Filling, PumpkinPick,
+    testing::Values(Pick{"AnEggOverTheBowlWithThePointerBesideItGoesIn", 2, 21, played(releaseOnly, beside), 23, 5, 200,
+                         "", "shown"},
+                    Pick{"AnEggLetGoAwayGoesBack", 2, 21, played(releaseOnly, away), 20, 4, 100, "", "shown"},
+                    Pick{"TheVanillaOpensOnThePress", 2, 47, played(pressOnly, inside), 48, 10, 700, "", "shown"}),
+    nameOf<PumpkinLevel>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Frosting, PumpkinPicks,
-    testing::Values(
-        Pick{"the cream over the bowl, the pointer beside it, goes in",
-             3,
-             7,
-             releaseOnly,
-             beside,
-             {15, 100, "", "shown", 2}},
-        Pick{"the cream let go away goes back to be taken again", 3, 7, releaseOnly, away, {6, 0, "", "shown", 1}},
-        Pick{"the vanilla opens on the press", 3, 60, pressOnly, inside, {61, 700, "", "shown", 8}},
-        Pick{"the bag is twisted on the press, and its card stays",
-             3,
-             137,
-             pressOnly,
-             inside,
-             {138, 1800, "", "shown", 18}}));
+    Frosting, PumpkinPick,
+    testing::Values(Pick{"TheCreamOverTheBowlWithThePointerBesideItGoesIn", 3, 7, played(releaseOnly, beside), 15, 2,
+                         100, "", "shown"},
+                    Pick{"TheCreamLetGoAwayGoesBack", 3, 7, played(releaseOnly, away), 6, 1, 0, "", "shown"},
+                    Pick{"TheVanillaOpensOnThePress", 3, 60, played(pressOnly, inside), 61, 8, 700, "", "shown"},
+                    Pick{"TheBagIsTwistedOnThePressAndItsCardStays", 3, 137, played(pressOnly, inside), 138, 18, 1800,
+                         "", "shown"}),
+    nameOf<PumpkinLevel>);
 
+// The cutter cuts where the pointer is let go, and a leaf goes on the plate only with the pointer on it; a miss of
+// either leaves it in the hand.
 INSTANTIATE_TEST_SUITE_P(
-    Leaves, PumpkinPicks,
+    Leaves, PumpkinPick,
     testing::Values(
-        Pick{"the dough over the board, the pointer beside it, is put there",
-             4,
-             7,
-             releaseOnly,
-             beside,
-             {8, 100, "", "shown", 2}},
-        Pick{"the cutter is taken on the press, for nothing",
-             4,
-             21,
-             pressOnly,
-             inside,
-             {22, 400, "dCutter", "hidden", 5}},
-        Pick{"a press on a spot cuts nothing", 4, 22, pressOnly, inside, {22, 400, "dCutter", "hidden", 5}},
-        Pick{"the cutter let go on a spot cuts it", 4, 22, releaseOnly, insideLast, {23, 500, "dCutter", "hidden", 7}},
-        Pick{"the cutter over a spot, the pointer beside it, cuts nothing",
-             4,
-             22,
-             releaseOnly,
-             beside,
-             {22, 400, "dCutter", "hidden", 5}},
-        Pick{"a leaf over the plate, the pointer beside it, stays in the hand",
-             4,
-             51,
-             releaseOnly,
-             beside,
-             {51, 1200, "dSlice", "hidden", 14}},
-        Pick{"a leaf let go away stays in the hand", 4, 51, releaseOnly, away, {51, 1200, "dSlice", "hidden", 14}},
-        Pick{"a leaf let go on the plate is laid there", 4, 51, releaseOnly, inside, {52, 1300, "", "shown", 15}}));
+        Pick{"TheDoughOverTheBoardWithThePointerBesideItIsPutThere", 4, 7, played(releaseOnly, beside), 8, 2, 100, "",
+             "shown"},
+        Pick{"TheCutterIsTakenOnThePressForNothing", 4, 21, played(pressOnly, inside), 22, 5, 400, "dCutter", "hidden"},
+        Pick{"APressOnASpotCutsNothing", 4, 22, played(pressOnly, inside), 22, 5, 400, "dCutter", "hidden"},
+        Pick{"TheCutterLetGoOnASpotCutsIt", 4, 22, played(releaseOnly, insideLast), 23, 7, 500, "dCutter", "hidden"},
+        Pick{"TheCutterOverASpotWithThePointerBesideItCutsNothing", 4, 22, played(releaseOnly, beside), 22, 5, 400,
+             "dCutter", "hidden"},
+        Pick{"ALeafOverThePlateWithThePointerBesideItStaysInTheHand", 4, 51, played(releaseOnly, beside), 51, 14, 1200,
+             "dSlice", "hidden"},
+        Pick{"ALeafLetGoAwayStaysInTheHand", 4, 51, played(releaseOnly, away), 51, 14, 1200, "dSlice", "hidden"},
+        Pick{"ALeafLetGoOnThePlateIsLaidThere", 4, 51, played(releaseOnly, inside), 52, 15, 1300, "", "shown"}),
+    nameOf<PumpkinLevel>);
 
+// A carved pumpkin goes on its plate only with the pointer there; a cone or a small pumpkin goes on any free place
+// under the pointer; the spatula spreads only on a press.
 INSTANTIATE_TEST_SUITE_P(
-    Decorate, PumpkinPicks,
+    Decorate, PumpkinPick,
     testing::Values(
-        Pick{"a carved pumpkin over its plate, the pointer beside it, stays in the hand",
-             4,
-             115,
-             releaseOnly,
-             beside,
-             {115, 2400, "ball", "hidden", 26}},
-        Pick{"a carved pumpkin let go on its plate is set there",
-             4,
-             115,
-             releaseOnly,
-             inside,
-             {116, 2500, "", "shown", 27}},
-        Pick{"any green piece is shaped on the press", 4, 131, pressOnly, insideLast, {132, 2700, "", "shown", 30}},
-        Pick{"the first cone let go away goes back to be taken again",
-             4,
-             137,
-             releaseOnly,
-             away,
-             {136, 3100, "", "shown", 34}},
-        Pick{"a cone beside the free places stays in the hand",
-             4,
-             139,
-             releaseOnly,
-             beside,
-             {139, 3200, "dCone", "hidden", 35}},
-        Pick{"a cone goes on any free place", 4, 139, releaseOnly, insideLast, {140, 3300, "", "shown", 36}},
-        Pick{"the spatula lifted on the cake spreads nothing",
-             4,
-             175,
-             liftedOn,
-             inside,
-             {175, 3800, "dSpatula", "hidden", 41}},
-        Pick{"the spatula spreads on a press on the cake",
-             4,
-             175,
-             pressOnly,
-             inside,
-             {177, 3900, "dSpatula", "hidden", 42}},
-        Pick{"a small pumpkin beside the cake's places stays in the hand",
-             4,
-             216,
-             releaseOnly,
-             beside,
-             {216, 4500, "dPumpkin", "hidden", 48}},
-        Pick{"a small pumpkin goes on any free place", 4, 216, releaseOnly, insideLast, {217, 4600, "", "shown", 49}}));
+        Pick{"ACarvedPumpkinOverItsPlateWithThePointerBesideItStaysInTheHand", 4, 115, played(releaseOnly, beside), 115,
+             26, 2400, "ball", "hidden"},
+        Pick{"ACarvedPumpkinLetGoOnItsPlateIsSetThere", 4, 115, played(releaseOnly, inside), 116, 27, 2500, "",
+             "shown"},
+        Pick{"AnyGreenPieceIsShapedOnThePress", 4, 131, played(pressOnly, insideLast), 132, 30, 2700, "", "shown"},
+        Pick{"TheFirstConeLetGoAwayGoesBack", 4, 137, played(releaseOnly, away), 136, 34, 3100, "", "shown"},
+        Pick{"AConeBesideTheFreePlacesStaysInTheHand", 4, 139, played(releaseOnly, beside), 139, 35, 3200, "dCone",
+             "hidden"},
+        Pick{"AConeGoesOnAnyFreePlace", 4, 139, played(releaseOnly, insideLast), 140, 36, 3300, "", "shown"},
+        Pick{"TheSpatulaLiftedOnTheCakeSpreadsNothing", 4, 175, played(liftedOn, inside), 175, 41, 3800, "dSpatula",
+             "hidden"},
+        Pick{"TheSpatulaSpreadsOnAPressOnTheCake", 4, 175, played(pressOnly, inside), 177, 42, 3900, "dSpatula",
+             "hidden"},
+        Pick{"ASmallPumpkinBesideTheCakesPlacesStaysInTheHand", 4, 216, played(releaseOnly, beside), 216, 48, 4500,
+             "dPumpkin", "hidden"},
+        Pick{"ASmallPumpkinGoesOnAnyFreePlace", 4, 216, played(releaseOnly, insideLast), 217, 49, 4600, "", "shown"}),
+    nameOf<PumpkinLevel>);
 
 /// How many nodes glow so.
 long glowing(const std::string& glow, const std::string& kind) {
