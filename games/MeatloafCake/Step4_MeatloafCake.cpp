@@ -111,7 +111,12 @@ void Step4_MeatloafCake::pipeTheBorder() {
   // Where the stand's frosting of the sides goes on to, so that the bag comes into view on its way.
   label(40, "mAni2");
 
-  press(51, "cone").hint(9, "Open the piping bag").tooltip("fr_pipingBag", "Piping bag", {197, 302.5}).then(openBag());
+  // The bag glows from its opening until it is twisted shut.
+  press(51, "cone")
+      .staysLit()
+      .hint(9, "Open the piping bag")
+      .tooltip("fr_pipingBag", "Piping bag", {197, 302.5})
+      .then(openBag());
   // The bowl's last scoop stops the level on the bag's filling itself, whose label is the bag's name.
   awaiting(take(52, "spatula", "dSpatula")
                .to("butter")
@@ -119,6 +124,8 @@ void Step4_MeatloafCake::pipeTheBorder() {
                .tooltip("fr_rubberSpatula2", "Rubber spatula", {627.1, 300.05}),
            frostingBowl, {30, 37}, aScoop, stopOn("fr_pipingBag2"));
   awaiting(withTheSpatula(*this, 60, "cone")
+               .lit()
+               .staysLit()
                .hint(11, "Fill the piping bag")
                .tooltip("fr_pipingBag2", "Piping bag", {197, 302.5}),
            pipingBag, {2, 11}, scrapeIntoBag(), playFrom("mAni4"));
