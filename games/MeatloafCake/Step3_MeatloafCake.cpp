@@ -268,7 +268,7 @@ void Step3_MeatloafCake::fillThePans() {
 }
 
 void Step3_MeatloafCake::bakeThePans() {
-  scene(468, 10);
+  scene(468, 8);
   keep("phit1", Pose{100, 430});
   keep("phit2", Pose{290, 430});
   Oven& oven = place("oven", props::oven(rgb(0x3fb3ab)), ovenSpot);

@@ -143,7 +143,7 @@ void Step4_MeatloafCake::pipeTheBorder() {
 }
 
 void Step4_MeatloafCake::garnish() {
-  scene(92, 10);
+  scene(92, 8);
   label(92, "mAni6");
   keep("cloth");
   keep("stand");
