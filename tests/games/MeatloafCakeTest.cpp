@@ -275,6 +275,19 @@ TEST_F(MeatloafCake, NothingIsArmedUntilTheAnimationOfAnActionIsOver) {
   }
 }
 
+TEST_F(MeatloafCake, ThePanelShowsEachDigitAsItIsPressedAndNoughtsOnceSwitchedOff) {
+  playTo(3, 487);
+  for (const auto& [key, shows] : {std::pair{"three", "3"}, {"five", "35"}, {"zero", "350"}}) {
+    app.tap(armedSpot());
+    app.tick();
+    EXPECT_EQ(display(), shows) << key;
+  }
+  playTo(3, 492);
+  app.tap(armedSpot());
+  app.tick();
+  EXPECT_EQ(display(), "00");
+}
+
 TEST_F(MeatloafCake, ThePointerStaysHiddenFromAPressOnTheBowlUntilAPanIsPressed) {
   playTo(3, 456);
   app.tap(on("yBowl"));
