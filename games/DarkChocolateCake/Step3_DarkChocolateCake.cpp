@@ -35,9 +35,9 @@ constexpr Span cutting{64, 83};
 
 constexpr Pose pan1Spot{250, 446, 0.8F};
 constexpr Pose pan2Spot{520, 446, 0.7F};
-constexpr Pose ovenSpot{626, 306};
+// On the worktop, which this room has from 320.
+constexpr Pose ovenSpot{626, 332};
 constexpr Pose panelSpot{360, 446, 0.75F};
-constexpr Point countSpot{626, 150};
 constexpr Pose counter1{74, 452, 0.55F};
 constexpr Pose counter2{190, 452, 0.55F};
 constexpr Pose rack1Spot{250, 420, 0.85F};
@@ -145,7 +145,7 @@ void Step3_DarkChocolateCake::bake() {
   press(117, "ovenButton.onBtn").hint(9, "Switch the oven on").then(switchOn());
   wait(118, "oven")
       .hint(10, "Wait while the cakes bake")
-      .counting({.period = 220, .from = 30, .to = -1, .shown = {.at = countSpot}})
+      .counting({.period = 220, .from = 30, .to = -1, .shown = {.digits = 2, .onDisplay = "oven"}})
       .goesOn(stepOn())
       .then(kitchen::bake());
   press(119, "ovenButton.offBtn").hint(11, "Switch the oven off").then(switchOff());

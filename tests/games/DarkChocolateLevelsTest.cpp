@@ -1,4 +1,5 @@
 #include "kitchen/hud/RunningScore.h"
+#include "kitchen/props/Oven.h"
 #include "kitchen/shop/ShelfPhase.h"
 #include "tests/games/InLevel.h"
 
@@ -89,14 +90,16 @@ TEST_F(DarkChocolateLevels, TheOvenKeysEarnNothingAndTheBakeCountsThirtyToNought
   tap(on("ovenButton.onBtn"));
   EXPECT_EQ(points(), before + 100);
   while (frame() == 117) app.tick();
-  std::vector<std::string> counts{fact("count")};
+  // On the oven's own display, clear of its knobs.
+  const auto count = [this] { return dynamic_cast<kitchen::Oven&>(thing("oven")).display(); };
+  std::vector<std::string> counts{count()};
   int ticks = 0;
   for (; frame() == 118 && ticks < 400; ++ticks) {
     app.tick();
-    if (fact("count") != counts.back()) counts.push_back(fact("count"));
+    if (count() != counts.back()) counts.push_back(count());
   }
   EXPECT_EQ(counts.front(), "30");
-  EXPECT_EQ(counts.back(), "0");
+  EXPECT_EQ(counts.back(), "00");
   EXPECT_THAT(counts, testing::Not(testing::Contains("-1")));
   EXPECT_NEAR(ticks, 31 * 220 * 30 / 1000.0, 1.5);
 }
