@@ -135,6 +135,10 @@ std::unique_ptr<Thing> plateOfCookies() {
   return plate;
 }
 
+std::vector<Node*> whatIsIn(Thing& bowl) { return {&dynamic_cast<Vessel&>(bowl).contents()}; }
+
+std::vector<Node*> whatLiesIn(Thing& bowl) { return {&bowl.get<Node>("toppings")}; }
+
 Move setCaseIn() {
   return putIn() >> Move{2, [](Motion& motion, const Cast& cast) {
                            Thing& paper = cast.item();
