@@ -169,7 +169,8 @@ Move whirToCrumbs() {
 }
 
 Move pressCrust() {
-  return {14, [](Motion& motion, const Cast& cast) {
+  // As long as the case's pressing, which the level waits for.
+  return {11, [](Motion& motion, const Cast& cast) {
             Thing& presser = cast.item();
             auto& cup = cast.target<Vessel>();
             const Pose home = Pose::of(presser);

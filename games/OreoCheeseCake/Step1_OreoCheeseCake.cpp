@@ -37,7 +37,8 @@ void whizzTheCookies(Level& level) {
   level.take(6, "blender.lid", "dLid").to("lidPlate").hint(1, "Take the lid off the blender").then(putIn());
   level.take(8, "plate.oreo", "dOreo").to("blender").hint(2, "Put the cookies in the blender").then(putIn());
   level.take(10, "lidPlate.lid", "dLid").to("blender").hint(3, "Put the lid back on").then(putIn());
-  level.press(12, "blender.btnOn").hint(4, "Switch the blender on").then(nudge());
+  // The press only starts the run, whose motion follows at once.
+  level.press(12, "blender.btnOn").hint(4, "Switch the blender on");
   // The mixer is heard from the run until the blender is switched off and opened.
   level.wait(13, "blender")
       .hint(5, "Watch it whizz")
