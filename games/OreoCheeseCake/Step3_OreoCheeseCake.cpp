@@ -151,7 +151,8 @@ Step3_OreoCheeseCake::Step3_OreoCheeseCake()
                       .closeAgain = 68,
                       .hints = {14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
                       .baked = rgb(0x3b2218),
-                      .tray = "pan"});
+                      .tray = "pan",
+                      .copy = "dPan"});
   plateTheCakes(*this);
   whipTheFrosting(*this);
   fillThePastryBag(*this);

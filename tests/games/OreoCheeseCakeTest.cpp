@@ -232,6 +232,13 @@ TEST_F(OreoCheeseCake, TheFreeCasesGlowOnWhileTheSpoonFetchesMore) {
   EXPECT_EQ(openSpots(), 5);
 }
 
+TEST_F(OreoCheeseCake, ThePandaCakesGoIntoTheOvenAsAPanAndTheCrustsAsATray) {
+  for (const auto& [levelNumber, at, copy] : {std::tuple{1, 102, "dTray"}, {2, 398, "dTray"}, {3, 47, "dPan"}}) {
+    playTo(levelNumber, at);
+    EXPECT_EQ(fact("carried"), copy) << "level " << levelNumber;
+  }
+}
+
 TEST_F(OreoCheeseCake, TheOvenKeepsItsSettingOnItsDisplayAfterSwitchingOff) {
   const struct {
     int level, frame;
