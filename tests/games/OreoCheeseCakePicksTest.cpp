@@ -1,4 +1,4 @@
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 // How each level of the cookie cheesecake judges its picks: a lone drop by the carried copy over the target, a place
 // of several by the pointer on it, a miss back to the take or the thing kept in the hand, and a press in a phase of
@@ -6,102 +6,17 @@
 
 namespace {
 
-using stage::Point;
-using stage::Rect;
+using picks::Pick;
 
-enum class Gesture {
-  /// A press where the row says, with nothing let go.
-  press,
-  /// The first armed thing is taken by a press, carried there and let go.
-  takeThenRelease,
-  /// The thing is in the hand already: it is carried there and let go.
-  release,
-};
-
-enum class Where {
-  /// The middle of the first target's hit area.
-  onTarget,
-  /// Just off the first target's hit area, and off every other one, where the carried copy still overlaps it.
-  beside,
-  /// Far from every target.
-  away,
-};
-
-struct Pick {
-  const char* what;
-  int level;
-  int frame;
-  Gesture gesture;
-  Where where;
-  /// How long after the gesture the outcome is read.
-  int ticks;
-  int frameAfter;
-  int pointsGained;
-  const char* carried;
-  const char* pointer;
-};
-
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
-
-class OreoCheeseCakePicks : public InLevel, public testing::WithParamInterface<Pick> {
+class OreoCheeseCakePicks : public picks::Picks {
  protected:
-  OreoCheeseCakePicks() : InLevel("OreoCheeseCake") {}
-
-  std::vector<Rect> armedAreas() {
-    std::vector<Rect> areas;
-    for (const auto& spot : level().offer().spots) areas.push_back(spot.area);
-    return areas;
-  }
-  int points() { return std::stoi(fact("points")); }
-
-  /// Where the gesture lands, among the targets that are armed now.
-  Point spotFor(Where where) {
-    const std::vector<Rect> areas = armedAreas();
-    const Rect first = areas.front();
-    if (where == Where::onTarget) return first.centre();
-    if (where == Where::away) return {720, 120};
-    const Point centre = first.centre();
-    for (const Point candidate : {Point{centre.x, first.y - 4}, Point{centre.x, first.bottom() + 4},
-                                  Point{first.x - 4, centre.y}, Point{first.right() + 4, centre.y}}) {
-      if (std::ranges::none_of(areas, [candidate](const Rect& area) { return area.contains(candidate); })) {
-        return candidate;
-      }
-    }
-    ADD_FAILURE() << "no spot beside the first target at frame " << frame();
-    return {};
-  }
-  void awaitArmed() {
-    for (int tick = 0; tick < 100 && armedAreas().empty(); ++tick) app.tick();
-  }
+  OreoCheeseCakePicks() : Picks("OreoCheeseCake") {}
 };
 
-TEST_P(OreoCheeseCakePicks, AreJudgedAsTheLevelSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  awaitArmed();
-  ASSERT_FALSE(armedAreas().empty()) << "nothing is armed at frame " << frame();
-  const int before = points();
-  if (pick.gesture == Gesture::takeThenRelease) {
-    app.press(armedAreas().front().centre());
-    app.tick();
-    awaitArmed();
-    ASSERT_FALSE(armedAreas().empty()) << "nothing to bring it to at frame " << frame();
-  }
-  const Point at = spotFor(pick.where);
-  app.move(at);
-  if (pick.where == Where::beside && pick.gesture != Gesture::press) {
-    ASSERT_TRUE(level().hand().copyBox().overlaps(armedAreas().front())) << "the copy lies over the target";
-  }
-  pick.gesture == Gesture::press ? app.press(at) : app.release(at);
-  app.tick(pick.ticks);
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(points() - before, pick.pointsGained);
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointer);
-}
+TEST_P(OreoCheeseCakePicks, AreJudgedAsTheLevelSays) { judge(GetParam()); }
 
-using enum Gesture;
-using enum Where;
+using enum picks::Gesture;
+using enum InLevel::Landing;
 
 INSTANTIATE_TEST_SUITE_P(
     OreoCheeseCake, OreoCheeseCakePicks,
@@ -139,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"AMuffinLetGoInALinerStaysThere", 4, 7, release, onTarget, 3, 8, 100, "", "shown"},
         Pick{"ThePipingBagIsTaken", 4, 14, press, onTarget, 3, 15, 100, "dBag", "hidden"},
         Pick{"TheBagPipesAMuffinAndComesBack", 4, 15, release, onTarget, 40, 16, 100, "dBag", "hidden"}),
-    [](const testing::TestParamInfo<Pick>& info) { return std::string(info.param.what); });
+    picks::nameOf);
 
 }  // namespace
