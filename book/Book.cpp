@@ -43,8 +43,8 @@ void Book::onConfigLoadComplete() {
   const Services& services = current().services();
   const std::string given = services.device.parameter("data");
   const std::string file = given.empty() ? dataURL : given;
-  const std::optional<std::string> text = services.files.readText(file);
-  const auto list = text ? PageList::parse(*text) : std::string(" cannot be read");
+  const TextFile read = services.files.readText(file);
+  const auto list = read.text ? PageList::parse(*read.text) : read.problem;
   if (const auto* problem = std::get_if<std::string>(&list)) {
     services.device.warn("The page list " + file + *problem);
     return host_.onPageListFailed();

@@ -27,8 +27,9 @@ struct PageList {
   /// Never empty, and two to each leaf: an odd list gets a blank last page.
   std::vector<PageEntry> pages;
 
-  /// Or why no book can be made of the text, in words that follow the name of its file: it is no XML, its root is
-  /// not <data>, it lists no page, or its sizes or margins cannot be laid out between the buttons over the recipes.
+  /// Or why no book can be made of the text, in words that follow the name of its file and that give the place in it
+  /// and what it holds there: it is no XML, its root is not <data>, it lists no page or more than a book can hold,
+  /// or its sizes or margins cannot be laid out between the buttons over the recipes.
   static std::variant<PageList, std::string> parse(const std::string& text);
 };
 

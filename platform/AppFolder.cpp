@@ -1,24 +1,15 @@
 #include "platform/AppFolder.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/ImageFile.h"
 #include "platform/ModuleFile.h"
 #include "platform/Sdl.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
-}
+std::optional<std::string> readFile(const std::filesystem::path& path) { return readWholeFile(path).bytes; }
 
 AppFolder AppFolder::ofThisProgram() {
   const Handle<char, SDL_free> path(SDL_GetBasePath());
@@ -30,13 +21,37 @@ stage::Manifest AppFolder::readManifest() const {
   const std::filesystem::path path = picture("manifest.txt");
   const std::optional<std::string> text = readFile(path);
   if (!text) throw stage::MissingAsset("Cannot read " + path.string());
-  return stage::Manifest::parse(*text);
+  return stage::Manifest::parse(*text, path.string());
 }
 
-std::optional<std::string> AppFolder::readText(const std::string& path) { return readFile(root_ / path); }
+stage::TextFile AppFolder::readText(const std::string& path) {
+  WholeFile file = readWholeFile(root_ / path, largestListFile);
+  return {std::move(file.bytes), std::move(file.problem)};
+}
 
 std::shared_ptr<const stage::Image> AppFolder::readImage(const std::string& path) {
-  return ImageFile::read(root_ / path, warn_);
+  std::filesystem::path file = root_ / path;
+  // What the page list names lies in the app's folder, and may not lead out of it through a link, to a file or a
+  // folder: that is found before the file is opened. The adverts' folder is named in full by the publisher.
+  if (std::filesystem::path(path).is_relative()) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(file, error);
+    // Where it cannot be found, opening it tells why.
+    if (!error) {
+      const std::filesystem::path within = real.lexically_relative(std::filesystem::canonical(root_, error));
+      if (error || within.empty() || *within.begin() == "..") {
+        warn_("The picture " + file.string() + " leads out of the app's folder, to " + real.string());
+        return nullptr;
+      }
+      file = real;
+    }
+  }
+  // Pages that show the same picture share it, which is then decoded once.
+  std::weak_ptr<const ImageFile>& shared = pictures_[file];
+  if (auto known = shared.lock()) return known;
+  auto image = ImageFile::read(file, warn_);
+  shared = image;
+  return image;
 }
 
 void* AppFolder::findInModule(const std::string& file, const std::string& symbol) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "platform/Warning.h"
 #include "stage/Manifest.h"
@@ -8,7 +9,9 @@
 
 namespace platform {
 
-/// The whole of a regular file; empty if it cannot be read.
+class ImageFile;
+
+/// The whole of a regular file, of any size; empty if it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// The folder that holds the app, and where everything lies in it.
@@ -28,13 +31,18 @@ class AppFolder : public stage::Files {
   /// Throws MissingAsset if it is not there or is damaged.
   stage::Manifest readManifest() const;
 
-  std::optional<std::string> readText(const std::string& path) override;
+  /// Refuses a file far larger than any page list.
+  stage::TextFile readText(const std::string& path) override;
+  /// Refuses a picture that a relative path names and that lies outside the app's folder, links followed. Of a file
+  /// that was read already and is still held, the same image.
   std::shared_ptr<const stage::Image> readImage(const std::string& path) override;
   void* findInModule(const std::string& file, const std::string& symbol) override;
 
  private:
   std::filesystem::path root_;
   Warn warn_;
+  /// By the file that each was read from, while something holds it.
+  std::map<std::filesystem::path, std::weak_ptr<const ImageFile>> pictures_;
 };
 
 }  // namespace platform

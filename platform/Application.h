@@ -38,7 +38,7 @@ class Application {
   const Settings settings_ = Settings::read(folder_.settings(), printProblem);
   Mixer mixer_{folder_};
   Speaker speaker_{mixer_, printProblem};
-  FileStore store_{FileStore::userFolder(), printProblem};
+  FileStore store_ = FileStore::forThisUser(printProblem);
   BrowserLinks links_{settings_};
   LocalAdverts adverts_{settings_.advertFolder, folder_};
   ClipboardShare share_;

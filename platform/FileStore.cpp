@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "platform/AppFolder.h"
 #include "platform/Sdl.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 namespace {
@@ -50,9 +50,11 @@ std::optional<std::string> replace(const std::filesystem::path& path, const pugi
 
 }  // namespace
 
-std::filesystem::path FileStore::userFolder() {
+FileStore FileStore::forThisUser(Warn warn) {
   const Handle<char, SDL_free> path(SDL_GetPrefPath("", "quillora"));
-  return path ? path.get() : "";
+  // Which folder it would have been, and why it is not, as SDL tells: no home folder, or one that cannot be written.
+  if (!path) return {"", std::move(warn), SDL_GetError()};
+  return {path.get(), std::move(warn)};
 }
 
 std::optional<std::string> FileStore::read(const std::string& store, const std::string& key) {
@@ -70,16 +72,23 @@ void FileStore::write(const std::string& store, const std::string& key, const st
     entry.append_attribute("key") = name.c_str();
     entry.append_attribute("value") = text.c_str();
   }
-  const std::optional<std::string> problem = folder_.empty()
-                                                 ? std::optional<std::string>("there is no folder for the app's data")
-                                                 : replace(fileOf(store), document);
-  if (problem) warn_("Cannot save " + fileOf(store).string() + ": " + *problem);
+  if (folder_.empty()) {
+    warn_("Cannot save the store " + store + ": there is no folder for the app's data: " + whyNoFolder_);
+    return;
+  }
+  if (const std::optional<std::string> problem = replace(fileOf(store), document)) {
+    warn_("Cannot save " + fileOf(store).string() + ": " + *problem);
+  }
 }
 
 FileStore::Values& FileStore::values(const std::string& store) {
   const auto [place, isNew] = stores_.try_emplace(store);
+  if (!isNew || folder_.empty()) return place->second;
+  // One that is missing or damaged counts as a first run, as does one that is far too large, which is said.
+  const WholeFile file = readWholeFile(fileOf(store), largestListFile);
+  if (file.tooLarge) warn_("The store " + fileOf(store).string() + file.problem + "; it counts as empty");
   pugi::xml_document document;
-  if (isNew && !folder_.empty() && document.load_string(readFile(fileOf(store)).value_or("").c_str())) {
+  if (file.bytes && document.load_string(file.bytes->c_str())) {
     for (const pugi::xml_node entry : document.child("store").children("entry")) {
       place->second[entry.attribute("key").value()] = entry.attribute("value").value();
     }

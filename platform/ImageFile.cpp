@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include "platform/AppFolder.h"
 #include "platform/PictureHeader.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -13,10 +13,10 @@ std::shared_ptr<const ImageFile> ImageFile::read(const std::filesystem::path& pa
     return nullptr;
   };
   auto image = std::make_shared<ImageFile>();
-  std::optional<std::string> bytes = readFile(path);
-  if (!bytes) return refuse("cannot be read");
-  if (const std::optional<std::string> problem = pictureProblem(*bytes)) return refuse(*problem);
-  image->bytes_ = std::move(*bytes);
+  WholeFile file = readWholeFile(path, largestPictureFile);
+  if (!file.bytes) return refuse(file.problem.substr(1));
+  if (const std::optional<std::string> problem = pictureProblem(*file.bytes)) return refuse(*problem);
+  image->bytes_ = std::move(*file.bytes);
   const Surface pixels = image->decode();
   if (!pixels) return refuse(std::string("is damaged: ") + IMG_GetError());
   if (pixels->w == 0 || pixels->h == 0) return refuse("claims no pixels");

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/Printable.h"
+
 namespace platform {
 namespace {
 
@@ -19,17 +21,20 @@ Options Options::parse(const std::string& program, const std::string& about, con
                             "\n\n"
                             "  --data FILE  read the book's page list from FILE instead of pages.xml\n"
                             "  --help       show this text\n";
+  const auto mistake = [&](const std::string& problem) {
+    std::cerr << program << ": " << problem << '\n' << usage;
+    return Options{.exitStatus = 2};
+  };
   Options options;
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "--help") {
       std::cout << usage;
       return {.exitStatus = 0};
     }
-    const bool known = words[i] == "--data";
-    if (!known || i + 1 == words.size()) {
-      std::cerr << program << (known ? ": no value for " : ": unknown option ") << words[i] << '\n' << usage;
-      return {.exitStatus = 2};
-    }
+    if (words[i] != "--data") return mistake("unknown option " + printable(words[i]));
+    if (i + 1 == words.size()) return mistake("no value for --data");
+    // An empty name would be taken for none, and the default list read in its place.
+    if (words[i + 1].empty()) return mistake("--data \"\" names no file");
     options.parameters["data"] = asTheUserMeansIt(words[++i]);
   }
   return options;

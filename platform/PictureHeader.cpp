@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -114,6 +115,64 @@ Size webpSize(std::string_view file) {
   return cutShort;
 }
 
+/// Each code of a GIF frame's data stands for at most 4096 pixels, and takes at least two bits.
+constexpr std::int64_t mostPixelsPerGifByte = 4096 * 8 / 2;
+
+std::string claims(Size size) {
+  return "claims " + std::to_string(size.width) + " by " + std::to_string(size.height) + " pixels";
+}
+
+bool beyondTheRenderer(Size size) { return size.width > longestPictureSide || size.height > longestPictureSide; }
+
+/// The bytes of a colour table that the flags at `at` announce.
+size_t gifColourTable(std::string_view file, size_t at) {
+  const std::int64_t flags = littleEndian(file, at, 1);
+  return flags >= 0 && (flags & 0x80) != 0 ? size_t{3} << ((flags & 7) + 1) : 0;
+}
+
+/// Where the sub-blocks of data that start at `at` end, and how many bytes of data they hold.
+std::pair<size_t, std::int64_t> gifSubBlocks(std::string_view file, size_t at) {
+  std::int64_t data = 0;
+  for (std::int64_t length = littleEndian(file, at, 1); length > 0; length = littleEndian(file, at, 1)) {
+    data += length;
+    at += 1 + static_cast<size_t>(length);
+  }
+  return {at + 1, data};
+}
+
+/// A GIF file's screen is only where its frames are shown: the decoder takes each frame at the size that the frame
+/// itself claims, which a damaged or hostile file makes larger than its screen. So each is held to the same
+/// limits as the screen, and to what its data can hold. Where the file is cut short or has something else, the decoder
+/// judges.
+std::optional<std::string> gifProblem(std::string_view file) {
+  constexpr size_t screenLength = 13;
+  constexpr size_t frameLength = 10;
+  constexpr char extension = 0x21;
+  constexpr char frame = 0x2C;
+  int frames = 0;
+  for (size_t at = screenLength + gifColourTable(file, 10); at < file.size();) {
+    if (file[at] == extension) {
+      at = gifSubBlocks(file, at + 2).first;
+      continue;
+    }
+    if (file[at] != frame) return std::nullopt;
+    ++frames;
+    const Size size{littleEndian(file, at + 5, 2), littleEndian(file, at + 7, 2)};
+    const std::string inIt = " in its frame " + std::to_string(frames);
+    if (size.width == 0 || size.height == 0) return "claims no pixels" + inIt;
+    if (beyondTheRenderer(size)) {
+      return claims(size) + inIt + ", more than " + std::to_string(longestPictureSide) + " a side";
+    }
+    // After the frame's own colour table comes the size of its codes, and then its data.
+    const auto [end, data] = gifSubBlocks(file, at + frameLength + gifColourTable(file, at + 9) + 1);
+    if (size.width * size.height / mostPixelsPerGifByte > data) {
+      return claims(size) + inIt + ", more than its data can hold";
+    }
+    at = end;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> pictureProblem(std::string_view file) {
@@ -125,6 +184,9 @@ std::optional<std::string> pictureProblem(std::string_view file) {
     size = jpegSize(file);
   } else if (file.starts_with("GIF87a") || file.starts_with("GIF89a")) {
     size = {littleEndian(file, 6, 2), littleEndian(file, 8, 2)};
+    if (size.width > 0 && size.height > 0 && !beyondTheRenderer(size)) {
+      if (auto problem = gifProblem(file)) return problem;
+    }
   } else if (file.starts_with("BM")) {
     size = bmpSize(file);
   } else if (file.starts_with("RIFF") && piece(file, 8, 4) == "WEBP") {
@@ -134,10 +196,7 @@ std::optional<std::string> pictureProblem(std::string_view file) {
   }
   if (size.width < 0 || size.height < 0) return "is cut short in its header";
   if (size.width == 0 || size.height == 0) return "claims no pixels";
-  if (size.width > longestPictureSide || size.height > longestPictureSide) {
-    return "claims " + std::to_string(size.width) + " by " + std::to_string(size.height) + " pixels, more than " +
-           std::to_string(longestPictureSide) + " a side";
-  }
+  if (beyondTheRenderer(size)) return claims(size) + ", more than " + std::to_string(longestPictureSide) + " a side";
   return std::nullopt;
 }
 

@@ -14,7 +14,9 @@
 #include "platform/DrawnParts.h"
 #include "platform/Halo.h"
 #include "platform/ImageFile.h"
+#include "platform/PictureHeader.h"
 #include "platform/Silhouette.h"
+#include "platform/WholeFile.h"
 #include "stage/Changes.h"
 
 namespace platform {
@@ -88,12 +90,16 @@ void giveBackFreedMemory() {
 
 /// One of the app's pictures, read as quickly as its kind allows.
 Pixels readPicture(const std::filesystem::path& path, stage::Rect box) {
-  if (const std::optional<std::string> file = readFile(path)) {
-    if (std::optional<Pixels> baked = decodeBakedPng(*file, box)) return std::move(*baked);
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
-    if (decoded) return {std::move(decoded), box};
+  const WholeFile file = readWholeFile(path, largestPictureFile);
+  if (!file.bytes) throw stage::MissingAsset("Cannot read the picture " + path.string());
+  if (std::optional<Pixels> baked = decodeBakedPng(*file.bytes, box)) return std::move(*baked);
+  // Where the file is damaged, the decoder would tell so first, in a line of its own that names no file.
+  if (const std::optional<std::string> problem = pictureProblem(*file.bytes)) {
+    throw stage::MissingAsset("The picture " + path.string() + " " + *problem);
   }
-  throw stage::MissingAsset("Cannot read the picture " + path.string());
+  Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), SDL_TRUE));
+  if (!decoded) throw stage::MissingAsset("The picture " + path.string() + " is damaged: " + IMG_GetError());
+  return {std::move(decoded), box};
 }
 
 /// What the jobs made, once all are. They are let go of either way, and a job's exception comes out of here.

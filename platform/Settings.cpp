@@ -4,7 +4,8 @@
 #include <cctype>
 #include <pugixml.hpp>
 
-#include "platform/AppFolder.h"
+#include "platform/Printable.h"
+#include "platform/WholeFile.h"
 #include "stage/TextPosition.h"
 
 namespace platform {
@@ -13,8 +14,16 @@ using stage::lineAndColumn;
 
 namespace {
 
+/// Of a warning that quotes an address, which may be of any length.
+constexpr size_t longestQuote = 200;
+
 std::string notAWebAddress(const std::filesystem::path& file, const std::string& link, const std::string& address) {
-  return file.string() + ": the link " + link + " opens nothing: \"" + address + "\" is no web address (http or https)";
+  const std::string opensNothing = file.string() + ": the link " + link + " opens nothing: ";
+  if (address.size() > longestWebAddress) {
+    return opensNothing + "its address of " + std::to_string(address.size()) + " bytes is longer than " +
+           std::to_string(longestWebAddress) + ", \"" + address.substr(0, longestQuote) + "\" and more";
+  }
+  return opensNothing + "\"" + address + "\" is no web address (http or https)";
 }
 
 }  // namespace
@@ -24,11 +33,12 @@ Settings Settings::read(const std::filesystem::path& file, const Warn& warn) {
     warn(file.string() + problem + "; using the default settings");
     return Settings{};
   };
-  const std::optional<std::string> text = readFile(file);
-  if (!text) return defaults(" cannot be read");
+  const WholeFile read = readWholeFile(file, largestListFile);
+  if (!read.bytes) return defaults(read.problem);
+  const std::string& text = *read.bytes;
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
-  if (!parsed) return defaults(":" + lineAndColumn(*text, parsed.offset) + ": " + parsed.description());
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) return defaults(":" + lineAndColumn(text, parsed.offset) + ": " + parsed.description());
   const pugi::xml_node root = document.child("settings");
   if (!root) return defaults(":1:1: The root element is not <settings>");
 
@@ -57,7 +67,7 @@ bool isWebAddress(std::string_view address) {
   const size_t rest = scheme.size() + 2;
   const bool plain = std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
   return (scheme == "http:" || scheme == "https:") && address.substr(scheme.size(), 2) == "//" &&
-         address.size() > rest && plain;
+         address.size() > rest && address.size() <= longestWebAddress && plain && isUtf8(address);
 }
 
 std::string Settings::address(const std::string& link) const {

@@ -19,8 +19,12 @@ struct Settings {
   std::string address(const std::string& link) const;
 };
 
-/// Whether the browser may be given it: an address that starts with http:// or https://, with nothing in it that is
-/// white space or a control character. Anything else could be taken by the opener for an option, a file or a script.
+/// Far longer than the address of any store or portal page, and far shorter than the system lets the opener be given.
+constexpr size_t longestWebAddress = 8192;
+
+/// Whether the browser may be given it: an address in UTF-8 that starts with http:// or https://, with nothing in it
+/// that is white space or a control character, and no longer than `longestWebAddress`. Anything else could be taken
+/// by the opener for an option, a file or a script, or could not be handed to it at all.
 bool isWebAddress(std::string_view address);
 
 }  // namespace platform

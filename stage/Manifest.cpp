@@ -1,7 +1,10 @@
 #include "stage/Manifest.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
+
+#include "stage/TextPosition.h"
 
 namespace stage {
 namespace {
@@ -26,6 +29,19 @@ SpriteInfo readLayer(std::istream& in) {
 
 [[noreturn]] void missing(const PictureInfo& picture, const std::string& kind, std::string_view name) {
   throw MissingAsset("The picture " + picture.name + " has no " + kind + " '" + std::string(name) + "'");
+}
+
+/// Why the entry of this kind could not be read, in the picture that it belongs to.
+std::string damage(const std::string& kind, const PictureInfo* picture) {
+  constexpr std::array kinds{"picture", "layer", "rest", "restWith", "point", "area"};
+  constexpr size_t longestQuote = 40;
+  const std::string damaged = "the picture manifest is damaged: ";
+  if (std::ranges::find(kinds, kind) == kinds.end()) {
+    return damaged + "it has '" + kind.substr(0, longestQuote) + "' where an entry should begin";
+  }
+  if (kind == "picture") return damaged + "a picture entry has no name";
+  if (!picture) return damaged + "its first entry, a " + kind + ", belongs to no picture";
+  return damaged + "a " + kind + " entry of the picture " + picture->name + " cannot be read";
 }
 
 }  // namespace
@@ -59,11 +75,13 @@ Rect PictureInfo::area(std::string_view areaName) const {
   return found->second;
 }
 
-Manifest Manifest::parse(const std::string& text) {
+Manifest Manifest::parse(const std::string& text, const std::string& file) {
   Manifest manifest;
   std::istringstream in(text);
   PictureInfo* picture = nullptr;
-  for (std::string kind, name; in >> kind;) {
+  for (std::string kind, name; (in >> std::ws) && !in.eof();) {
+    const auto start = static_cast<std::ptrdiff_t>(in.tellg());
+    in >> kind;
     if (kind == "picture" && in >> name) {
       picture = &manifest.pictures_[name];
       picture->name = name;
@@ -80,7 +98,7 @@ Manifest Manifest::parse(const std::string& text) {
     } else {
       in.setstate(std::ios::failbit);
     }
-    if (!in) throw MissingAsset("The picture manifest is damaged near '" + name + "'");
+    if (!in) throw MissingAsset(file + ":" + lineAndColumn(text, start) + ": " + damage(kind, picture));
   }
   return manifest;
 }

@@ -66,8 +66,8 @@ struct PictureInfo {
 /// The boxes and anchors of all baked pictures: all that logic needs to know about them. tools/bake writes it.
 class Manifest {
  public:
-  /// Throws MissingAsset if the text is damaged.
-  static Manifest parse(const std::string& text);
+  /// Throws MissingAsset if the text is damaged, which names the file and the line.
+  static Manifest parse(const std::string& text, const std::string& file);
 
   /// Throws MissingAsset for an unknown name.
   const PictureInfo& picture(std::string_view name) const;

@@ -133,8 +133,9 @@ void Step3_AppleCake::bake() {
   press(52, "ovenButton.onBtn").unscored().hint("Switch the oven on").then(switchOn());
   wait(53, "ovenDoor")
       .hint("Wait while it bakes")
+      // The minutes count down on the oven's own display, clear of its knobs.
       .counting(
-          {.period = 140, .from = 45, .showsBeforeLowering = true, .shown = {.at = Point{628, 150}, .unit = " min"}})
+          {.period = 140, .from = 45, .showsBeforeLowering = true, .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(kitchen::bake());
   press(54, "ovenButton.offBtn").hint("Switch the oven off").then(switchOff());
 }

@@ -51,8 +51,9 @@ LevelRules runRules() {
 TimerSoundFrames bakingClock() {
   return {.tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {1}, .ringsOn = 180, .lastFrame = 203};
 }
-/// The run stands still from the clock's first frame until its last.
-constexpr int clockWait = 202;
+/// The run stands still from the clock's first frame until its last: 202 ticks. A wait holds its stop for one tick
+/// beyond what it lasts.
+constexpr int clockWait = 201;
 
 /// One dip of a tool in a series: into the bowl for more, or over a cup to fill it.
 struct Dip {
@@ -112,7 +113,8 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
       .holding("spoon", "Dspoon", {660, overHeight})
       .hint(5, "Tip it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
-  hidePointer({95, 106});
+  // Hidden from the spoon's take, through the dip, to its drop into the bowl.
+  hidePointerFromTheTake({93, 107});
   stirWithTheLadle({126, 131, 168}, -43.1F, "bowl", dryMix, 6);
 }
 
@@ -153,7 +155,11 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
     const bool last = cup == 6;
     const Move filling = pour({.upTo = 0.6F, .amount = 0.5F, .ticks = 9, .afterwards = last ? goHome() : backToHand()});
     if (last) {
-      bring(frame, name).holding("ladle", "Dladle", over).hint(hint++, "Fill the last cup").then(filling);
+      bring(frame, name)
+          .holding("ladle", "Dladle", over)
+          .turned(-19.3F)
+          .hint(hint++, "Fill the last cup")
+          .then(filling);
     } else {
       press(frame, name)
           .holding("ladle", "Dladle", over)
@@ -167,7 +173,8 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
           .then(dipSpoon() >> scoop());
     }
   }
-  hidePointer({489, 608});
+  // The ladle's drop into the last cup shows the pointer.
+  hidePointer({489, 599});
 }
 
 void Task1_BlueberryMuffins::sugarTheTops() {

@@ -8,10 +8,11 @@ namespace darkchocolate {
 
 using namespace kitchen;
 
-Move sprayPan(int puffs, std::function<void()> puff) {
-  return {30, [puffs, puff = std::move(puff)](Motion& motion, const Cast& cast) {
+Move sprayPan(std::function<int(const Thing& pan)> puffs, std::function<void()> puff) {
+  return {30, [puffsFor = std::move(puffs), puff = std::move(puff)](Motion& motion, const Cast& cast) {
             Thing& can = cast.item();
             auto& pan = cast.target<CakePan>();
+            const int puffs = puffsFor(pan);
             cast.worktop.lift(can);
             const Rect inside = pan.toStage()(pan.drawnBox());
             // Held above the pan's far rim, tilted towards it, and swept across.

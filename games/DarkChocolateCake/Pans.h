@@ -6,8 +6,9 @@
 
 namespace darkchocolate {
 
-/// The spray can, the item, mists the pan, the target, in `puffs` short bursts; `puff` sounds each one.
-kitchen::Move sprayPan(int puffs, std::function<void()> puff);
+/// The spray can, the item, mists the pan, the target, in as many short bursts as `puffs` gives for that pan; `puff`
+/// sounds each one.
+kitchen::Move sprayPan(std::function<int(const kitchen::Thing& pan)> puffs, std::function<void()> puff);
 /// The knife cuts the cake on the target, a rack, in two, and the halves stand side by side on it.
 kitchen::Move cutInTwo();
 

@@ -11,8 +11,7 @@ inline kitchen::LevelRules levelRules(int seconds, int bonusFactor) {
   return {.room = "DarkChocolateCake/room",
           .seconds = seconds,
           .ticksPerSecond = 31,
-          // The last frame ends the level: its result is stored on the next tick, before the clock counts it.
-          .endDelay = 1,
+          // The last frame ends the level on the tick that it is reached.
           .bonusFactor = bonusFactor,
           .glow = stage::Glow{glowGreen, 10, 10, 3},
           .choiceGlow = stage::Glow{glowGreen, 10, 10, 3},

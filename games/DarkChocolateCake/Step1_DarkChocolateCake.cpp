@@ -21,6 +21,15 @@ namespace {
 using namespace kitchen;
 
 constexpr Pose pinOnBoard{470, 330, 0.62F};
+/// The board's own animations of the two rolls, and the leaf's as it is cut, which hand the level on when they end.
+constexpr const char* boardClip = "Mc_Cuttingboard";
+constexpr Span firstRoll{4, 35};
+constexpr Span secondRoll{37, 77};
+constexpr const char* leafClip = "Mc_Leafcut";
+constexpr Span cut{2, 25};
+/// The plate's, once all six leaves are on it.
+constexpr const char* plateClip = "Mc_Leafplate";
+constexpr Span plateDone{8, 30};
 
 }  // namespace
 
@@ -46,8 +55,7 @@ void Step1_DarkChocolateCake::fetchTheTools() {
   fetch(*this, 1, "pick1", "screen", tools,
         counterPlaces({"blender", "rollingpin", "plate", "cutter", "board", "bowl4", "bowl1", "bowl2", "bowl3"},
                       smallBowls),
-        9)
-      .hint("Open the doors and set out the tools you need");
+        9);
 }
 
 void Step1_DarkChocolateCake::fetchTheIngredients() {
@@ -57,8 +65,7 @@ void Step1_DarkChocolateCake::fetchTheIngredients() {
                                        "spray", "flour", "bakingpowder", "cocoa"},
                              .paint = rgb(0xffbe8f)};
   fetch(*this, 24, "pick2", "screen1", ingredients,
-        counterPlaces({"powderedsugar", "cocoa", "vanilla", "butter", "milk", "dough"}), 6)
-      .hint("Now set out what the frosting needs");
+        counterPlaces({"powderedsugar", "cocoa", "vanilla", "butter", "milk", "dough"}), 6);
   wait(25, "screen1").counting({.period = twoSeconds, .from = 1, .to = -1});
 }
 
@@ -73,17 +80,21 @@ void Step1_DarkChocolateCake::mixTheFrosting() {
   place("b2", props::cocoa(), {236, 452});
   place("b3", props::powderedSugar(), {704, 456});
 
-  take(42, "b1.butter", "dButter").to("mixingBowl").hint("Put the butter in the bowl").then(plopIn());
-  take(44, "milk", "dMilk").to("mixingBowl").hint("Pour in the milk").then(pour({.part = 0.5F}));
-  take(71, "vanilla", "dVanilla").to("mixingBowl").hint("Add a few drops of vanilla").then(drip());
-  take(98, "blender", "dBlender").to("mixingBowl").hint("Put the mixer in the bowl").then(dipMixer());
-  press(100, "blender").unlit().hint("Tap to mix").then(mixTo(whipped(milkyBatter), 0.4F)).sound(SOUND_MIXER, 101, 142);
-  take(152, "b2", "dB2").to("mixingBowl").hint("Add the cocoa powder").then(pour());
-  take(189, "b3", "dB3").to("mixingBowl").hint("Add the powdered sugar").then(pour());
-  take(224, "blender", "dBlender").to("mixingBowl").hint("Put the mixer back in").then(dipMixer());
+  take(42, "b1.butter", "dButter").to("mixingBowl").hint(1, "Put the butter in the bowl").then(plopIn());
+  take(44, "milk", "dMilk").to("mixingBowl").hint(2, "Pour in the milk").then(pour({.part = 0.5F}));
+  take(71, "vanilla", "dVanilla").to("mixingBowl").hint(3, "Add a few drops of vanilla").then(drip());
+  take(98, "blender", "dBlender").to("mixingBowl").hint(4, "Put the mixer in the bowl").then(dipMixer());
+  press(100, "blender")
+      .unlit()
+      .hint(5, "Tap to mix")
+      .then(mixTo(whipped(milkyBatter), 0.4F))
+      .sound(SOUND_MIXER, 101, 142);
+  take(152, "b2", "dB2").to("mixingBowl").hint(6, "Add the cocoa powder").then(pour());
+  take(189, "b3", "dB3").to("mixingBowl").hint(7, "Add the powdered sugar").then(pour());
+  take(224, "blender", "dBlender").to("mixingBowl").hint(8, "Put the mixer back in").then(dipMixer());
   press(226, "blender")
       .unlit()
-      .hint("Tap to mix the frosting")
+      .hint(9, "Tap to mix the frosting")
       .then(mixTo(whipped(frostingBrown), 0.6F))
       .sound(SOUND_MIXER, 227, 297);
 }
@@ -97,14 +108,22 @@ void Step1_DarkChocolateCake::rollTheFondant() {
   place("cutter", std::make_unique<Thing>("DarkChocolateCake/cutter"), {130, 330});
   place("plate", leafPlate(), {680, 360, 0.8F});
 
-  take(362, "b4.dough", "dDough").to("board").hint("Put the yellow fondant on the board").then(putOn());
-  take(364, "rollingPin", "dRollingPin").to("board").hint("Lay the rolling pin on it").then(setDownAt(pinOnBoard));
-  press(366, "rollingPin").hint("Tap the pin to roll the fondant").then(rollStroke(1));
+  take(362, "b4.dough", "dDough").to("board").hint(10, "Put the yellow fondant on the board").then(putOn());
+  take(364, "rollingPin", "dRollingPin").to("board").hint(11, "Lay the rolling pin on it").then(setDownAt(pinOnBoard));
+  press(366, "rollingPin")
+      .hint(12, "Tap the pin to roll the fondant")
+      .awaiting(boardClip, firstRoll, playOn())
+      .then(rollStroke(1));
+  // Put back on the board, the pin rolls the fondant thin at the next tap.
   press(368, "board")
       .holding("rollingPin", "dRollingPin")
-      .hint("Roll it again")
-      .then(setDownAt(pinOnBoard) >> rollStroke(2));
-  press(369, "rollingPin").hint("Once more, until it is thin").then(rollStroke(3) >> with("rollingPin", leave()));
+      .unlit()
+      .hint(13, "Roll it again")
+      .then(setDownAt(pinOnBoard));
+  press(369, "rollingPin")
+      .hint(14, "Once more, until it is thin")
+      .awaiting(boardClip, secondRoll, playOn())
+      .then(rollStroke(2) >> rollStroke(3) >> with("rollingPin", leave()));
 }
 
 void Step1_DarkChocolateCake::cutTheLeaves() {
@@ -116,21 +135,37 @@ void Step1_DarkChocolateCake::cutTheLeaves() {
     leaves.push_back({"board." + leafName(leaf), area});
   }
   const Choice toCut = Choice::among(marks);
-  take(379, "cutter", "dCutter").to(toCut).hint("Cut six leaves with the cutter").then(cutLeaf() >> backToHand());
-  for (int cut = 2; cut <= leafCount; ++cut) {
-    bring(379 + cut, toCut)
+  // The first cut is missed only away from every leaf, and the cutter goes back; it then stays in the hand. Only the
+  // first lights the leaves: a cut puts out the glow of them all.
+  take(379, "cutter", "dCutter")
+      .hint(15, "Take the cutter")
+      .to(toCut)
+      .ownHint(16, "Cut six leaves with the cutter")
+      .lit()
+      .awaiting(leafClip, cut, stepOn())
+      .then(cutLeaf() >> backToHand());
+  for (int leaf = 2; leaf <= leafCount; ++leaf) {
+    const bool last = leaf == leafCount;
+    bring(379 + leaf, toCut)
         .holding("cutter", "dCutter")
         .staysInHand()
-        .then(cut < leafCount ? cutLeaf() >> backToHand() : cutLeaf() >> goHome());
+        .awaiting(leafClip, cut, last ? playOn() : stepOn())
+        .then(last ? cutLeaf() >> goHome() : cutLeaf() >> backToHand());
   }
   const Choice toPlate = Choice::among(leaves);
   for (int leaf = 0; leaf < leafCount; ++leaf) {
+    // Let go with the pointer itself on the plate, not only the leaf over it.
     take(394 + 2 * leaf, toPlate, "dDoughPiece")
         .to("plate")
-        .hint(leaf == 0 ? "Lay the leaves on the plate" : "And the next leaf")
+        .hitBy(Hit::pointer)
+        .hint(17 + leaf, leaf == 0 ? "Lay the leaves on the plate" : "And the next leaf")
         .then(putIn());
   }
-  wait(406, "plate").counting({.period = twoSeconds, .from = 1, .to = -1});
+  wait(406, "plate")
+      .hint(23, "All six leaves are on the plate")
+      .counting({.period = twoSeconds, .from = 1, .to = -1})
+      .goesOn(stepOn());
+  wait(407, "plate").awaiting(plateClip, plateDone, playOn());
 }
 
 }  // namespace darkchocolate

@@ -28,8 +28,7 @@ Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateC
   fetch(*this, 1, "pick2", "screen1", ingredients,
         counterPlaces({"spray", "vanilla", "salt", "sugar", "flour", "milk", "powderedsugar", "bakingpowder", "cocoa",
                        "butter", "egg"}),
-        11)
-      .hint("Open the doors and set out the ingredients");
+        11);
   wait(2, "screen1").counting({.period = twoSeconds, .from = 1, .to = -1});
 
   scene(14);
@@ -47,15 +46,19 @@ Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateC
   for (int egg = 0; egg < 3; ++egg) {
     take(eggTakes[egg], "b1.egg", "dEgg")
         .to("mixingBowl")
-        .hint(eggHints[egg])
+        .hint(1 + egg, eggHints[egg])
         .then(egg == 2 ? crack() + of("b1", leave()) : crack())
         .sound(SOUND_BREAK, crackSounds[egg][0], crackSounds[egg][1]);
   }
-  take(173, "b2.butter", "dButter").to("mixingBowl").hint("Add the butter").then(plopIn());
-  take(175, "b3", "dB3").to("mixingBowl").hint("Pour in the sugar").then(pour());
-  take(213, "vanilla", "dVanilla").to("mixingBowl").hint("Add a few drops of vanilla").then(drip());
-  take(257, "blender", "dBlender").to("mixingBowl").hint("Put the mixer in the bowl").then(dipMixer());
-  press(259, "blender").unlit().hint("Tap to mix").then(mixTo(batter(milkyBatter), 0.45F)).sound(SOUND_MIXER, 260, 331);
+  take(173, "b2.butter", "dButter").to("mixingBowl").hint(4, "Add the butter").then(plopIn());
+  take(175, "b3", "dB3").to("mixingBowl").hint(5, "Pour in the sugar").then(pour());
+  take(213, "vanilla", "dVanilla").to("mixingBowl").hint(6, "Add a few drops of vanilla").then(drip());
+  take(257, "blender", "dBlender").to("mixingBowl").hint(7, "Put the mixer in the bowl").then(dipMixer());
+  press(259, "blender")
+      .unlit()
+      .hint(8, "Tap to mix")
+      .then(mixTo(batter(milkyBatter), 0.45F))
+      .sound(SOUND_MIXER, 260, 331);
 
   scene(340);
   keep("cloth");
@@ -66,15 +69,15 @@ Step2_DarkChocolateCake::Step2_DarkChocolateCake() : Level("Step2_DarkChocolateC
   place("b4", props::jar("Baking\npowder", powder(palette::white), palette::sky), {700, 400});
   place("b5", props::cocoa(), {234, 456});
   place("milk", props::milkBottle("Milk"), {636, 458});
-  take(372, "flour", "dFlour").to("mixingBowl").hint("Add the flour").then(pour());
-  take(410, "salt", "dSalt").to("mixingBowl").hint("Shake in a little salt").then(shake());
-  take(461, "b4", "dB4").to("mixingBowl").hint("Add the baking powder").then(pour());
-  take(492, "b5", "dB5").to("mixingBowl").hint("Add the cocoa powder").then(pour());
-  take(529, "milk", "dMilk").to("mixingBowl").hint("Pour in the milk").then(pour());
-  take(573, "blender", "dBlender").to("mixingBowl").hint("Put the mixer back in").then(dipMixer());
+  take(372, "flour", "dFlour").to("mixingBowl").hint(9, "Add the flour").then(pour());
+  take(410, "salt", "dSalt").to("mixingBowl").hint(10, "Shake in a little salt").then(shake());
+  take(461, "b4", "dB4").to("mixingBowl").hint(11, "Add the baking powder").then(pour());
+  take(492, "b5", "dB5").to("mixingBowl").hint(12, "Add the cocoa powder").then(pour());
+  take(529, "milk", "dMilk").to("mixingBowl").hint(13, "Pour in the milk").then(pour());
+  take(573, "blender", "dBlender").to("mixingBowl").hint(14, "Put the mixer back in").then(dipMixer());
   press(575, "blender")
       .unlit()
-      .hint("Tap to mix the batter")
+      .hint(15, "Tap to mix the batter")
       .then(mixTo(batter(chocolateBatter), 0.7F))
       .sound(SOUND_MIXER, 576, 647);
   end(710);

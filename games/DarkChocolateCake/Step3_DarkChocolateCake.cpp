@@ -35,9 +35,9 @@ constexpr Span cutting{64, 83};
 
 constexpr Pose pan1Spot{250, 446, 0.8F};
 constexpr Pose pan2Spot{520, 446, 0.7F};
-constexpr Pose ovenSpot{626, 306};
+// On the worktop, which this room has from 320.
+constexpr Pose ovenSpot{626, 332};
 constexpr Pose panelSpot{360, 446, 0.75F};
-constexpr Point countSpot{626, 150};
 constexpr Pose counter1{74, 452, 0.55F};
 constexpr Pose counter2{190, 452, 0.55F};
 constexpr Pose rack1Spot{250, 420, 0.85F};
@@ -67,16 +67,14 @@ void Step3_DarkChocolateCake::fetchTheBakeware() {
   const std::map<std::string, std::string> groups{
       {"plate1", "plate"}, {"plate2", "plate"}, {"wirerack1", "rack"}, {"wirerack2", "rack"}};
   fetch(*this, 1, "pick1", "screen", tools,
-        counterPlaces({"smallpan", "knife", "bigpan", "plate1", "plate2", "wirerack1", "wirerack2"}, groups), 7)
-      .hint("Open the doors and set out what you bake with");
+        counterPlaces({"smallpan", "knife", "bigpan", "plate1", "plate2", "wirerack1", "wirerack2"}, groups), 7);
 
   const Cupboard ingredients{.shelves = {"sugar", "spray", "salt", "milk", "dough", "egg", "butter", "batter", "flour",
                                          "cocoa", "vanilla", "powderedsugar"},
                              .order = {"sugar", "salt", "dough", "egg", "spray", "butter", "milk", "powderedsugar",
                                        "vanilla", "flour", "cocoa", "batter"},
                              .paint = rgb(0xffbe8f)};
-  fetch(*this, 24, "pick2", "screen1", ingredients, counterPlaces({"spray", "batter"}), 2)
-      .hint("Now the cooking spray and the batter");
+  fetch(*this, 24, "pick2", "screen1", ingredients, counterPlaces({"spray", "batter"}), 2);
   wait(25, "screen1").counting({.period = twoSeconds, .from = 1, .to = -1});
 }
 
@@ -88,31 +86,38 @@ void Step3_DarkChocolateCake::readyThePans() {
   place("phit2", props::cakePan(), pan2Spot);
 
   const auto puff = [this] { snd().playSound(SOUND_SPRAY); };
-  press(49, "spray").hint("Shake the cooking spray").then(nudge());
+  // The big pan takes three bursts and the small one four, whichever is sprayed first.
+  const auto puffs = [](const Thing& pan) { return pan.name == "phit2" ? 4 : 3; };
+  press(49, "spray").hint(1, "Shake the cooking spray").then(nudge());
+  // Both pans glow while neither is greased, then the other one; none while one is being greased or filled.
   const Choice toGrease = bothPans();
   take(50, "spray", "dSpray")
       .to(toGrease)
-      .hint("Spray a pan")
+      .hint(2, "Spray a pan")
+      .lit()
+      .dimsAllWhenDone()
       .awaiting(panClip, greasing, stepOn())
-      .then(sprayPan(3, puff) >> backToHand());
+      .then(sprayPan(puffs, puff) >> backToHand());
   bring(52, toGrease)
       .holding("spray", "dSpray")
       .staysInHand()
-      .hint("Now spray the other pan")
+      .lit()
       .awaiting(panClip, greasing, stepOn())
-      .then(sprayPan(4, puff) >> goHome());
+      .then(sprayPan(puffs, puff) >> goHome());
   jump(53, playOn());
 
   const Choice toFill = bothPans();
   take(62, "bowl", "dBowl")
       .to(toFill)
-      .hint("Pour batter into a pan")
+      .hint(3, "Pour batter into a pan")
+      .lit()
+      .dimsAllWhenDone()
       .awaiting(panClip, filling, stepOn())
       .then(pour({.part = 0.5F, .upTo = 0.7F, .ticks = 12, .afterwards = backToHand()}));
   bring(64, toFill)
       .holding("bowl", "dBowl")
       .staysInHand()
-      .hint("Pour the rest into the other pan")
+      .lit()
       .awaiting(panClip, filling, stepOn())
       .then(pour({.upTo = 0.7F, .ticks = 12, .afterwards = goHome()}));
   jump(65, playOn());
@@ -126,35 +131,35 @@ void Step3_DarkChocolateCake::bake() {
   keep("phit1", counter1);
   keep("phit2", counter2);
 
-  wait(98, "oven").hint("The oven is ready").counting({.period = twoSeconds, .from = 1, .to = -1});
-  press(99, "oven.outLine").hint("Open the oven").then(openDoor());
+  wait(98, "oven").hint(4, "The oven is ready").counting({.period = twoSeconds, .from = 1, .to = -1});
+  press(99, "oven.outLine").hint(5, "Open the oven").then(openDoor());
   const Choice inTheOven =
       pairedPlaces(*this, {{"oven.place1", "place1"}, {"oven.place2", "place2"}}, {"phit1", "phit2"});
   const Choice toBake = bothPans();
   // Pan n goes to place n: over the other place it stays in the hand.
-  take(100, toBake, "dphit").to(inTheOven).staysInHandOverTargets().hint("Put a pan in the oven").then(putIn());
-  take(102, toBake, "dphit").to(inTheOven).staysInHandOverTargets().hint("And the other pan").then(putIn());
-  press(104, "oven.outLine").hint("Close the oven").then(closeDoor());
-  press(115, "ovenButton.three").unscored().hint("Set the time to 30").then(keyIn());
+  take(100, toBake, "dphit").to(inTheOven).staysInHandOverTargets().hint(6, "Put a pan in the oven").then(putIn());
+  take(102, toBake, "dphit").to(inTheOven).staysInHandOverTargets().then(putIn());
+  press(104, "oven.outLine").hint(7, "Close the oven").then(closeDoor());
+  press(115, "ovenButton.three").unscored().hint(8, "Set the time to 30").then(keyIn());
   press(116, "ovenButton.zero").unscored().then(keyIn());
-  press(117, "ovenButton.onBtn").hint("Switch the oven on").then(switchOn());
+  press(117, "ovenButton.onBtn").hint(9, "Switch the oven on").then(switchOn());
   wait(118, "oven")
-      .hint("Wait while the cakes bake")
-      .counting({.period = 220, .from = 30, .to = -1, .shown = {.at = countSpot}})
+      .hint(10, "Wait while the cakes bake")
+      .counting({.period = 220, .from = 30, .to = -1, .shown = {.digits = 2, .onDisplay = "oven"}})
       .goesOn(stepOn())
       .then(kitchen::bake());
-  press(119, "ovenButton.offBtn").hint("Switch the oven off").then(switchOff());
+  press(119, "ovenButton.offBtn").hint(11, "Switch the oven off").then(switchOff());
 
   scene(121);
   keep("oven");
   place("rest1", props::panPlace(counter1.scale), counter1);
   place("rest2", props::panPlace(counter2.scale), counter2);
-  press(130, "oven.outLine").hint("Open the oven").then(openDoor());
+  press(130, "oven.outLine").hint(12, "Open the oven").then(openDoor());
   const Choice onTheCounter = pairedPlaces(*this, {{"rest1", "rest1"}, {"rest2", "rest2"}}, {"phit1", "phit2"});
   const Choice baked = bothPans();
-  take(131, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint("Set a cake on its place").then(putIn());
-  take(133, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint("And the other cake").then(putIn());
-  press(135, "oven.outLine").hint("Close the oven").then(closeDoor());
+  take(131, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint(13, "Set a cake on its place").then(putIn());
+  take(133, baked, "dphit").to(onTheCounter).staysInHandOverTargets().then(putIn());
+  press(135, "oven.outLine").hint(14, "Close the oven").then(closeDoor());
 }
 
 void Step3_DarkChocolateCake::turnOutAndCut() {
@@ -168,13 +173,12 @@ void Step3_DarkChocolateCake::turnOutAndCut() {
   take(161, cooled, "dphit")
       .to(onTheRacks)
       .staysInHandOverTargets()
-      .hint("Turn a cake out onto its rack")
+      .hint(15, "Turn a cake out onto its rack")
       .awaiting(rackClip, turningOut, stepOn())
       .then(turnOut());
   take(163, cooled, "dphit")
       .to(onTheRacks)
       .staysInHandOverTargets()
-      .hint("And the other cake")
       .awaiting(rackClip, turningOut, stepOn())
       .then(turnOut());
   jump(165, playOn());
@@ -182,13 +186,13 @@ void Step3_DarkChocolateCake::turnOutAndCut() {
   for (const int frame : {167, 168}) {
     press(frame, racks)
         .unscored()
-        .hint("Lift the pans off")
+        .hint(16, "Lift the pans off")
         .awaiting(rackClip, liftingOff, stepOn())
         .then(liftThePan());
   }
   jump(169, playOn());
   wait(171, "wireRack1")
-      .hint("Let the cakes cool")
+      .hint(17, "Let the cakes cool")
       .counting({.period = 500, .from = 3, .to = -1})
       .goesOn(stepOn())
       .then(steam() + onto("wireRack2", steam()));
@@ -202,13 +206,12 @@ void Step3_DarkChocolateCake::turnOutAndCut() {
   const Choice toCut = Choice::among({{"wireRack1", "Rack1"}, {"wireRack2", "Rack2"}});
   take(172, "knife", "dKnife")
       .to(toCut)
-      .hint("Cut each cake in two")
+      .hint(18, "Cut each cake in two")
       .awaiting(rackClip, cutting, stepOn())
       .then(cutInTwo() >> backToHand());
   bring(174, toCut)
       .holding("knife", "dKnife")
       .staysInHand()
-      .hint("Now cut the other cake")
       .awaiting(rackClip, cutting, stepOn())
       .then(cutInTwo() >> goHome());
   jump(175, playOn());
@@ -221,7 +224,7 @@ void Step3_DarkChocolateCake::turnOutAndCut() {
   for (int piece = 0; piece < 4; ++piece) {
     take(208 + 2 * piece, racksInOrder[piece], copies[piece])
         .to(platesInOrder[piece])
-        .hint(hints[piece])
+        .hint(19 + piece, hints[piece])
         .then(piece % 2 == 0 ? putIn() : stack());
   }
 }

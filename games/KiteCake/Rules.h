@@ -5,6 +5,11 @@
 namespace kite {
 
 constexpr stage::Colour glowYellow = stage::rgb(0xffff00);
+/// The glow of the thing to act on; the white icing's phases also lay it on places to choose among.
+constexpr stage::Glow smallGlow{glowYellow, 10, 10, 3};
+/// The white icing's phases lay this one on a bottle to take, a colour still to choose, and the places for the
+/// spatula.
+constexpr stage::Glow largeGlow{glowYellow, 12, 12, 3.5};
 
 constexpr stage::Colour strawberrySponge = stage::rgb(0xf9a3b4);
 constexpr stage::Colour strawberryBatter = stage::rgb(0xf7b3c0);
@@ -22,8 +27,8 @@ inline kitchen::LevelRules levelRules(int seconds, int endDelay, int bonusFactor
           .ticksPerSecond = 31,
           .endDelay = endDelay,
           .bonusFactor = bonusFactor,
-          .glow = stage::Glow{glowYellow, 10, 10, 3},
-          .choiceGlow = stage::Glow{glowYellow, 12, 12, 3.5},
+          .glow = smallGlow,
+          .choiceGlow = largeGlow,
           .rollOutReleases = true,
           .soundToggle = true};
 }

@@ -79,19 +79,29 @@ void Step3_KiteCake::shareItOut() {
 
   take(179, "spatula", "dSpatula").to("whiteIcingBowl").hint(11, "Take some icing on the spatula");
   wait(181, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {1, 12}, stepOn()).then(scoopFrosting(0.25F));
-  // The spatula stays in the hand, loaded, until it is pressed on an empty bowl.
+  // The spatula stays in the hand, loaded, until it is pressed on an empty bowl; a finger that lifts there has not
+  // pressed.
   const Choice empty = icingBowls();
   press(182, empty)
       .holding("spatula", "dSpatula")
+      .onlyByPressing()
+      .glowing(smallGlow)
       .hint(12, "Put it in a small bowl")
-      .awaiting("spoonpickinganimation_227", {1, 15}, stepOn())
+      .awaiting("spoonpickinganimation_227", {1, 8}, stepOn())
       .then(scrapeInto(shareLevel) >> backToHand());
-  press(183, "whiteIcingBowl").holding("spatula", "dSpatula").unlit().hint(13, "Take some more").then(dipSpatula());
+  press(183, "whiteIcingBowl")
+      .holding("spatula", "dSpatula")
+      .onlyByPressing()
+      .unlit()
+      .hint(13, "Take some more")
+      .then(dipSpatula());
   wait(184, "whiteIcingBowl").awaiting("Mc_WhiteIcingBowl_235", {12, 23}, stepOn()).then(scoopFrosting(0.25F));
   press(185, empty)
       .holding("spatula", "dSpatula")
+      .onlyByPressing()
+      .glowing(smallGlow)
       .hint(14, "Now fill the other bowl")
-      .awaiting("spoonpickinganimation_227", {1, 15}, playOn())
+      .awaiting("spoonpickinganimation_227", {1, 8}, playOn())
       .then(scrapeInto(shareLevel) >> goHome());
 }
 
@@ -108,13 +118,18 @@ void Step3_KiteCake::pourTheColours() {
                       }) +
                       drip(4);
   for (const int frame : {193, 202}) {
+    // The first choice is of two colours, and the second of the one left, which stands out more. The card stays on
+    // the choice while the bottle is taken and poured.
     Press& choice = press(frame, bottles).then(choose);
-    // The card goes back to the choice, which is now of the one colour left.
     choice.hint(15, frame == 193 ? "Choose a colour" : "Now the other colour");
+    if (frame == 193) choice.glowing(smallGlow);
+    // The level stands while the colour runs in; the green and the purple run in alike.
     take(frame + 1, chosen, "dColor")
         .to(white)
         .staysInHandOver({"hit1", "hit2"})
-        .hint(frame == 193 ? 16 : 17, frame == 193 ? "Pour it into a bowl of icing" : "Pour it into the other bowl")
+        .lit()
+        .glowing(smallGlow)
+        .awaiting("Greencolorporing_230", {1, 14}, playOn())
         .then(pourIn);
   }
 }
@@ -135,20 +150,15 @@ void Step3_KiteCake::stirTheColours() {
       [this](Thing& bowl) { return colourIn_.contains(&bowl) && !stirred_.contains(&bowl) && spatulaIn_ != &bowl; });
   const Choice withTheSpatula = icingBowls().openWhile([this](Thing& bowl) { return spatulaIn_ == &bowl; });
   const Move dipIn = cue([this](const Cast& cast) { spatulaIn_ = &cast.target(); }) + dipSpatula();
-  take(211, "spatula", "dSpatula").to(unstirred).hint(18, "Put the spatula in a colour").then(dipIn);
+  // The card stays on the spatula through both stirrings.
+  take(211, "spatula", "dSpatula").to(unstirred).lit().hint(16, "Put the spatula in a colour").then(dipIn);
   press(213, withTheSpatula)
       .unlit()
-      .hint(19, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
-  bring(215, unstirred)
-      .holding("spatula", "dSpatula")
-      .staysInHand()
-      .hint(20, "Now put it in the other colour")
-      .then(dipIn);
+  bring(215, unstirred).holding("spatula", "dSpatula").staysInHand().lit().then(dipIn);
   press(216, withTheSpatula)
       .unlit()
-      .hint(21, "Tap to stir it in")
       .awaiting("Greencolormixing_231", {1, 29}, playOn())
       .then(with("spatula", stirInTheColour()));
 }

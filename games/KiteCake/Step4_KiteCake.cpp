@@ -21,11 +21,14 @@ namespace {
 constexpr Pose middle{404, 430};
 constexpr Pose knifeSpot{248, 372, 1, -28};
 
-/// One press of the icing knife: where it lands, what it does there, and the card.
+/// One press of the icing knife: where it lands, the card, the clip that then plays there over those frames of its
+/// own, and what is seen meanwhile.
 struct Dab {
   const char* target;
   int hint;
   const char* sentence;
+  const char* clip;
+  Span frames;
   Move move;
 };
 
@@ -93,61 +96,43 @@ void Step4_KiteCake::standTheCake() {
 void Step4_KiteCake::iceTheCake() {
   // Green three times, then purple three times: each a scoop from the bowl and a spread on the cake.
   const std::vector<Dab> dabs{
-      {"cake", 3, "Spread green on the kite", spreadAlong("green", -93, -13)},
-      {"gBowl", 4, "Scoop up more green", scoopFrosting()},
-      {"cake", 5, "Spread more green along", spreadAlong("green", -13, 47)},
-      {"gBowl", 6, "Scoop up more green", scoopFrosting()},
-      {"cake", 7, "Finish the green", spreadAlong("green", 47, 94)},
-      {"pBowl", 8, "Now scoop up purple", scoopFrosting()},
-      {"cake", 9, "Spread purple on the kite", spreadAlong("purple", -93, -13)},
-      {"pBowl", 10, "Scoop up more purple", scoopFrosting()},
-      {"cake", 11, "Spread more purple along", spreadAlong("purple", -13, 47)},
-      {"pBowl", 12, "Scoop up the last purple", scoopFrosting()},
-      {"cake", 13, "Finish the purple", spreadAlong("purple", 47, 94)},
+      {"cake", 3, "Spread green on the kite", cakeClip, {1, 8}, spreadAlong("green", -93, -13)},
+      {"gBowl", 4, "Scoop up more green", greenBowlClip, {12, 23}, scoopFrosting()},
+      {"cake", 5, "Spread more green along", cakeClip, {8, 16}, spreadAlong("green", -13, 47)},
+      {"gBowl", 6, "Scoop up more green", greenBowlClip, {23, 34}, scoopFrosting()},
+      {"cake", 7, "Finish the green", cakeClip, {16, 31}, spreadAlong("green", 47, 94)},
+      {"pBowl", 8, "Now scoop up purple", purpleBowlClip, {1, 11}, scoopFrosting()},
+      {"cake", 9, "Spread purple on the kite", cakeClip, {31, 39}, spreadAlong("purple", -93, -13)},
+      {"pBowl", 10, "Scoop up more purple", purpleBowlClip, {11, 21}, scoopFrosting()},
+      {"cake", 11, "Spread more purple along", cakeClip, {39, 47}, spreadAlong("purple", -13, 47)},
+      {"pBowl", 12, "Scoop up the last purple", purpleBowlClip, {21, 31}, scoopFrosting()},
+      {"cake", 13, "Finish the purple", cakeClip, {47, 65}, spreadAlong("purple", 47, 94)},
   };
 
   int frame = 11;
   for (const Dab& dab : dabs) {
-    const std::string_view target = dab.target;
-    // The level stands while the knife works, and the next press puts it back into the hand.
-    const char* clip = target == "cake" ? cakeClip : target == "gBowl" ? greenBowlClip : purpleBowlClip;
-    press(frame, dab.target)
-        .holding("knife", "dKnife")
-        .unlit()
-        .hint(dab.hint, dab.sentence)
-        .awaiting(clip, {1, 2 + std::max(dab.move.ticks, 8)}, playOn())
-        .then(dab.move);
+    // The knife is in the hand only for the press, which a finger lifted on the target is not; the level then stands,
+    // with the pointer shown, while the bowl or the cake plays, and the next press puts the knife back into the hand.
+    press(frame, dab.target).holding("knife", "dKnife").onlyByPressing().unlit().hint(dab.hint, dab.sentence);
+    wait(frame + 1, dab.target).awaiting(dab.clip, dab.frames, playOn()).then(dab.move);
     frame += 2;
   }
 }
 
 Move Step4_KiteCake::spreadAlong(const char* colour, float from, float to) {
-  return {17, [this, colour, from, to](Motion& motion, const Cast& cast) {
-            constexpr float touches = 0.16F;
-            constexpr float leaves = 0.86F;
-            constexpr float atEase = -24;
+  return {8, [this, colour, from, to](Motion& motion, const Cast& cast) {
+            // The knife is put out of sight at once, clean, and the cake shows the icing spread along its top.
             auto& knife = cast.item<Spatula>();
+            knife.visible = false;
+            knife.setLoad(0, knife.frosting());
             stage::Sprite& layer = icing_->layer(colour);
-            const auto bladeAt = [&knife](Point onStage) {
-              return Pose::of(knife).turned(atEase).pinned(knife.point("blade"), onStage);
-            };
-            // To and fro across the kite as it goes along.
-            const auto path = [this, from, to](float t) {
-              return icing_->toStage()(Point{blend(from, to, t), 12 * std::sin(t * 3 * stage::pi) - 2});
-            };
-            cast.worktop.lift(knife);
-            motion.glide(0, touches, knife, bladeAt(path(0)));
-            motion.during(touches, leaves,
-                          [this, &knife, &layer, bladeAt, path, from, to, load = knife.load()](float t) {
-                            bladeAt(path(t)).applyTo(knife);
-                            knife.setLoad(load * (1 - t), knife.frosting());
-                            layer.visible = true;
-                            icing_->layer("edge").visible = true;
-                            // What is spread so far, a little ahead of the blade; the last stroke reaches the head.
-                            const float reach = blend(from, to, t) + 16 + (to > 90 ? 40 * t : 0);
-                            layer.mask = stage::corners({-110, -70, reach + 110, 140});
-                          });
-            motion.glide(leaves, 1, knife, bladeAt(path(1) + Point{0, -40}));
+            motion.during(0, 1, [this, &layer, from, to](float t) {
+              layer.visible = true;
+              icing_->layer("edge").visible = true;
+              // The last stroke reaches the head.
+              const float reach = blend(from, to, t) + 16 + (to > 90 ? 40 * t : 0);
+              layer.mask = stage::corners({-110, -70, reach + 110, 140});
+            });
           }};
 }
 

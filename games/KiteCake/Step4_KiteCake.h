@@ -15,8 +15,8 @@ class Step4_KiteCake final : public kitchen::Level {
   void iceTheCake();
   void decorate();
 
-  /// One stroke of the knife along the kite's top, from `from` to `to` across it, which lays on that much more of
-  /// the icing of one colour (the picture's layer "green" or "purple").
+  /// One spread along the kite's top, from `from` to `to` across it, which lays on that much more of the icing of
+  /// one colour (the picture's layer "green" or "purple"), with the knife that was pressed there put away clean.
   kitchen::Move spreadAlong(const char* colour, float from, float to);
 
   /// The icing on the kite's top, laid out of sight until the knife spreads it.

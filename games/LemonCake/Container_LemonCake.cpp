@@ -149,7 +149,7 @@ void Container_LemonCake::whiskTheDryThings() {
       .turned(-10.3F)
       .hint(3, "Tip it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
-  hidePointer({75, 110});
+  hidePointerFromTheTake({75, 110});
   take(110, "salt", "Dsalt").to("bowl").hint(4, "Shake in the salt").tooltip("salt", "Salt", {560, 200}).then(shake());
   take(158, "zest", "Dzest")
       .to("bowl")
@@ -346,7 +346,7 @@ void Container_LemonCake::decorate() {
       .turned(15)
       .hint(39, "Spread it on the cake")
       .then(spread(Coat::Zone::top, 0.75F) >> goHome());
-  hidePointer({1137, 1173});
+  hidePointerFromTheTake({1137, 1173});
   take(1173, "pipingBag", "Dcream")
       .to("stand")
       .hint(40, "Pipe the frosting round the top")

@@ -17,6 +17,18 @@ Drop& Drop::holding(std::string thing, std::string copyName, Point start) {
   return *this;
 }
 
+Drop& Drop::heldAtThePointer() {
+  if (!tool_) throw std::logic_error("only a held tool can wait at the pointer");
+  tool_->atThePointer = true;
+  return *this;
+}
+
+Drop& Drop::turned(float degrees) {
+  if (!tool_) throw std::logic_error("only a held tool can be turned");
+  tool_->turn = degrees;
+  return *this;
+}
+
 Drop& Drop::staysInHandOver(std::vector<std::string> areas) {
   nearAreas_ = std::move(areas);
   return *this;

@@ -27,6 +27,10 @@ class Drop final : public Row<Drop> {
 
   /// With no take before it: the tool follows the pointer from this frame on.
   Drop& holding(std::string thing, std::string copyName, Point start = Tool::usualStart);
+  /// The held tool comes into the hand right where the pointer is, rather than waiting at its start for it to move.
+  Drop& heldAtThePointer();
+  /// The held tool's copy is turned so, in degrees on the stage.
+  Drop& turned(float degrees);
   /// A near miss, with the copy over one of these hit areas, leaves the thing in the hand.
   Drop& staysInHandOver(std::vector<std::string> areas);
   /// Any miss leaves the thing in the hand.

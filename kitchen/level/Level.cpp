@@ -180,7 +180,8 @@ void Level::rowDone(const Step& row) {
 void Level::showPointerOn(int frame) {
   script(frame, [this] {
     hand_.keepPointerHidden(false);
-    stage::current().pointer().show();
+    // A thing in the hand keeps it hidden until it is let go.
+    if (!hand_.item()) stage::current().pointer().show();
   });
 }
 

@@ -86,7 +86,8 @@ class Level : public stage::Clip, public stage::Reporter {
   void jump(int frame, Onward onward);
   /// A label that holds for this one frame.
   void labelAlone(int frame, std::string text);
-  /// The pointer is hidden from the first of these frames and shown on the last, whatever is carried between.
+  /// The pointer is hidden from the first of these frames and shown on the last, whatever is carried between; a thing
+  /// in the hand there keeps it hidden until it is let go.
   void hidePointer(Span frames);
   /// The pointer stays as it is on reaching the first of these frames, and is hidden once the row there is done (the
   /// take of a tool); then as `hidePointer`.

@@ -1,6 +1,7 @@
 #include "tests/games/InLevel.h"
 
 #include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Oven.h"
 #include "tests/games/Visit.h"
 
 namespace {
@@ -160,18 +161,20 @@ TEST_F(AppleCake, TheOvenIsSetKeyByKeyForNothingAndSwitchingItOffEarns100) {
 
 TEST_F(AppleCake, TheBakingCountShowsEachMinuteFrom45To0AndEndsOnTheTickThatShows0) {
   playTo(3, 53);
-  std::vector<std::string> shown{fact("count")};
+  // On the oven's own display, clear of its knobs.
+  const auto count = [this] { return dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(); };
+  std::vector<std::string> shown{count()};
   // 46 periods of 140 ms, the first two showing 45: 6440 ms, which the 194th tick reaches.
   for (int tick = 0; tick < 193; ++tick) {
     app.tick();
-    if (fact("count") != shown.back()) shown.push_back(fact("count"));
+    if (count() != shown.back()) shown.push_back(count());
   }
   EXPECT_EQ(frame(), 53);
   app.tick();
   EXPECT_EQ(frame(), 54);
-  shown.push_back(fact("count"));
+  if (count() != shown.back()) shown.push_back(count());
   std::vector<std::string> minutes;
-  for (int minute = 45; minute >= 0; --minute) minutes.push_back(std::to_string(minute) + " min");
+  for (int minute = 45; minute >= 0; --minute) minutes.push_back((minute < 10 ? "0" : "") + std::to_string(minute));
   EXPECT_EQ(shown, minutes);
 }
 

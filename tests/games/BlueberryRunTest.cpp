@@ -56,6 +56,41 @@ TEST_F(BlueberryRun, ADropCountsWhereTheCarriedCopyOverlapsTheBowlWhereverThePoi
   EXPECT_EQ(fact("carried"), "");
 }
 
+TEST_F(BlueberryRun, ThePointerHidesAtTheSpoonsTakeAndShowsAgainAtItsDrop) {
+  playTo(93);
+  app.tick();
+  EXPECT_EQ(fact("pointer"), "shown") << "before the take";
+  app.press(on("spoon"));
+  app.release(on("spoon"));
+  app.tick();
+  app.press(on("bPowder"));
+  app.release(on("bPowder"));
+  for (int ticks = 0; frame() < 107 && ticks < 200; ++ticks) {
+    EXPECT_EQ(fact("pointer"), "hidden") << "on frame " << frame();
+    app.tick();
+  }
+  app.tick();
+  ASSERT_EQ(fact("carried"), "Dspoon");
+  EXPECT_EQ(fact("pointer"), "hidden");
+  app.press(on("bowl"));
+  app.release(on("bowl"));
+  EXPECT_EQ(fact("pointer"), "shown") << "the drop shows it at once";
+}
+
+TEST_F(BlueberryRun, TheLadleGoesToTheLastCupTurnedAsItPoursAndItsDropShowsThePointer) {
+  playTo(599);
+  app.tick();
+  const stage::Node* ladle = app.stage().pointer().carried();
+  ASSERT_NE(ladle, nullptr);
+  EXPECT_NEAR(ladle->children().front()->rotation, -19.3F, 0.01F);
+  EXPECT_EQ(fact("pointer"), "hidden");
+  app.move(on("tin.cup6"));
+  app.press(on("tin.cup6"));
+  app.release(on("tin.cup6"));
+  EXPECT_EQ(fact("carried"), "");
+  EXPECT_EQ(fact("pointer"), "shown");
+}
+
 TEST_F(BlueberryRun, TheOvenButtonActsOnlyAtItsOwnTwoStops) {
   playTo(769);
   EXPECT_EQ(level().currentLabel(), "on");
@@ -77,9 +112,9 @@ TEST_F(BlueberryRun, EachWaitTicksRingsOnItsHundredAndEightiethFrameAndHandsBack
   for (; app.audio.timesPlayed("clockRing") == 0 && ticks < 400; ++ticks) app.tick();
   EXPECT_NEAR(ticks, 179, 1);
   EXPECT_FALSE(app.audio.channel("clockTick").has_value()) << "the ring stops the ticking";
-  EXPECT_NEAR(ticks + ticksOn(775), 202, 1);
+  EXPECT_EQ(ticks + ticksOn(775), 202);
   playTo(790);
-  EXPECT_NEAR(ticksOn(790), 202, 1);
+  EXPECT_EQ(ticksOn(790), 202);
 }
 
 TEST_F(BlueberryRun, TheLastCardComesWithTheEnd) {

@@ -1,4 +1,5 @@
 #include "kitchen/hud/RunningScore.h"
+#include "kitchen/props/Oven.h"
 #include "kitchen/shop/ShelfPhase.h"
 #include "tests/games/InLevel.h"
 
@@ -89,14 +90,16 @@ TEST_F(DarkChocolateLevels, TheOvenKeysEarnNothingAndTheBakeCountsThirtyToNought
   tap(on("ovenButton.onBtn"));
   EXPECT_EQ(points(), before + 100);
   while (frame() == 117) app.tick();
-  std::vector<std::string> counts{fact("count")};
+  // On the oven's own display, clear of its knobs.
+  const auto count = [this] { return dynamic_cast<kitchen::Oven&>(thing("oven")).display(); };
+  std::vector<std::string> counts{count()};
   int ticks = 0;
   for (; frame() == 118 && ticks < 400; ++ticks) {
     app.tick();
-    if (fact("count") != counts.back()) counts.push_back(fact("count"));
+    if (count() != counts.back()) counts.push_back(count());
   }
   EXPECT_EQ(counts.front(), "30");
-  EXPECT_EQ(counts.back(), "0");
+  EXPECT_EQ(counts.back(), "00");
   EXPECT_THAT(counts, testing::Not(testing::Contains("-1")));
   EXPECT_NEAR(ticks, 31 * 220 * 30 / 1000.0, 1.5);
 }
@@ -108,7 +111,10 @@ TEST_F(DarkChocolateLevels, TheCutterGoesBackIfTheFirstCutMissesAndStaysInHandAf
   EXPECT_EQ(frame(), 379);
   EXPECT_EQ(carried(), "");
   carry("cutter", on("board.mark1"));
-  app.tick(20);
+  // The leaf is cut, from its second frame to its 25th, before the cutter is back in the hand.
+  app.tick(22);
+  EXPECT_EQ(frame(), 380);
+  app.tick();
   EXPECT_EQ(frame(), 381);
   // Fifteen right things, fourteen actions of the frosting and the rolling, and the first cut.
   EXPECT_EQ(points(), 1500 + 1400 + 100);
@@ -162,6 +168,18 @@ TEST_F(DarkChocolateLevels, OnePressOnTheLeavesTakesOneLeafAndStepsOnce) {
   app.tick();
   EXPECT_EQ(points(), before + 100);
   EXPECT_EQ(frame(), 396);
+}
+
+TEST_F(DarkChocolateLevels, TheLevelMapComesOnTheTickThatTheLastFrameIsReached) {
+  // The plate turns once all six leaves are on it, and the level then plays to its last frame, 452.
+  playTo(1, 407);
+  int lastShown = frame();
+  for (int ticks = 0; ticks < 200 && fact("screen") == "level"; ++ticks) {
+    lastShown = frame();
+    app.tick();
+  }
+  EXPECT_EQ(fact("screen"), "map");
+  EXPECT_EQ(lastShown, 451) << "no tick shows the level standing on its last frame";
 }
 
 TEST_F(DarkChocolateLevels, LeavingTheGameWithAShelfThingInHandShowsThePointerInTheBook) {

@@ -1,20 +1,109 @@
-#include "tests/games/Picks.h"
+#include "tests/games/InLevel.h"
 
 // How each level of the flower cupcakes judges the picks that it judges its own way: what takes a drop, whether the
 // press or the release puts a thing down, what a miss does, and what the player then sees.
 
 namespace {
 
-using picks::Pick;
 using stage::Point;
 using stage::Rect;
 
-class FlowerCupcakesPicks : public picks::Picks {
- protected:
-  FlowerCupcakesPicks() : Picks("FlowerCupcakes") {}
+enum class Gesture {
+  /// The tool is already in the hand: a press where the row says.
+  press,
+  /// The first armed thing is taken by a press, carried there and let go.
+  takeThenRelease,
+  /// The first armed thing is taken by a tap, and put down by a second press there.
+  takeThenPress,
 };
 
-TEST_P(FlowerCupcakesPicks, AreJudgedAsTheLevelSays) { judge(GetParam()); }
+enum class Where {
+  /// The middle of the first target's hit area.
+  onTarget,
+  /// Just off the first target's hit area, and off every other one, where the carried copy still overlaps it.
+  beside,
+  /// Far from every target.
+  away,
+};
+
+struct Pick {
+  const char* what;
+  int level;
+  int frame;
+  Gesture gesture;
+  Where where;
+  /// How long after the gesture the outcome is read.
+  int ticks;
+  int frameAfter;
+  int pointsGained;
+  const char* carried;
+  const char* pointer;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
+
+class FlowerCupcakesPicks : public InLevel, public testing::WithParamInterface<Pick> {
+ protected:
+  FlowerCupcakesPicks() : InLevel("FlowerCupcakes") {}
+
+  std::vector<Rect> armedAreas() {
+    std::vector<Rect> areas;
+    for (const auto& spot : level().offer().spots) areas.push_back(spot.area);
+    return areas;
+  }
+  int points() { return std::stoi(fact("points")); }
+
+  /// Where the gesture lands, among the targets that are armed now.
+  Point spotFor(Where where) {
+    const std::vector<Rect> areas = armedAreas();
+    if (areas.empty()) {
+      ADD_FAILURE() << "nothing is armed at frame " << frame();
+      return {};
+    }
+    const Rect first = areas.front();
+    if (where == Where::onTarget) return first.centre();
+    if (where == Where::away) return {400, 60};
+    const Point centre = first.centre();
+    for (const Point candidate : {Point{first.right() + 4, centre.y}, Point{first.x - 4, centre.y},
+                                  Point{centre.x, first.y - 4}, Point{centre.x, first.bottom() + 4}}) {
+      if (std::ranges::none_of(areas, [candidate](const Rect& area) { return area.contains(candidate); })) {
+        return candidate;
+      }
+    }
+    ADD_FAILURE() << "no spot beside the first target at frame " << frame();
+    return {};
+  }
+};
+
+TEST_P(FlowerCupcakesPicks, AreJudgedAsTheLevelSays) {
+  const Pick& pick = GetParam();
+  playTo(pick.level, pick.frame);
+  // A thing that still moves is armed once it rests.
+  for (int tick = 0; tick < 100 && armedAreas().empty(); ++tick) app.tick();
+  ASSERT_FALSE(armedAreas().empty()) << "nothing is armed at frame " << frame();
+  const int before = points();
+  if (pick.gesture == Gesture::press) {
+    const Point at = spotFor(pick.where);
+    app.move(at);
+    app.press(at);
+  } else {
+    const Point item = armedAreas().front().centre();
+    app.press(item);
+    if (pick.gesture == Gesture::takeThenPress) app.release(item);
+    app.tick();
+    const Point at = spotFor(pick.where);
+    app.move(at);
+    if (pick.where == Where::beside) {
+      ASSERT_TRUE(level().hand().copyBox().overlaps(armedAreas().front())) << "the copy lies over the target";
+    }
+    pick.gesture == Gesture::takeThenPress ? app.press(at) : app.release(at);
+  }
+  app.tick(pick.ticks);
+  EXPECT_EQ(frame(), pick.frameAfter);
+  EXPECT_EQ(points() - before, pick.pointsGained);
+  EXPECT_EQ(fact("carried"), pick.carried);
+  EXPECT_EQ(fact("pointer"), pick.pointer);
+}
 
 class FlowerCupcakesStops : public InLevel {
  protected:
@@ -121,9 +210,10 @@ TEST_F(FlowerCupcakesStops, APressOnTheBowlThatTheMixerStandsInStartsTheMixing) 
   }
 }
 
-using enum picks::Gesture;
-using enum InLevel::Landing;
-using picks::nameOf;
+std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
+
+using enum Gesture;
+using enum Where;
 
 // The spatula's scoops are put in by a press; a mixer let go over the bowls, off their areas, stays in the hand.
 INSTANTIATE_TEST_SUITE_P(

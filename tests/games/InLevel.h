@@ -9,16 +9,6 @@
 
 /// The whole app with a game that the player has played up to some frame of a level, and what a test reads there.
 class InLevel : public testing::Test {
- public:
-  enum class Landing {
-    /// The middle of the first target's hit area.
-    onTarget,
-    /// Just off the first target's hit area, and off every other one, where a carried copy still overlaps it.
-    beside,
-    /// Far from every target.
-    away,
-  };
-
  protected:
   explicit InLevel(std::string game) : player{app, std::move(game)} {}
 
@@ -37,33 +27,6 @@ class InLevel : public testing::Test {
     app.tick();
     app.move(to);
     app.release(to);
-  }
-  /// The hit areas of the targets that are armed now, in their order.
-  std::vector<stage::Rect> armedAreas() {
-    std::vector<stage::Rect> areas;
-    for (const auto& spot : level().offer().spots) areas.push_back(spot.area);
-    return areas;
-  }
-  /// Where a gesture lands, among the targets that are armed now.
-  stage::Point spotFor(Landing where) {
-    const std::vector<stage::Rect> areas = armedAreas();
-    if (areas.empty()) {
-      ADD_FAILURE() << "nothing is armed at frame " << frame();
-      return {};
-    }
-    const stage::Rect first = areas.front();
-    if (where == Landing::onTarget) return first.centre();
-    if (where == Landing::away) return {400, 60};
-    const stage::Point centre = first.centre();
-    for (const stage::Point candidate :
-         {stage::Point{first.right() + 4, centre.y}, stage::Point{first.x - 4, centre.y},
-          stage::Point{centre.x, first.y - 4}, stage::Point{centre.x, first.bottom() + 4}}) {
-      if (std::ranges::none_of(areas, [candidate](const stage::Rect& area) { return area.contains(candidate); })) {
-        return candidate;
-      }
-    }
-    ADD_FAILURE() << "no spot beside the first target at frame " << frame();
-    return {};
   }
   /// Ticks until the level leaves this frame, at most `limit`.
   int ticksOn(int held, int limit = 500) {

@@ -1,4 +1,5 @@
 #include "kitchen/props/CakeLayer.h"
+#include "kitchen/props/Spatula.h"
 #include "kitchen/props/Vessel.h"
 #include "stage/Picture.h"
 #include "tests/games/InLevel.h"
@@ -49,6 +50,199 @@ class KiteLevels : public InLevel {
   int points() { return std::stoi(fact("points")); }
   void settle() { app.tick(60); }
 };
+
+/// A gesture and what it must give: the points it adds, the frame it leaves the level on, what is then in the hand
+/// ("" for nothing) and whether the pointer shows.
+struct Gesture {
+  const char* what;
+  int frame;
+  /// What is taken there first, if anything, for a gesture at the drop that follows.
+  const char* taken;
+  std::function<void(harness::App&, Point)> act;
+  /// Where it acts: the middle of this thing as the level stands at `frame`, or far from all if "", moved by
+  /// `offset`.
+  const char* on;
+  Point offset;
+  int points;
+  int frameAfter;
+  const char* carried;
+  const char* pointer;
+};
+
+/// What the level shows of each gesture, played from the frame with nothing else done.
+class KiteGestures : public KiteLevels {
+ protected:
+  /// The middle of the hit area armed under that name, or else of the thing.
+  Point at(const std::string& name) {
+    const std::string armed = ";" + fact("armed");
+    const size_t found = armed.find(";" + name + ":");
+    if (found == std::string::npos) return on(name);
+    float x = 0, y = 0, width = 0, height = 0;
+    std::sscanf(armed.c_str() + found + name.size() + 2, "%f,%f,%f,%f", &x, &y, &width, &height);
+    return {x + width / 2, y + height / 2};
+  }
+
+  void expectEach(int levelNumber, const std::vector<Gesture>& gestures) {
+    for (const Gesture& gesture : gestures) {
+      SCOPED_TRACE(gesture.what);
+      playTo(levelNumber, gesture.frame);
+      const int before = points();
+      if (const std::string taken = gesture.taken; !taken.empty()) {
+        app.press(on(taken));
+        app.tick();
+      }
+      const std::string target = gesture.on;
+      gesture.act(app, (target.empty() ? nowhere : at(target)) + gesture.offset);
+      app.tick();
+      EXPECT_EQ(points() - before, gesture.points);
+      EXPECT_EQ(frame(), gesture.frameAfter);
+      EXPECT_EQ(fact("carried"), gesture.carried);
+      EXPECT_EQ(fact("pointer"), gesture.pointer);
+    }
+  }
+};
+
+void pressAt(harness::App& app, Point at) {
+  app.move(at);
+  app.press(at);
+}
+void pressAndLetGoAt(harness::App& app, Point at) {
+  pressAt(app, at);
+  app.release(at);
+}
+void releaseAt(harness::App& app, Point at) {
+  app.move(at);
+  app.release(at);
+}
+/// A finger that carries the tool onto the target and lifts there.
+void pressAwayLetGoAt(harness::App& app, Point at) {
+  pressAt(app, nowhere);
+  releaseAt(app, at);
+}
+
+TEST_F(KiteGestures, LevelOneDropsGoByTheCopyOverTheBowlAndAMissPutsTheThingBack) {
+  // Each row plays on from where the one before left the level.
+  expectEach(1, {
+                    {"away from the bowl", 6, "b1", releaseAt, "", {}, 0, 6, "", "shown"},
+                    // The butter's copy, held by its middle, still reaches the bowl's rim.
+                    {"over the bowl's left, the pointer outside",
+                     6,
+                     "b1",
+                     releaseAt,
+                     "mixingBowl",
+                     {-130, -20},
+                     100,
+                     8,
+                     "",
+                     "shown"},
+                });
+}
+
+TEST_F(KiteGestures, LevelTwoDoorOpensOnThePressAndThePanGoesBackFromAMiss) {
+  expectEach(2, {
+                    {"the door pressed, not yet let go", 15, "", pressAt, "oven.outLine", {}, 100, 16, "", "shown"},
+                    {"the pan let go away from the oven", 16, "cakePan", releaseAt, "", {-300, 0}, 0, 16, "", "shown"},
+                });
+  EXPECT_EQ(fact("hint"), "3");
+}
+
+TEST_F(KiteGestures, LevelThreeIcingGoesByThePressOnABowlAndTheColoursAndSpatulaByThePointer) {
+  expectEach(
+      3,
+      {
+          {"the loaded spatula pressed away from both bowls", 182, "", pressAt, "", {}, 0, 182, "dSpatula", "hidden"},
+          {"let go away from both bowls", 182, "", pressAndLetGoAt, "", {}, 0, 182, "dSpatula", "hidden"},
+          {"pressed away, let go on the first bowl",
+           182,
+           "",
+           pressAwayLetGoAt,
+           "phit1",
+           {},
+           0,
+           182,
+           "dSpatula",
+           "hidden"},
+          {"pressed on the first bowl", 182, "", pressAt, "phit1", {}, 100, 182, "", "shown"},
+          // The player chooses green first, and it is carried at frame 195.
+          {"copy over a bowl, pointer above", 195, "", releaseAt, "phit1", {0, -50}, 0, 195, "dgColor", "hidden"},
+          {"the colour let go away from both bowls", 195, "", releaseAt, "", {}, 0, 194, "", "shown"},
+          {"the colour let go on the first bowl", 195, "", releaseAt, "phit1", {}, 100, 195, "", "shown"},
+          {"the spatula let go away from both colours", 212, "", releaseAt, "", {}, 0, 211, "", "shown"},
+          {"the spatula, back in the hand, let go away", 215, "", releaseAt, "", {}, 0, 215, "dSpatula", "hidden"},
+          {"on the bowl already stirred", 215, "", releaseAt, "phit1", {}, 0, 215, "dSpatula", "hidden"},
+      });
+}
+
+TEST_F(KiteLevels, LevelThreeLaysTheSmallGlowOnPlacesToChooseAndTheLargeOnBottlesTheLastColourAndTheSpatulasPlaces) {
+  // This game's level glow is the small one, and the glow of one of several the large.
+  const std::string small = "level";
+  const std::string large = "choice";
+  // The player takes the first of each choice: the first bowl, green, then the first coloured bowl.
+  const std::vector<std::tuple<int, std::string, std::string>> frames{
+      {182, "phit1:" + small + ";phit2:" + small, "12"},
+      {185, "phit2:" + small, "14"},
+      {193, "colours.seat.pColor:" + small + ";colours.seat.gColor:" + small, "15"},
+      {194, "colours.seat.gColor:" + large, "15"},
+      {195, "phit1:" + small + ";phit2:" + small, "15"},
+      {202, "colours.seat.pColor:" + large, "15"},
+      {203, "colours.seat.pColor:" + large, "15"},
+      {204, "phit2:" + small, "15"},
+      {211, "spatula:" + small, "16"},
+      {212, "phit1:" + large + ";phit2:" + large, "16"},
+      {213, "", "16"},
+      {215, "phit2:" + large, "16"},
+      {216, "", "16"},
+  };
+  for (const auto& [at, glows, hint] : frames) {
+    SCOPED_TRACE(at);
+    playTo(3, at);
+    EXPECT_EQ(fact("glow"), glows);
+    EXPECT_EQ(fact("hint"), hint);
+  }
+}
+
+TEST_F(KiteLevels, LevelFourPutsTheKnifeAwayWhileTheCakeTakesItsSpreadAndTheBowlItsScoop) {
+  playTo(4, 11);
+  const int before = points();
+  app.move(on("cake"));
+  app.press(on("cake"));
+  EXPECT_EQ(points(), before + 100);
+  app.tick();
+  EXPECT_EQ(frame(), 12);
+  int ticks = 0;
+  for (; frame() == 12 && ticks < 100; ++ticks) {
+    EXPECT_EQ(fact("carried"), "");
+    EXPECT_EQ(fact("pointer"), "shown");
+    EXPECT_FALSE(thing("knife").visible);
+    app.tick();
+  }
+  EXPECT_GT(ticks, 4) << "the level stands while the cake is spread";
+  // Back in the hand, clean, to scoop more green.
+  EXPECT_EQ(frame(), 13);
+  EXPECT_EQ(fact("carried"), "dKnife");
+  EXPECT_EQ(fact("pointer"), "hidden");
+  EXPECT_EQ(dynamic_cast<kitchen::Spatula&>(thing("knife")).load(), 0);
+  app.release(on("gBowl"));
+  app.move(on("gBowl"));
+  app.press(on("gBowl"));
+  app.tick();
+  EXPECT_EQ(frame(), 14);
+  EXPECT_EQ(fact("pointer"), "shown");
+  EXPECT_GT(ticksOn(14), 4) << "the level stands while the bowl is scooped";
+  EXPECT_EQ(frame(), 15);
+  EXPECT_GT(dynamic_cast<kitchen::Spatula&>(thing("knife")).load(), 0);
+}
+
+TEST_F(KiteGestures, LevelFourKnifeActsOnlyOnThePressOnItsTarget) {
+  expectEach(4,
+             {
+                 {"pressed away from the cake", 11, "", pressAt, "", {}, 0, 11, "dKnife", "hidden"},
+                 {"let go away from the cake", 11, "", pressAndLetGoAt, "", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed away, let go on the cake", 11, "", pressAwayLetGoAt, "cake", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed on the bowl, not the cake", 11, "", pressAt, "gBowl", {}, 0, 11, "dKnife", "hidden"},
+                 {"pressed on the cake", 11, "", pressAt, "cake", {}, 100, 12, "", "shown"},
+             });
+}
 
 TEST_F(KiteLevels, TheDigitsSetTheOvenForNothingAndTheSwitchScores) {
   playTo(2, 24);

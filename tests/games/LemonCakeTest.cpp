@@ -92,6 +92,8 @@ TEST_F(LemonRun, ADropCountsWithTheCarriedCopyOverTheBowlAndThePointerOnTheCopy)
 
 TEST_F(LemonRun, TheSpoonIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
   playTo(75);
+  app.tick();
+  EXPECT_EQ(fact("pointer"), "shown") << "the pointer hides at the take, not before it";
   tapOn("spoon");
   app.tick();
   ASSERT_EQ(fact("carried"), "Dspoon");
@@ -122,6 +124,8 @@ TEST_F(LemonRun, TheSpoonIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
 
 TEST_F(LemonRun, TheKnifeIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
   playTo(1137);
+  app.tick();
+  EXPECT_EQ(fact("pointer"), "shown") << "the pointer hides at the take, not before it";
   tapOn("knife");
   untilArmed();
   EXPECT_EQ(frame(), 1138);

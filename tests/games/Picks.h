@@ -1,77 +1,50 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <ostream>
+
 #include "tests/games/InLevel.h"
 
-/// One gesture of a table of picks, and what the player has once it is judged.
-namespace picks {
-
-enum class Gesture {
-  /// A press where the row says, with nothing let go: a tool in the hand, or a thing to choose.
-  press,
-  /// The first armed thing is taken by a press, carried there and let go.
-  takeThenRelease,
-  /// The first armed thing is taken by a tap, and put down by a second press there.
-  takeThenPress,
-  /// The thing is in the hand already: it is carried there and let go.
-  release,
-};
-
-struct Pick {
+/// One gesture at a stop of a level, and what the player sees a tick after it.
+template <class Fixture>
+struct PickIn {
   const char* what;
-  int level;
-  int frame;
-  Gesture gesture;
-  InLevel::Landing where;
-  /// How long after the gesture the outcome is read.
-  int ticks;
-  int frameAfter;
-  int pointsGained;
+  int level, frame;
+  std::function<void(Fixture&)> gesture;
+  int frameAfter, hint, points;
   const char* carried;
   const char* pointer;
+  /// What glows, where it matters.
+  std::optional<std::string> glow = {};
 };
 
-inline void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
+template <class Fixture>
+void PrintTo(const PickIn<Fixture>& pick, std::ostream* out) {
+  *out << pick.what;
+}
 
-inline std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
+template <class Fixture>
+std::string nameOf(const testing::TestParamInfo<PickIn<Fixture>>& info) {
+  return info.param.what;
+}
 
-/// Plays to the pick's frame, makes its gesture and checks the frame, points, hand and pointer after it.
-class Picks : public InLevel, public testing::WithParamInterface<Pick> {
+/// A table of picks, each played to its stop in a game's own fixture and judged.
+template <class Fixture>
+class PickTable : public Fixture, public testing::WithParamInterface<PickIn<Fixture>> {
  protected:
-  using InLevel::InLevel;
-
-  void judge(const Pick& pick) {
-    playTo(pick.level, pick.frame);
-    // A thing that still moves is armed once it rests.
-    awaitArmed();
-    ASSERT_FALSE(armedAreas().empty()) << "nothing is armed at frame " << frame();
-    const int before = points();
-    if (pick.gesture == Gesture::takeThenRelease || pick.gesture == Gesture::takeThenPress) {
-      const stage::Point item = armedAreas().front().centre();
-      app.press(item);
-      if (pick.gesture == Gesture::takeThenPress) app.release(item);
-      app.tick();
-      awaitArmed();
-      ASSERT_FALSE(armedAreas().empty()) << "nothing to bring it to at frame " << frame();
+  void judge() {
+    const PickIn<Fixture>& pick = this->GetParam();
+    this->playTo(pick.level, pick.frame);
+    pick.gesture(*this);
+    this->app.tick();
+    EXPECT_EQ(this->frame(), pick.frameAfter);
+    EXPECT_EQ(this->fact("hint"), std::to_string(pick.hint));
+    EXPECT_EQ(this->fact("points"), std::to_string(pick.points));
+    EXPECT_EQ(this->fact("carried"), pick.carried);
+    EXPECT_EQ(this->fact("pointer"), pick.pointer);
+    if (pick.glow) {
+      EXPECT_EQ(this->fact("glow"), *pick.glow);
     }
-    const stage::Point at = spotFor(pick.where);
-    app.move(at);
-    if (pick.where == Landing::beside && pick.gesture != Gesture::press) {
-      ASSERT_TRUE(level().hand().copyBox().overlaps(armedAreas().front())) << "the copy lies over the target";
-    }
-    const bool pressed = pick.gesture == Gesture::press || pick.gesture == Gesture::takeThenPress;
-    pressed ? app.press(at) : app.release(at);
-    app.tick(pick.ticks);
-    EXPECT_EQ(frame(), pick.frameAfter);
-    EXPECT_EQ(points() - before, pick.pointsGained);
-    EXPECT_EQ(fact("carried"), pick.carried);
-    EXPECT_EQ(fact("pointer"), pick.pointer);
-  }
-
- private:
-  int points() { return std::stoi(fact("points")); }
-  void awaitArmed() {
-    for (int tick = 0; tick < 100 && armedAreas().empty(); ++tick) app.tick();
   }
 };
-
-}  // namespace picks

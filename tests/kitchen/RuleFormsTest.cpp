@@ -156,6 +156,23 @@ TEST_F(RuleForms, FreePlacesThatGlowThroughKeepTheirGlowThroughThePressBetween) 
   EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the free places glow on while the egg is to be pressed";
 }
 
+TEST_F(RuleForms, WhenTheNextRowOfThePhaseLightsNothingTheFreePlacesLoseTheirGlowAtOnce) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    l.bring(1, places).holding("spoon", "dSpoon").staysInHand().lit().then(lasting(10));
+    l.bring(20, places).holding("spoon", "dSpoon").staysInHand().then(lasting(10));
+  });
+  for (const char* place : {"bowl", "cup", "pan"}) EXPECT_TRUE(glowsOn(place)) << place;
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(5);
+  EXPECT_EQ(shown("glow"), "") << "while the spoon pours";
+  rig.tick(20);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_EQ(shown("glow"), "");
+}
+
 TEST_F(RuleForms, AToolPressedOnlyByPressingIsNotPutToUseByALiftOnTheTarget) {
   start([](Level& l) { l.press(1, "bowl").holding("spoon", "dSpoon").onlyByPressing(); });
   rig.press(nowhere);
@@ -168,6 +185,21 @@ TEST_F(RuleForms, AToolPressedOnlyByPressingIsNotPutToUseByALiftOnTheTarget) {
   rig.press(bowl);
   EXPECT_EQ(carried(), "");
   EXPECT_EQ(points(), 100);
+}
+
+TEST_F(RuleForms, AToolBroughtAtTheStopCanComeIntoTheHandWhereThePointerIs) {
+  start([](Level& l) {
+    l.press(1, "egg");
+    l.bring(5, "bowl").holding("spoon", "dSpoon").heldAtThePointer();
+  });
+  rig.tap(egg);
+  rig.tick(5);
+  ASSERT_EQ(frame(), 5);
+  const stage::Node* copy = pointer().carried();
+  ASSERT_NE(copy, nullptr);
+  const Rect box = copy->toStage()(copy->drawnBox());
+  EXPECT_TRUE(box.contains(egg)) << "not waiting at its usual start until the pointer moves";
+  EXPECT_FALSE(box.contains(Tool::usualStart));
 }
 
 TEST_F(RuleForms, APointerHiddenFromTheTakeStaysHiddenThroughADipAndShowsAtTheEnd) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "tests/platform/Scratch.h"
@@ -46,6 +47,57 @@ TEST_F(FileStoreTest, AnUnwritableStoreWarnsAndKeepsTheValueForThisRun) {
   EXPECT_EQ(store.read("gamedata11", "showHint1"), "false");
   EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("gamedata11.xml: Is a directory")));
   EXPECT_EQ(filesLeft(), 1);
+}
+
+TEST_F(FileStoreTest, AStoreFarLargerThanAnyIsRefusedBeforeItIsReadAndIsAFirstRun) {
+  const std::filesystem::path file = scratch.write("gamedata11.xml", "<store><entry key='showHint1' value='false'/>");
+  // Sparse, so that it takes no room on the disk.
+  std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+  EXPECT_EQ(newRun().read("gamedata11", "showHint1"), std::nullopt);
+  EXPECT_THAT(warnings, testing::ElementsAre("The store " + file.string() +
+                                             " is 2147483648 bytes, far more than any such file (at most 1048576); "
+                                             "it counts as empty"));
+  newRun().write("gamedata11", "showHint1", "false");
+  EXPECT_EQ(newRun().read("gamedata11", "showHint1"), "false");
+}
+
+/// Sets an environment variable, or unsets it, while it lasts.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+  ~Environment() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+TEST_F(FileStoreTest, WithNoFolderForTheAppsDataASaveSaysWhichAndWhy) {
+  // A home that lies under a file cannot hold a folder, whoever runs the test; no home at all cannot either.
+  const std::string underAFile = scratch.write("file", "").string() + "/home";
+  // As the system's library words it: the folder that it could not make and why, or the variables that it lacks.
+  const std::pair<const char*, testing::Matcher<std::string>> homes[] = {
+      {underAFile.c_str(), testing::AllOf(testing::HasSubstr(underAFile), testing::HasSubstr("Not a directory"))},
+      {nullptr, testing::AllOf(testing::HasSubstr("XDG_DATA_HOME"), testing::HasSubstr("HOME environment"))},
+  };
+  const Environment noDataHome("XDG_DATA_HOME", nullptr);
+  for (const auto& [home, why] : homes) {
+    SCOPED_TRACE(home ? home : "no home");
+    const Environment homeFolder("HOME", home);
+    warnings.clear();
+    platform::FileStore store = platform::FileStore::forThisUser([this](auto text) { warnings.push_back(text); });
+    store.write("gamedata11", "showHint1", "false");
+    EXPECT_EQ(store.read("gamedata11", "showHint1"), "false");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(
+                              testing::StartsWith("Cannot save the store gamedata11: there is no folder for the app's "
+                                                  "data: "),
+                              why)));
+  }
 }
 
 TEST_F(FileStoreTest, NoTemporaryFileOfARunThatWasEndedWhileItSavedOutlivesTheNextSave) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/AppFolder.h"
 #include "platform/ImageFile.h"
 #include "platform/Options.h"
@@ -52,9 +55,18 @@ TEST_F(Programs, HelpSucceedsAndAMistakeGivesTheUsageAndStatusTwo) {
   for (const std::string& program : {app, drive}) {
     EXPECT_EQ(run(program + " --help"), 0);
     EXPECT_THAT(out, HasSubstr("--data FILE"));
-    for (const char* mistake : {" --colour red", " --data", " pages.xml"}) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {" --colour red", ": unknown option --colour\n"},
+        {" --data", ": no value for --data\n"},
+        {" pages.xml", ": unknown option pages.xml\n"},
+        {" --data ''", ": --data \"\" names no file\n"},
+        // Shown as it is, so that it cannot forge a line of the program's own or drive the terminal.
+        {R"-( "$(printf 'x\nquillora: \033[2J')")-", R"-(: unknown option x\nquillora: \x1B[2J)-"
+                                                     "\n"},
+    };
+    for (const auto& [mistake, why] : mistakes) {
       EXPECT_EQ(run(program + mistake), 2) << mistake;
-      EXPECT_THAT(errors, HasSubstr("usage:"));
+      EXPECT_THAT(errors, testing::AllOf(HasSubstr(why), HasSubstr("usage:"))) << mistake;
     }
   }
 }
@@ -62,7 +74,7 @@ TEST_F(Programs, HelpSucceedsAndAMistakeGivesTheUsageAndStatusTwo) {
 TEST_F(Programs, ARelativeDataPathStartsAtTheWorkingDirectory) {
   const fs::path list = scratch.write("mine.xml", "<data/>");
   auto options = platform::Options::parse("quillora", "", {"--data", fs::relative(list)});
-  EXPECT_EQ(platform::AppFolder(built / "assets/fonts").readText(options.parameters["data"]), "<data/>");
+  EXPECT_EQ(platform::AppFolder(built / "assets/fonts").readText(options.parameters["data"]).text, "<data/>");
 }
 
 TEST_F(Programs, WithNoDisplayTheAppSaysSoInOneLineAndFails) {
@@ -78,6 +90,31 @@ TEST_F(Programs, AMissingAssetIsNamedInOneLineAndTheAppFails) {
     copyAppWithout(file);
     EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen copy/quillora"), 1);
     EXPECT_THAT(errors, testing::MatchesRegex("[^\n]*copy/" + file + "\n"));
+  }
+}
+
+TEST_F(Programs, ADamagedAssetIsNamedWithWhereAndWhyInOneLineAndTheAppFails) {
+  const std::string manifest = "assets/pictures/manifest.txt";
+  const std::string backdrop = "assets/pictures/shell/titleBackdrop.whole.png";
+  const std::string wholeManifest = *platform::readFile(built / manifest);
+  const size_t firstLayer = wholeManifest.find("\nlayer ") + 1;
+  const auto before = wholeManifest.substr(0, firstLayer);
+  const auto line = std::to_string(std::ranges::count(before, '\n') + 1);
+  std::string backdropData = *platform::readFile(built / backdrop);
+  backdropData[backdropData.size() / 2] = static_cast<char>(backdropData[backdropData.size() / 2] ^ 0x5a);
+  const std::tuple<std::string, std::string, std::string> damages[] = {
+      {manifest, std::string(wholeManifest).replace(firstLayer, 5, "lyer"),
+       ":" + line + ":1: the picture manifest is damaged: it has 'lyer' where an entry should begin"},
+      // The decoder of pictures has its own way of saying so, in a line that names no file, and is not asked.
+      {backdrop, backdropData, " is damaged in its IDAT chunk"},
+  };
+  for (const auto& [file, damaged, why] : damages) {
+    SCOPED_TRACE(file);
+    copyAppWithout(file);
+    scratch.write("copy/" + file, damaged);
+    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen copy/quillora"), 1);
+    const std::string named = file + why;
+    EXPECT_THAT(errors, testing::MatchesRegex("quillora: [^\n]*copy/" + named + "\n"));
   }
 }
 

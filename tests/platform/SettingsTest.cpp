@@ -49,6 +49,10 @@ TEST(Settings, OnlyAWebAddressIsKeptAndAnyOtherNamesItsLinkInAWarning) {
       {"http:/example.org", false},
       {"https://example.org/a b", false},
       {"https://example.org/\n", false},
+      {"https://example.org/caf\xC3\xA9", true},
+      {"https://example.org/caf\xE9", false},
+      {"https://example.org/\xC0\xAF", false},
+      {"https://example.org/" + std::string(platform::longestWebAddress - 20, 'a'), true},
   };
   for (const auto& [address, kept] : addresses) {
     SCOPED_TRACE(address);
@@ -70,6 +74,34 @@ TEST(Settings, OnlyAWebAddressIsKeptAndAnyOtherNamesItsLinkInAWarning) {
                                                                 HasSubstr("no web address (http or https)"))));
     }
   }
+}
+
+TEST(Settings, AnAddressTooLongToOpenIsRefusedAndQuotedInPart) {
+  const Scratch scratch;
+  // Longer than the system lets a program be started with, and within what a settings file may be.
+  const std::string address = "https://example.org/" + std::string(500 << 10, 'a');
+  const std::filesystem::path file =
+      scratch.write("settings.xml", "<settings><link name='moreGames' address='" + address + "'/></settings>");
+  std::vector<std::string> warnings;
+  const auto settings = platform::Settings::read(file, [&](auto text) { warnings.push_back(text); });
+  EXPECT_EQ(settings.address("moreGames"), "");
+  EXPECT_FALSE(platform::isWebAddress(address));
+  ASSERT_THAT(warnings, testing::ElementsAre(HasSubstr("the link moreGames opens nothing: its address of 512020 "
+                                                       "bytes is longer than 8192, \"https://example.org/aaa")));
+  EXPECT_LT(warnings.front().size(), 400);
+}
+
+TEST(Settings, AFileFarLargerThanAnyIsRefusedBeforeItIsReadAndGivesTheDefaults) {
+  const Scratch scratch;
+  const std::filesystem::path file = scratch.write("settings.xml", "<settings><link name='portal' address='a'/>");
+  // Sparse, so that it takes no room on the disk.
+  std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+  std::vector<std::string> warnings;
+  const auto settings = platform::Settings::read(file, [&](auto text) { warnings.push_back(text); });
+  EXPECT_THAT(warnings, testing::ElementsAre(file.string() +
+                                             " is 2147483648 bytes, far more than any such file (at most 1048576); "
+                                             "using the default settings"));
+  EXPECT_EQ(settings.address("portal"), "");
 }
 
 }  // namespace

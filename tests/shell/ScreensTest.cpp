@@ -110,6 +110,11 @@ TEST(Screens, ABadPageListIsReportedAndLeadsBackToTheTitle) {
   const std::string tooSmall =
       "cannot be laid out; it must be at least 265 by 380, to hold the recipes, and at most "
       "344 by 480, to stay clear of the buttons";
+  std::string manyPages;
+  for (int page = 0; page < 201; ++page) manyPages += "\n<page/>";
+  // Made sparse, so that it takes no room on the disk: it is refused before a byte of it is read.
+  const std::filesystem::path outsized = folder.write("outsized.xml", "<data>");
+  std::filesystem::resize_file(outsized, std::uintmax_t{2} << 30);
   const std::pair<std::string, std::string> lists[] = {
       {folder.path() / "missing.xml", "missing.xml cannot be read"},
       {folder.write("empty.xml", ""), "empty.xml:1:1: No document element found"},
@@ -120,15 +125,21 @@ TEST(Screens, ABadPageListIsReportedAndLeadsBackToTheTitle) {
        "root.xml:1:1: The root element is not <data>"},
       {folder.write("noPages.xml", R"(<data width="337" height="400"><_page/></data>)"),
        "noPages.xml: it lists no page"},
-      {sized("noWidth.xml", R"(height="400")"), "noWidth.xml: a page of 0 by 400 " + tooSmall},
+      {sized("noWidth.xml", R"(height="400")"), "noWidth.xml:1:2: a page of 0 by 400 " + tooSmall},
       {sized("negative.xml", R"(width="337" height="-4")"), "a page of 337 by -4 cannot be laid out"},
-      {sized("words.xml", R"(width="3 feet" height="400")"), "a page of 0 by 400 cannot be laid out"},
+      {sized("words.xml", R"(width="3 feet" height="400")"), R"(a page of "3 feet" by 400 cannot be laid out)"},
       {sized("one.xml", R"(width="1" height="400")"), "a page of 1 by 400 cannot be laid out"},
-      {sized("million.xml", R"(width="337" height="1e6")"), "a page of 337 by 1e+06 cannot be laid out"},
-      {sized("most.xml", R"(width="2147483647" height="2147483647")"), "a page of 2.14748e+09 by 2.14748e+09"},
+      {sized("million.xml", R"(width="337" height="1e6")"), "a page of 337 by 1e6 cannot be laid out"},
+      {sized("most.xml", R"(width="2147483647" height="2147483647")"), "a page of 2147483647 by 2147483647"},
       {sized("wide.xml", R"(width="345" height="400")"), "a page of 345 by 400 cannot be laid out"},
+      {sized("nan.xml", R"(width="nan" height="inf")"), R"(a page of "nan" by "inf" cannot be laid out)"},
+      {sized("huge.xml", R"(width="1e40" height="400")"), R"(a page of "1e40" by 400 cannot be laid out)"},
+      {sized("hex.xml", R"(width="0x151" height="400")"), R"(a page of "0x151" by 400 cannot be laid out)"},
       {sized("margin.xml", R"(width="337" height="400")", R"(marginLeft="2147483647")"),
-       "margin.xml: page 1 with its margins " + tooSmall},
+       "margin.xml:1:33: page 1 with its margins " + tooSmall},
+      {folder.write("many.xml", R"(<data width="337" height="400">)" + manyPages + "</data>"),
+       "many.xml:202:2: it lists 201 pages, more than the 200 that a book can hold"},
+      {outsized, "outsized.xml is 2147483648 bytes, far more than any such file (at most 1048576)"},
       {sized("inward.xml", R"(width="337" height="400")", R"(marginBottom="-2147483647")"),
        "page 1 with its margins cannot be laid out"},
       {sized("over.xml", R"(width="337" height="400")", R"(marginTop="41")"), "page 1 with its margins cannot"},
@@ -146,6 +157,18 @@ TEST(Screens, ABadPageListIsReportedAndLeadsBackToTheTitle) {
     app.toBook();
     EXPECT_EQ(app.gameState(), "Flipbook");
   }
+}
+
+TEST(Screens, ABookOfAsManyPagesAsItCanHoldOpens) {
+  std::string pages;
+  for (int page = 0; page < 200; ++page) pages += R"(<page resize="1" src="bin/pages/page1.png"/>)";
+  const Scratch folder;
+  Player app(
+      {.parameters = {{"data", folder.write("most.xml", R"(<data width="337" height="400">)" + pages + "</data>")}}});
+  app.toBook();
+  app.tick(8 * second);
+  EXPECT_EQ(app.gameState(), "Flipbook");
+  EXPECT_THAT(app.device.warnings, IsEmpty());
 }
 
 TEST(Screens, ASlowBookNeverOverridesAChangeThatWasAskedFor) {

@@ -13,8 +13,8 @@ std::string nameOf(stage::Advert kind) {
 
 }  // namespace
 
-std::optional<std::string> CachedFiles::readText(const std::string& path) {
-  return missing.contains(path) ? std::nullopt : AppFolder::readText(path);
+stage::TextFile CachedFiles::readText(const std::string& path) {
+  return missing.contains(path) ? stage::TextFile{.problem = " cannot be read"} : AppFolder::readText(path);
 }
 
 std::shared_ptr<const stage::Image> CachedFiles::readImage(const std::string& path) {

@@ -20,7 +20,7 @@ class CachedFiles final : public platform::AppFolder {
   /// Module files and pictures, as the app asks for them, and the files to read in their place.
   std::map<std::string, std::string> substitutes;
 
-  std::optional<std::string> readText(const std::string& path) override;
+  stage::TextFile readText(const std::string& path) override;
   std::shared_ptr<const stage::Image> readImage(const std::string& path) override;
   void* findInModule(const std::string& file, const std::string& symbol) override;
 };
