@@ -271,15 +271,17 @@ void Task1_BlueberryMuffins::bakeTheMuffins() {
 void Task1_BlueberryMuffins::serveTheMuffins() {
   scene(795, 10);
   keep("rack", Pose{220, 420});
-  place("plate", props::plate(rgb(0x8e9be8)), {560, 430, 1.15});
-  // Back row first, so that the front row stands before it.
-  constexpr std::array<Point, 6> onThePlate{Point{500, 408}, {560, 404}, {620, 408},
-                                            {470, 440},      {560, 446}, {650, 440}};
+  // The muffins are set down on the worktop, so the plate lies under them, however far back they stand.
+  place("plate", props::plate(rgb(0x8e9be8)), {560, 426, 1.35}).liesFlat = true;
+  // Back row first, so that the front row stands before it; each well inside the plate's rim.
+  constexpr std::array<Point, 6> onThePlate{Point{505, 406}, {560, 404}, {615, 406},
+                                            {482, 434},      {560, 438}, {638, 434}};
   int hint = 50;
   for (int muffin = 1; muffin <= 6; ++muffin) {
     const int frame = 809 + (muffin - 1) * 2;
     const Point at = onThePlate.at(static_cast<size_t>(muffin - 1));
     take(frame, "tin.cup" + std::to_string(muffin), "Dcake")
+        .shownWithItsHolder()
         .to("plate")
         .hint(hint++, muffin == 1 ? "Put a muffin on the plate" : "And the next muffin")
         .then(setDownAt(Pose{at.x, at.y}));

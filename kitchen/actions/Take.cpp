@@ -31,12 +31,16 @@ void Take::onPress(const stage::PointerEvent& event) {
 
 HintPicture Take::hintPicture() const {
   const Node* item = level_.hand().item();
+  const Node* taken = nullptr;
   if (Node* source = pictureOfTarget("").part; source && !item) {
-    item = withHolder_ ? &outermost(*thingAt(*source)) : thingAt(*source);
+    Thing* thing = thingAt(*source);
+    Thing* holder = thing ? thing->holder() : nullptr;
+    item = withHolder_ && holder ? holder : thing;
+    if (item == holder) taken = thing;
   }
   if (!drop_) return pictureOfTarget("hud/tap");
   const HintPicture place = drop_->pictureOfTarget("");
-  return {.item = item, .target = place.target, .part = place.part};
+  return {.item = item, .target = place.target, .part = place.part, .taken = taken};
 }
 
 Offer::Gesture Take::gesture() const {

@@ -17,7 +17,8 @@ class Take final : public Row<Take> {
     return *this;
   }
 
-  /// The card shows the thing with what holds it, such as a cake half on its own plate, where like things wait.
+  /// The card shows the thing with what holds it, such as a cake half on its own plate, where like things wait; a
+  /// ring there marks it, as one muffin among the six of its tin.
   Take& shownWithItsHolder() {
     withHolder_ = true;
     return *this;

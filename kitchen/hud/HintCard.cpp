@@ -139,7 +139,8 @@ void HintCard::draw(const HintPicture& picture) {
 }
 
 void HintCard::drawCarried(const HintPicture& picture) {
-  fit(*picture.item, itemRoom);
+  const Node& item = fit(*picture.item, itemRoom);
+  if (picture.taken) ringPlace(*picture.taken, *picture.item, item);
   const Node& target = fit(*picture.target, targetRoom);
   picture_.add<stage::Picture>("hud/arrow", arrowAt);
   if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);

@@ -17,6 +17,9 @@ struct HintPicture {
   /// For a swipe: the places that it crosses, as shares of the part's box on the stage, in order. The sign's
   /// stroke is then drawn along them.
   std::vector<Point> across = {};
+  /// Where the item is shown with what holds it among like things, such as a muffin in its tin, the one to take:
+  /// it is ringed there.
+  const Node* taken = nullptr;
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
