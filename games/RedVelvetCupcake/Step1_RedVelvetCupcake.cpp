@@ -187,7 +187,8 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   take(600, "blender", "Dblender").to("bowl2").hint(26, "Mix it red").then(dipMixer());
   hold(602, "blender.switch").through(643).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xd8354a)), 0.65F));
 
-  // The dry mixture last, and a last mixing.
+  // The dry mixture last, and a last mixing. The mixer first lies back down, apart from the bowl that it goes into.
+  show(670, of("blender", goHome()));
   label(670, "mixture");
   take(670, "bowl1", "Dmixture")
       .to("bowl2")
