@@ -58,6 +58,7 @@ Tipping tipOver(Motion& motion, const Cast& cast, Point spot, float reach) {
   Tipping tipping{source, target, {}, {}, spot, Pose::of(source)};
   float side = tipping.pose.mirrored ? -1 : 1;
   float tilt = 52;
+  bool tipsEitherWay = false;
   if (const auto* vessel = dynamic_cast<Vessel*>(&source)) {
     // A bowl pours over either lip, so it comes from the side that has room.
     constexpr float crowded = 500;
@@ -70,9 +71,20 @@ Tipping tipOver(Motion& motion, const Cast& cast, Point spot, float reach) {
     tipping.food = ingredient.food;
     tipping.spout = source.point("spout");
     tilt = ingredient.tilt;
+    tipsEitherWay = ingredient.tipsEitherWay;
   }
   constexpr float aboveRim = 46;
-  tipping.pose = tipping.pose.turned(-side * tilt).pinned(tipping.spout, {landing.x + side * reach, rim - aboveRim});
+  const auto tippedFrom = [&](Pose pose, float towards) {
+    return pose.turned(-towards * tilt).pinned(tipping.spout, {landing.x + towards * reach, rim - aboveRim});
+  };
+  Pose tippedPose = tippedFrom(tipping.pose, side);
+  // One that reads the same both ways round comes over from the other side where it would reach out of the view.
+  if (tipsEitherWay && !stage::view.contains(tippedPose.transform()(source.drawnBox()))) {
+    Pose turnedRound = tipping.pose;
+    turnedRound.mirrored = !turnedRound.mirrored;
+    tippedPose = tippedFrom(turnedRound, -side);
+  }
+  tipping.pose = tippedPose;
   popCap(motion, 0, setsOff, source);
   motion.glide(0, tipped, source, tipping.pose, 12);
   return tipping;

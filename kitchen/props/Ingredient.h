@@ -18,6 +18,9 @@ class Ingredient : public Thing {
 
   Food food;
   float tilt;
+  /// It bears no writing, so it may be tipped from either side: a spoon comes over from the left where its handle
+  /// would reach out of the view on the right.
+  bool tipsEitherWay = false;
 };
 
 }  // namespace kitchen

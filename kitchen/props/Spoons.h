@@ -8,6 +8,7 @@ namespace kitchen::props {
 inline std::unique_ptr<Ingredient> spoon(Colour handle = rgb(0xdbe3ea)) {
   auto thing = std::make_unique<Ingredient>("props/spoon", Food{}, 42);
   thing->colour("body", handle);
+  thing->tipsEitherWay = true;
   return thing;
 }
 

@@ -78,8 +78,14 @@ void Motion::glide(float from, float to, Node& node, Pose goal, float arc, ease:
   const auto begin = [&node, goal, arc]() -> Poser {
     return [&node, goal, arc, start = Pose::of(node), middle = node.drawnBox().centre()](float t) {
       const Pose size{0, 0, blend(start.scale, goal.scale, t), blend(start.rotation, goal.rotation, t), goal.mirrored};
-      const Point on = blend(start.transform()(middle), goal.transform()(middle), t);
-      size.pinned(middle, on - Point{0, 4 * arc * t * (1 - t)}).applyTo(node);
+      const Point on = blend(start.transform()(middle), goal.transform()(middle), t) - Point{0, 4 * arc * t * (1 - t)};
+      size.pinned(middle, on).applyTo(node);
+      if (start.mirrored != goal.mirrored) {
+        // It turns over on the way, about its middle, rather than flipping at once.
+        node.scaleX = blend(start.mirrored ? -1.0F : 1.0F, goal.mirrored ? -1.0F : 1.0F, t) * size.scale;
+        const Point drift = on - node.toParent()(middle);
+        node.moveTo({node.x + drift.x, node.y + drift.y});
+      }
     };
   };
   beginning(from, to, begin, curve);
