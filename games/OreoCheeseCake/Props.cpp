@@ -86,16 +86,44 @@ std::unique_ptr<Thing> servingBoard() {
   return board;
 }
 
-std::unique_ptr<Thing> setOf(std::unique_ptr<Thing> holder, std::string_view picture, const std::string& prefix,
-                             int count, float scale) {
-  const int perRow = count == 4 ? 2 : 3;
+namespace {
+
+/// Where the things of a set stand in their holder, in its units: so many to a row, the back row first, each `apart`
+/// from the next.
+struct Rows {
+  int perRow;
+  float back;
+  float front;
+  float apart;
+};
+
+std::unique_ptr<Thing> arranged(std::unique_ptr<Thing> holder, std::string_view picture, const std::string& prefix,
+                                int count, float scale, Rows rows) {
+  const bool twoRows = count > rows.perRow;
   for (int index = 0; index < count; ++index) {
-    const float column = static_cast<float>(index % perRow) - static_cast<float>(perRow - 1) / 2;
-    const bool back = index < perRow;
-    const Pose pose{column * 70 * scale, back ? -40 * scale : -6 * scale, (back ? 0.92F : 1.0F) * scale};
+    const float column = static_cast<float>(index % rows.perRow) - static_cast<float>(rows.perRow - 1) / 2;
+    const bool back = twoRows && index < rows.perRow;
+    const float depth = !twoRows ? (rows.back + rows.front) / 2 : back ? rows.back : rows.front;
+    const Pose pose{column * rows.apart, depth, (back ? 0.92F : 1.0F) * scale};
     holder->hold(numbered(prefix, index), std::make_unique<Thing>(picture), pose);
   }
   return holder;
+}
+
+}  // namespace
+
+std::unique_ptr<Thing> setOf(std::unique_ptr<Thing> holder, std::string_view picture, const std::string& prefix,
+                             int count, float scale) {
+  const Rows rows{count == 4 ? 2 : 3, -40 * scale, -6 * scale, 70 * scale};
+  return arranged(std::move(holder), picture, prefix, count, scale, rows);
+}
+
+std::unique_ptr<Thing> plateOf(std::string_view picture, const std::string& prefix, int count, float scale, int perRow,
+                               float apart) {
+  // The plate's well reaches from 35 behind its anchor to 19 before it: the back row's feet stand well inside it.
+  constexpr float backRow = -20;
+  constexpr float frontRow = 4;
+  return arranged(props::plate(), picture, prefix, count, scale, {perRow, backRow, frontRow, apart});
 }
 
 std::unique_ptr<Thing> caseStack() {

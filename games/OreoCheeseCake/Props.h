@@ -33,6 +33,10 @@ std::unique_ptr<kitchen::Thing> servingBoard();
 /// A tray or plate holding `count` things of one picture, named `prefix` with 1 on.
 std::unique_ptr<kitchen::Thing> setOf(std::unique_ptr<kitchen::Thing> holder, std::string_view picture,
                                       const std::string& prefix, int count, float scale);
+/// A plate holding `count` things of one picture, as `setOf` does, in rows of `perRow` that stand well inside its
+/// rim, `apart` from each other in its units.
+std::unique_ptr<kitchen::Thing> plateOf(std::string_view picture, const std::string& prefix, int count, float scale,
+                                        int perRow, float apart);
 /// A stack of six paper cases, `c1` at the bottom and `c6` on top.
 std::unique_ptr<kitchen::Thing> caseStack();
 /// Paper cases stacked one in another, with no plate under them: the recipe card's picture of them.

@@ -42,7 +42,7 @@ std::unique_ptr<Thing> plateForTheCookie() {
   plate->hold("cream", std::move(cream), Pose{-26, -16});
   auto halves = std::make_unique<Thing>("OreoCheeseCake/cookieHalves");
   halves->alpha = 0;
-  plate->hold("biscuit", std::move(halves), Pose{22, -14, 0.8F});
+  plate->hold("biscuit", std::move(halves), Pose{36, -12, 1.3F});
   return plate;
 }
 

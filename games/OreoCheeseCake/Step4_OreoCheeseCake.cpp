@@ -36,14 +36,15 @@ void setOneInEach(Level& level, int firstFrame, int firstHint, const Choice& ite
 Step4_OreoCheeseCake::Step4_OreoCheeseCake()
     : Level("Step4_OreoCheeseCake",
             levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 29, .glow = glowYellow})) {
-  place("plate", setOf(props::plate(), muffinPicture, "t", 4, 0.9F), {132, 440, 0.85F});
+  place("plate", plateOf(muffinPicture, "t", 4, 0.9F, 2, 63), {132, 440, 0.85F});
   place("tray", linerTray(4), {372, 446});
   auto bag = props::pipingBag();
   bag->fill(whipped(props::milkWhite), 0.9F);
   bag->setOpened(1);
   bag->setTied(1);
-  place("glass", props::bagGlass(), {560, 446}).hold("bag", std::move(bag));
-  place("pplate", setOf(props::plate(), pandaCookiePicture, "p", 4, 0.9F), {688, 440, 0.72F});
+  // The bag waits at the back, so that the panda cookies can stand in one row, each a finger wide and apart.
+  place("glass", props::bagGlass(), {590, 320}).hold("bag", std::move(bag));
+  place("pplate", plateOf(pandaCookiePicture, "p", 4, 0.81F, 4, 48), {662, 440, 1.05F});
 
   setOneInEach(*this, 6, 1, freeSpots("plate", 4, "t", "m"), "dMuffin",
                {"Put a muffin in a liner", "Another muffin", "And another", "The last muffin"},
