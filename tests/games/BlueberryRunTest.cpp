@@ -1,3 +1,5 @@
+#include "kitchen/hud/HintCard.h"
+#include "stage/Picture.h"
 #include "tests/games/InLevel.h"
 
 namespace {
@@ -6,6 +8,16 @@ using stage::Point;
 
 /// On the wall, far from everything on the worktop.
 constexpr Point nowhere{700, 200};
+
+/// The first ring that a card draws under this node.
+const stage::Node* ringIn(const stage::Node& node) {
+  const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+  if (picture && picture->info().name == "hud/ring") return &node;
+  for (const auto& child : node.children()) {
+    if (const stage::Node* found = ringIn(*child)) return found;
+  }
+  return nullptr;
+}
 
 class BlueberryRun : public InLevel {
  protected:
@@ -142,6 +154,32 @@ TEST_F(BlueberryRun, TheSixMuffinsGoToThePlateInTheirOrder) {
   }
   for (int ticks = 0; frame() < 836 && ticks < 100; ++ticks) app.tick();
   EXPECT_EQ(frame(), 836);
+}
+
+TEST_F(BlueberryRun, TheCardShowsTheTinWithTheNextMuffinRinged) {
+  // Where on the stage the card's ring lies, at the stop that takes each muffin.
+  const auto ringAt = [this] {
+    auto* card = player::findFirst<kitchen::HintCard>(app.root());
+    const stage::Node* ring = card ? ringIn(*card) : nullptr;
+    return ring ? std::optional<Point>{ring->box().centre()} : std::nullopt;
+  };
+  std::vector<Point> rings;
+  playTo(809);
+  for (int muffin = 1; muffin <= 6; ++muffin) {
+    const std::optional<Point> ring = ringAt();
+    ASSERT_TRUE(ring) << "muffin " << muffin;
+    rings.push_back(*ring);
+    takeAndMove("tin.cup" + std::to_string(muffin), on("plate"));
+    app.press(on("plate"));
+    app.release(on("plate"));
+    if (muffin < 6) playTo(809 + muffin * 2);
+  }
+  // The back row from left to right, then the front row, as the tin holds them.
+  for (const size_t row : {0U, 3U}) {
+    EXPECT_LT(rings.at(row).x, rings.at(row + 1).x);
+    EXPECT_LT(rings.at(row + 1).x, rings.at(row + 2).x);
+  }
+  for (size_t column = 0; column < 3; ++column) EXPECT_LT(rings.at(column).y, rings.at(column + 3).y);
 }
 
 }  // namespace
