@@ -42,6 +42,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   take(40, "spoon", "Dspoon").to("coca").lit().hint(2, "Take a spoonful of cocoa").then(dipSpoon() >> scoop());
   press(54, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
       .unlit()
       .hint(3, "Add it to the bowl")
       .tooltip("cocoapowder1", "Cocoa powder", {650, 360})
@@ -49,11 +50,13 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   label(69, "cocoapowder2");
   press(69, "coca")
       .holding("spoon", "Dspoon", {630.95F, 188.05F})
+      .onlyByPressing()
       .hint(4, "Another spoonful of cocoa")
       .tooltip("cocoapowder2", "Cocoa powder", {650, 360})
       .then(dipSpoon() >> scoop());
   press(82, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
       .unlit()
       .hint(5, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));
@@ -67,6 +70,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .then(dipSpoon() >> scoop());
   press(118, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
       .unlit()
       .hint(7, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));
@@ -85,6 +89,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .then(dipSpoon() >> scoop());
   press(155, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
       .unlit()
       .hint(10, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));

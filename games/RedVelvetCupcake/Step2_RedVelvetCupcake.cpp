@@ -65,6 +65,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
     const bool last = fill == 5;
     press(at, cases)
         .holding("wspoon", "Dwoodenspoon", {417.7F, 222.95F})
+        .onlyByPressing()
         .turned(-20)
         .unlit()
         .hint(3, "Fill a paper case")
@@ -74,6 +75,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
     label(at + 1, "batter" + std::to_string(fill + 2));
     press(at + 1, "bowl")
         .holding("wspoon", "Dwoodenspoon", {640, 300})
+        .onlyByPressing()
         .turned(-50)
         .hint(2, "Scoop up more batter")
         .tooltip("batter" + std::to_string(fill + 2), "Batter", {640, 330})

@@ -93,6 +93,7 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   label(221, "");
   press(231, "cone.bag")
       .holding("wspoon", "Dwoodenspoon", {640, 300})
+      .onlyByPressing()
       .turned(-20)
       .unlit()
       .hint(10, "Spoon it into the bag")
