@@ -100,6 +100,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   row<Keying>(112, "ovenButton", "22").lit().hint(7, "Set the oven to 22").then(keyIn());
   label(114, "on");
   press(114, "ovenButton.onBtn").hint(8, "Switch the oven on").then(switchOn());
+  // Counted from the tick that reaches the stop: 22 is shown again on the 6th tick, 21 on the 12th and 00 on the
+  // 138th, and the level goes on with the 139th.
   label(115, "timer");
   wait(115, "ovenDoor")
       .hint(9, "Wait while they bake")
@@ -108,6 +110,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .to = 0,
                  .inTicks = true,
                  .showsBeforeLowering = true,
+                 .countsTheArrivalTick = true,
+                 .goesOnTheTickAfterTheLast = true,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(onto("tray", bakeCases()) + panelFollowsOven("ovenButton"));
   label(116, "off");
@@ -131,6 +135,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .to = 0,
                  .inTicks = true,
                  .showsBeforeLowering = true,
+                 .countsTheArrivalTick = true,
+                 .goesOnTheTickAfterTheLast = true,
                  .shown = {.at = Point{590, 330}, .digits = 2}})
       .then(steam());
 
@@ -149,7 +155,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
         .then(placeTopper());
   }
   labelAlone(148, "counter1");
-  wait(148, "rack").lasting(50).then(steam());
+  // 50 ticks, the first of them the one that reaches the stop.
+  wait(148, "rack").lasting(49).then(steam());
   end(154);
 }
 

@@ -189,3 +189,23 @@ TEST_F(RedVelvetPicks, EachCaseSwirlAndSprinklingPlaysOutBeforeTheNextStop) {
 }
 
 }  // namespace
+
+// Counted from the tick that reaches the stop, as the oven's own count is: 21 on its 12th tick, 00 on its 138th,
+// and the level on to the off key with its 139th, which shows on the tick after.
+TEST_F(RedVelvetPicks, TheOvenCountsDownToTheTick) {
+  playTo(2, 114);
+  pressOn(on("ovenButton.onBtn"));
+  app.release(on("ovenButton.onBtn"));
+  tick();
+  ASSERT_EQ(frame(), 115) << "reached on this tick";
+  std::map<std::string, int> firstShown;
+  int ticks = 1;
+  for (; frame() == 115 && ticks < 200; ++ticks) {
+    firstShown.try_emplace(thing("ovenDoor").get<stage::Text>("ovenText").text, ticks);
+    tick();
+  }
+  EXPECT_EQ(firstShown["21"], 12);
+  EXPECT_EQ(firstShown["01"], 132);
+  EXPECT_EQ(firstShown["00"], 138);
+  EXPECT_EQ(ticks, 140);
+}
