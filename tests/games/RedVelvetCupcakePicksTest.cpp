@@ -14,12 +14,9 @@ class RedVelvetPicks : public InLevel {
   RedVelvetPicks() : InLevel("RedVelvetCupcake") {}
 
   using InLevel::carry;
+  using InLevel::justAbove;
   using InLevel::on;
 
-  /// Just above a thing: what is carried overlaps it, but the pointer is not on it.
-  Point justAbove(const std::string& path) {
-    return thing(path).toStage()(thing(path).touchBox().at(0.5, 0)) - Point{0, 3};
-  }
   /// Moves the pointer there, with the button up or down as it is.
   void moveTo(Point to) {
     app.move(to);
