@@ -75,25 +75,37 @@ void Step2_ChocolatePeanutButterCake::readyThePans() {
 
   take(25, "spoon", "dSpoon").to("flour").hint(3, "Take a spoonful of flour").then(dipSpoon() >> scoop());
   const Choice toDust = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
+  // The spoon acts where it is pressed down: a finger lifted on a pan has not dusted it.
   press(37, toDust)
       .holding("spoon", "dSpoon")
+      .onlyByPressing()
       .unscored()
       .hint(4, "Dust a pan with the flour")
       .awaiting(panClip, dusting, stepOn())
       .then(dust());
-  press(38, "flour").holding("spoon", "dSpoon").unlit().hint(5, "Take more flour").then(dipSpoon() >> scoop());
+  press(38, "flour")
+      .holding("spoon", "dSpoon")
+      .onlyByPressing()
+      .unlit()
+      .hint(5, "Take more flour")
+      .then(dipSpoon() >> scoop());
   press(49, toDust)
       .holding("spoon", "dSpoon")
+      .onlyByPressing()
       .unscored()
       .hint(6, "Dust the other pan")
       .awaiting(panClip, dusting, stepOn())
       .then(dust() >> goHome());
   jump(50, playOn());
+  // From taking more flour until the other pan is dusted, the hand is the spoon, also while it fills.
+  hidePointer({38, 49});
 
   const Choice toFill = Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}});
+  // Neither pan glows while the first one fills.
   take(56, "b3", "dB3")
       .to(toFill)
       .lit()
+      .dimsAllWhenDone()
       .hint(7, "Pour batter into a pan")
       .awaiting(panClip, filling, stepOn())
       .then(pour({.part = 0.5F, .upTo = 0.7F, .ticks = 12, .afterwards = backToHand()}));
@@ -146,9 +158,14 @@ void Step2_ChocolatePeanutButterCake::bakeThePans() {
   press(110, "oven.outLine").hint(16, "Open the oven").then(openDoor());
   const Choice baked = bothPans("cakePan1", "cakePan2");
   const Choice counter = Choice::among({{"cakePan3", "cakePan3"}, {"cakePan4", "cakePan4"}});
-  // A hot pan is not put back: it stays in the hand until it is over a free place.
-  take(111, baked, "dCakePan").to(counter).staysInHand().hint(17, "Set a hot pan on the counter").then(putIn());
-  take(113, baked, "dCakePan").to(counter).staysInHand().hint(17, "Set a hot pan on the counter").then(putIn());
+  // A hot pan is not put back: it stays in the hand until it is over a free place, where it steams as it lands.
+  for (const int frame : {111, 113}) {
+    take(frame, baked, "dCakePan")
+        .to(counter)
+        .staysInHand()
+        .hint(17, "Set a hot pan on the counter")
+        .then(putIn() >> steam());
+  }
   press(115, "oven.outLine").hint(18, "Close the oven").then(closeDoor());
   wait(116, "cakePan3")
       .hint(19, "Let the pans cool")

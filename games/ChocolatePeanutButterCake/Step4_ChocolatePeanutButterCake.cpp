@@ -26,8 +26,9 @@ constexpr Pose standSpot{410, 440};
 constexpr Pose knifeSpot{226, 372, 1, -28};
 constexpr Pose bowlSpot{116, 446, 0.82};
 
+/// The knife acts where it is pressed down: a finger lifted on the cake has not spread it.
 Press& pressWithKnife(Level& level, int frame, const char* target) {
-  return level.press(frame, target).holding("knife", "dKnife").unlit();
+  return level.press(frame, target).holding("knife", "dKnife").onlyByPressing().unlit();
 }
 
 std::vector<CakePoint> scatteredGems() {
@@ -36,9 +37,10 @@ std::vector<CakePoint> scatteredGems() {
   return gems;
 }
 
-/// The clock that runs while the cake chills: it ticks, then rings alone.
+/// The clock that runs while the cake chills: it ticks from its first frame, rings alone 80 ticks later, and hands
+/// the level on 11 ticks after that.
 TimerSoundFrames fridgeClock() {
-  return {.tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 82, .lastFrame = 93};
+  return {.tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {1}, .ringsOn = 81, .lastFrame = 92};
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ Step4_ChocolatePeanutButterCake::Step4_ChocolatePeanutButterCake()
   label(33, "mAni1");
   take(57, "plate.cake2", "dCake").to("stand").hint(4, "Set the other layer on top").then(stackOnFilling());
   take(59, "knife", "dKnife").to("b1").hint(5, "Load the knife again").then(scoopFrosting());
-  pressWithKnife(*this, 62, "stand").hint(6, "Frost the top").then(spread(Coat::Zone::top, 1, 0.4F));
+  pressWithKnife(*this, 62, "stand").hint(6, "Frost the top").then(spread(Coat::Zone::top));
   pressWithKnife(*this, 75, "b1").hint(7, "Take more frosting").then(scoopFrosting());
   label(89, "mAni111");
   pressWithKnife(*this, 89, "stand").hint(8, "Frost the sides").then(spread(Coat::Zone::sides));

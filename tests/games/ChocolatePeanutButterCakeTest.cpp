@@ -191,13 +191,18 @@ TEST_F(PeanutButterCake, EachWaitOfLevel2RunsItsTime) {
 }
 
 TEST_F(PeanutButterCake, TheFridgeClockTicksThenRingsAloneAndTheLevelGoesOn) {
-  playTo(4, 137);
-  app.tick(10);
-  EXPECT_THAT(fact("sounds"), testing::HasSubstr("clockTick"));
+  playTo(4, 136);
+  ticksOn(136);
+  ASSERT_EQ(frame(), 137);
+  EXPECT_THAT(fact("sounds"), testing::HasSubstr("clockTick")) << "from the tick the cake goes in";
   app.tap(nowhere);
-  app.tick(75);
-  EXPECT_THAT(fact("sounds"), testing::HasSubstr("clockRing"));
+  app.tick(79);
+  EXPECT_THAT(fact("sounds"), testing::Not(testing::HasSubstr("clockRing")));
+  app.tick();
+  EXPECT_THAT(fact("sounds"), testing::HasSubstr("clockRing")) << "80 ticks after";
   EXPECT_THAT(fact("sounds"), testing::Not(testing::HasSubstr("clockTick")));
+  // The clock hands the level on 11 ticks after it rings, and the next frame shows on the tick after.
+  EXPECT_EQ(ticksOn(137), 12);
   untilArmed();
   EXPECT_EQ(frame(), 157);
 }
