@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 namespace {
 
@@ -48,43 +48,12 @@ class RedVelvetPicks : public InLevel {
   }
 };
 
-/// One gesture at a stop, and what the player sees a tick after it.
-struct Pick {
-  const char* what;
-  int level, frame;
-  std::function<void(RedVelvetPicks&)> gesture;
-  int frameAfter, hint;
-  const char* carried;
-  const char* pointer;
-  /// What glows, and the item's name, where they matter.
-  std::optional<std::string> glow = {};
-  std::optional<std::string> tooltip = {};
-};
+using Pick = PickIn<RedVelvetPicks>;
 
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
+class RedVelvetPick : public PickTable<RedVelvetPicks> {};
 
-class RedVelvetPick : public RedVelvetPicks, public testing::WithParamInterface<Pick> {};
-
-TEST_P(RedVelvetPick, IsJudgedAsItsStopSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  pick.gesture(*this);
-  app.tick();
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.hint));
-  // Each level is worth its 1500 points only at its end.
-  EXPECT_EQ(fact("points"), "0");
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointer);
-  if (pick.glow) {
-    EXPECT_EQ(fact("glow"), *pick.glow);
-  }
-  if (pick.tooltip) {
-    EXPECT_EQ(fact("tooltip"), *pick.tooltip);
-  }
-}
-
-std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
+// Each level is worth its 1500 points only at its end, so every pick shows 0.
+TEST_P(RedVelvetPick, IsJudgedAsItsStopSays) { judge(); }
 
 void nothing(RedVelvetPicks& /*t*/) {}
 
@@ -92,52 +61,53 @@ void nothing(RedVelvetPicks& /*t*/) {}
 // mixer's switch glows while it waits to be held.
 INSTANTIATE_TEST_SUITE_P(
     TheBatter, RedVelvetPick,
-    testing::Values(Pick{"TheFlourGlowsToBeTaken", 1, 12, nothing, 12, 1, "", "shown", "flour:level"},
+    testing::Values(Pick{"TheFlourGlowsToBeTaken", 1, 12, nothing, 12, 1, 0, "", "shown", "flour:level"},
                     Pick{"TheTakeIsThePressAndHidesThePointer", 1, 12,
-                         [](RedVelvetPicks& t) { t.pressOn(t.on("flour")); }, 13, 1, "Dflour", "hidden", ""},
+                         [](RedVelvetPicks& t) { t.pressOn(t.on("flour")); }, 13, 1, 0, "Dflour", "hidden", ""},
                     Pick{"TheCopyOverTheBowlPoursTheFlour", 1, 12,
-                         [](RedVelvetPicks& t) { t.carry("flour", t.justAbove("bowl1")); }, 14, 1, "", "shown"},
+                         [](RedVelvetPicks& t) { t.carry("flour", t.justAbove("bowl1")); }, 14, 1, 0, "", "shown"},
                     Pick{"AMissPutsTheFlourBackToBeTakenAgain", 1, 12,
-                         [](RedVelvetPicks& t) { t.carry("flour", nowhere); }, 12, 1, "", "shown", "flour:level"},
+                         [](RedVelvetPicks& t) { t.carry("flour", nowhere); }, 12, 1, 0, "", "shown", "flour:level"},
                     Pick{"TheCocoaGlowsWhileTheSpoonIsCarriedToIt", 1, 40,
-                         [](RedVelvetPicks& t) { t.pressOn(t.on("spoon")); }, 41, 2, "Dspoon", "hidden", "coca:level"},
+                         [](RedVelvetPicks& t) { t.pressOn(t.on("spoon")); }, 41, 2, 0, "Dspoon", "hidden",
+                         "coca:level"},
                     Pick{"AFingerLiftedOnTheBowlDoesNotPutTheCocoaIn", 1, 54,
-                         [](RedVelvetPicks& t) { t.liftedOn(t.on("bowl1")); }, 54, 3, "Dspoon", "hidden", ""},
+                         [](RedVelvetPicks& t) { t.liftedOn(t.on("bowl1")); }, 54, 3, 0, "Dspoon", "hidden", ""},
                     Pick{"APressOnTheBowlPutsTheCocoaIn", 1, 54, [](RedVelvetPicks& t) { t.pressOn(t.on("bowl1")); },
-                         55, 3, "", "hidden"},
-                    Pick{"TheMixersSwitchGlowsAndTheCardStays", 1, 282, nothing, 282, 15, "", "shown",
+                         55, 3, 0, "", "hidden"},
+                    Pick{"TheMixersSwitchGlowsAndTheCardStays", 1, 282, nothing, 282, 15, 0, "", "shown",
                          "bowl2.seat.blender.switch:level"},
                     Pick{"HeldDownTheSwitchGlowsNoMore", 1, 282,
-                         [](RedVelvetPicks& t) { t.pressOn(t.onPart("blender.switch")); }, 283, 15, "", "shown", ""},
-                    Pick{"TheTrayOfEggsGlowsAsOne", 1, 336, nothing, 336, 16, "", "shown", "eggtray:level"},
+                         [](RedVelvetPicks& t) { t.pressOn(t.onPart("blender.switch")); }, 283, 15, 0, "", "shown", ""},
+                    Pick{"TheTrayOfEggsGlowsAsOne", 1, 336, nothing, 336, 16, 0, "", "shown", "eggtray:level"},
                     Pick{"AnEggTakenTheTrayGlowsNoMore", 1, 336,
-                         [](RedVelvetPicks& t) { t.pressOn(t.on("eggtray.egg3")); }, 337, 16, "Degg", "hidden", ""},
+                         [](RedVelvetPicks& t) { t.pressOn(t.on("eggtray.egg3")); }, 337, 16, 0, "Degg", "hidden", ""},
                     Pick{"AnEggLetGoOffTheBowlGoesBackAndTheTrayGlowsAgain", 1, 336,
-                         [](RedVelvetPicks& t) { t.carry("eggtray.egg3", nowhere); }, 336, 16, "", "shown",
+                         [](RedVelvetPicks& t) { t.carry("eggtray.egg3", nowhere); }, 336, 16, 0, "", "shown",
                          "eggtray:level"}),
-    nameOf);
+    nameOf<RedVelvetPicks>);
 
 // The cases: the batter is named as the spoon is carried over it, and the spoon fills a case only by a press.
 INSTANTIATE_TEST_SUITE_P(
     TheCases, RedVelvetPick,
-    testing::Values(Pick{"NoNameOverTheSpoon", 2, 20, [](RedVelvetPicks& t) { t.moveTo(t.on("wspoon")); }, 20, 2, "",
-                         "shown", "wspoon:level", ""},
-                    Pick{"TheBatterIsNamedAsTheSpoonIsCarriedOverIt", 2, 20,
-                         [](RedVelvetPicks& t) {
-                           t.pressOn(t.on("wspoon"));
-                           t.tick();
-                           t.moveTo(t.on("bowl"));
-                         },
-                         21, 2, "Dwoodenspoon", "hidden", "bowl:level", "Batter"},
-                    Pick{"AFingerLiftedOnACaseFillsNone", 2, 31,
-                         [](RedVelvetPicks& t) { t.liftedOn(t.on("tray.case2")); }, 31, 3, "Dwoodenspoon", "hidden",
-                         ""},
-                    Pick{"APressOnACaseFillsItAndTheSpoonWaitsForIt", 2, 31,
-                         [](RedVelvetPicks& t) { t.pressOn(t.on("tray.case2")); }, 31, 3, "", "hidden"},
-                    Pick{"TheOvensDoorDoesNotGlow", 2, 104, nothing, 104, 4, "", "shown", ""},
-                    Pick{"TheKeyToPressGlows", 2, 112, nothing, 112, 7, "", "shown", "ovenButton.two:level"},
-                    Pick{"TheTinOfCupcakesGlowsAsOne", 2, 136, nothing, 136, 14, "", "shown", "mat.seat.tray:level"}),
-    nameOf);
+    testing::Values(
+        Pick{"NoNameOverTheSpoon", 2, 20, [](RedVelvetPicks& t) { t.moveTo(t.on("wspoon")); }, 20, 2, 0, "", "shown",
+             "wspoon:level", ""},
+        Pick{"TheBatterIsNamedAsTheSpoonIsCarriedOverIt", 2, 20,
+             [](RedVelvetPicks& t) {
+               t.pressOn(t.on("wspoon"));
+               t.tick();
+               t.moveTo(t.on("bowl"));
+             },
+             21, 2, 0, "Dwoodenspoon", "hidden", "bowl:level", "Batter"},
+        Pick{"AFingerLiftedOnACaseFillsNone", 2, 31, [](RedVelvetPicks& t) { t.liftedOn(t.on("tray.case2")); }, 31, 3,
+             0, "Dwoodenspoon", "hidden", ""},
+        Pick{"APressOnACaseFillsItAndTheSpoonWaitsForIt", 2, 31,
+             [](RedVelvetPicks& t) { t.pressOn(t.on("tray.case2")); }, 31, 3, 0, "", "hidden"},
+        Pick{"TheOvensDoorDoesNotGlow", 2, 104, nothing, 104, 4, 0, "", "shown", ""},
+        Pick{"TheKeyToPressGlows", 2, 112, nothing, 112, 7, 0, "", "shown", "ovenButton.two:level"},
+        Pick{"TheTinOfCupcakesGlowsAsOne", 2, 136, nothing, 136, 14, 0, "", "shown", "mat.seat.tray:level"}),
+    nameOf<RedVelvetPicks>);
 
 // The frosting: a press there takes the item's name away, and the mixer's stop keeps the card before it.
 INSTANTIATE_TEST_SUITE_P(TheFrosting, RedVelvetPick,
@@ -146,30 +116,30 @@ INSTANTIATE_TEST_SUITE_P(TheFrosting, RedVelvetPick,
                                                 t.moveTo(t.on("cream"));
                                                 t.pressOn(t.on("cream"));
                                               },
-                                              14, 3, "", "shown", "cream.seat.cheese:level", ""},
-                                         Pick{"TheMixersStopKeepsTheCard", 3, 40, nothing, 40, 4, "", "shown",
+                                              14, 3, 0, "", "shown", "cream.seat.cheese:level", ""},
+                                         Pick{"TheMixersStopKeepsTheCard", 3, 40, nothing, 40, 4, 0, "", "shown",
                                               "frosting.seat.blender.switch:level"},
                                          Pick{"TheFrostingGlowsWhileTheSpoonIsCarriedToIt", 3, 219,
-                                              [](RedVelvetPicks& t) { t.pressOn(t.on("wspoon")); }, 220, 10,
+                                              [](RedVelvetPicks& t) { t.pressOn(t.on("wspoon")); }, 220, 10, 0,
                                               "Dwoodenspoon", "hidden", "frosting:level"},
                                          Pick{"AFingerLiftedOnTheBagPutsNoFrostingIn", 3, 231,
-                                              [](RedVelvetPicks& t) { t.liftedOn(t.on("cone.bag")); }, 231, 10,
+                                              [](RedVelvetPicks& t) { t.liftedOn(t.on("cone.bag")); }, 231, 10, 0,
                                               "Dwoodenspoon", "hidden", ""}),
-                         nameOf);
+                         nameOf<RedVelvetPicks>);
 
 // The plate: the rack glows as one, the bag pipes only by a press with the pointer kept hidden, and the toppers glow
 // not at all.
 INSTANTIATE_TEST_SUITE_P(
     ThePlate, RedVelvetPick,
-    testing::Values(Pick{"TheRackGlowsAsOne", 4, 7, nothing, 7, 1, "", "shown", "rack:level"},
+    testing::Values(Pick{"TheRackGlowsAsOne", 4, 7, nothing, 7, 1, 0, "", "shown", "rack:level"},
                     Pick{"TheBagLetGoOverACupcakePipesNothing", 4, 36,
-                         [](RedVelvetPicks& t) { t.releaseAt(t.on("plate.p1")); }, 36, 2, "Dpipe", "hidden"},
+                         [](RedVelvetPicks& t) { t.releaseAt(t.on("plate.p1")); }, 36, 2, 0, "Dpipe", "hidden"},
                     Pick{"APressAwayFromTheCupcakesPipesNothing", 4, 36, [](RedVelvetPicks& t) { t.pressOn(nowhere); },
-                         36, 2, "Dpipe", "hidden"},
+                         36, 2, 0, "Dpipe", "hidden"},
                     Pick{"APressOnACupcakePipesItWithThePointerHidden", 4, 36,
-                         [](RedVelvetPicks& t) { t.pressOn(t.on("plate.p1")); }, 36, 2, "", "hidden"},
-                    Pick{"NoTopperGlows", 4, 63, nothing, 63, 7, "", "shown", ""}),
-    nameOf);
+                         [](RedVelvetPicks& t) { t.pressOn(t.on("plate.p1")); }, 36, 2, 0, "", "hidden"},
+                    Pick{"NoTopperGlows", 4, 63, nothing, 63, 7, 0, "", "shown", ""}),
+    nameOf<RedVelvetPicks>);
 
 TEST_F(RedVelvetPicks, EachCaseSwirlAndSprinklingPlaysOutBeforeTheNextStop) {
   playTo(2, 31);
@@ -198,7 +168,9 @@ TEST_F(RedVelvetPicks, TheOvenCountsDownToTheTick) {
   std::map<std::string, int> firstShown;
   int ticks = 1;
   for (; frame() == 115 && ticks < 200; ++ticks) {
-    firstShown.try_emplace(thing("ovenDoor").get<stage::Text>("ovenText").text, ticks);
+    // The keypad's display, which the oven's own shows alike.
+    EXPECT_EQ(display(), thing("ovenDoor").get<stage::Text>("ovenText").text) << "on tick " << ticks;
+    firstShown.try_emplace(display(), ticks);
     tick();
   }
   EXPECT_EQ(firstShown["21"], 12);
