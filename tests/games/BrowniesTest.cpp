@@ -1,10 +1,12 @@
 #include "kitchen/game/GameRoot.h"
+#include "kitchen/props/Oven.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
 
 namespace {
 
 using stage::Point;
+using stage::Rect;
 
 const std::string game = "Brownies";
 /// What level 4 keeps of its tray, and the layers of a square's six toppings.
@@ -109,12 +111,83 @@ class BrowniesLevels : public InLevel {
 };
 
 TEST_F(BrowniesLevels, TheWaitsLastTheirTicks) {
-  // The boil, the melting, the baking (which plays on the tick after it shows 00), the cooling and the last wait.
+  // The boil, the melting, the baking (which plays on with the tick that shows 00), the cooling (on the tick after
+  // its 00) and the last wait, each counted from the tick that reaches it.
   for (const auto& [levelNumber, stop, ticks] :
-       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
+       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 150}, {2, 114, 56}, {2, 115, 90}}) {
     playTo(levelNumber, stop);
     EXPECT_EQ(ticksOn(stop), ticks) << "level " << levelNumber << ", frame " << stop;
   }
+}
+
+TEST_F(BrowniesLevels, EachCountShowsItsFiguresOnItsTicks) {
+  // The tick of the stop, counted from the one that reaches it, and what the count shows then.
+  struct Figures {
+    int level;
+    int stop;
+    bool onTheOven;
+    std::vector<std::pair<int, std::string>> shown;
+  };
+  for (const Figures& count :
+       std::vector<Figures>{// The melting: "10" first, on the tenth tick, and "00" on the 110th.
+                            {1, 250, false, {{9, ""}, {10, "10"}, {20, "09"}, {109, "01"}, {110, "00"}}},
+                            // The bake, on the oven's display: "29" on the fifth tick, "00" on the 150th.
+                            {2, 99, true, {{5, "29"}, {10, "28"}, {149, "01"}, {150, "00"}}},
+                            // The cooling: "10" on the fifth tick, "00" on the 55th.
+                            {2, 114, false, {{4, ""}, {5, "10"}, {10, "09"}, {54, "01"}, {55, "00"}}}}) {
+    playTo(count.level, count.stop);
+    int tick = 1;
+    for (const auto& [on, figures] : count.shown) {
+      app.tick(on - tick);
+      tick = on;
+      const std::string shown =
+          count.onTheOven ? dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display() : fact("count");
+      EXPECT_EQ(shown, figures) << "level " << count.level << ", tick " << on;
+      EXPECT_EQ(frame(), count.stop);
+    }
+  }
+}
+
+TEST_F(BrowniesLevels, EachLevelShowsItsFirstCardFromItsFirstFrame) {
+  for (int levelNumber = 1; levelNumber <= 4; ++levelNumber) {
+    playTo(levelNumber, 1);
+    EXPECT_EQ(fact("hint"), "1") << "level " << levelNumber;
+  }
+}
+
+TEST_F(BrowniesLevels, EachStirIsAPressOnTheBowlWhereTheWhiskStands) {
+  for (const int stop : {254, 452, 652, 808}) {
+    playTo(1, stop);
+    // The bowl's foot, below the whisk.
+    const Rect whisk = thing("whisk").toStage()(thing("whisk").touchBox());
+    const Rect bowl = thing("heatBowl").toStage()(thing("heatBowl").touchBox());
+    const Point foot{bowl.centre().x, bowl.bottom() - 4};
+    ASSERT_FALSE(whisk.contains(foot));
+    tap(foot);
+    app.tick();
+    EXPECT_EQ(frame(), stop + 1) << "frame " << stop;
+  }
+}
+
+TEST_F(BrowniesLevels, ThePointerShowsAsTheSpoonOrTheSpatulaIsPutDown) {
+  for (const auto& [levelNumber, stop, place] :
+       std::vector<std::tuple<int, int, std::string>>{{1, 398, "heatBowl"}, {3, 110, "bowl"}, {4, 12, "tray"}}) {
+    playTo(levelNumber, stop);
+    const Rect target = thing(place).toStage()(thing(place).touchBox());
+    // The copy hangs from the pointer, so that a pointer above the middle of the place lays the copy over it.
+    for (float up = 0; up < 200 && fact("carried") != ""; up += 10) tap({target.centre().x, target.centre().y - up});
+    EXPECT_EQ(fact("carried"), "") << "level " << levelNumber;
+    EXPECT_EQ(fact("pointer"), "shown") << "level " << levelNumber << ", on the press that puts it down";
+  }
+}
+
+TEST_F(BrowniesLevels, TheOffSwitchStaysDownOnceItHasTurnedTheOvenOff) {
+  playTo(2, 100);
+  tap(on("ovenButton.offBtn"));
+  app.tick(6);
+  const stage::Node& lamp = thing("ovenButton").get("offBtn.lit");
+  EXPECT_TRUE(lamp.visible && lamp.alpha == 1);
+  EXPECT_FALSE(thing("ovenButton").get("onBtn.lit").visible) << "and the on switch is up again";
 }
 
 TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
