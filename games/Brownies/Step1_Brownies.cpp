@@ -89,8 +89,8 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
       .sound(SOUND_WATER, 136, 149);
   labelAlone(170, "counter2");
   wait(170, "pot").hint(9, "Wait for the water to boil").lasting(49).then(reveal("steam"));
-  labelAlone(172, "fr_med");
-  press(172, "stove.btnMed").hint(10, "Turn the heat down to medium").then(knobs({"litMed"}));
+  labelAlone(171, "fr_med");
+  press(171, "stove.btnMed").hint(10, "Turn the heat down to medium").then(knobs({"litMed"}));
   take(176, "heatBowl", "Dbowl").to("pot").hint(11, "Set the bowl over the pot").then(putOn());
   take(190, "chocoDish", "Dchocobowl").to("heatBowl").hint(12, "Add the chocolate").then(tipIn());
   take(220, "butterDish", "Dbutterbowl").to("heatBowl").hint(13, "Add the butter").then(tipIn());

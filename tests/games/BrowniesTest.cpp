@@ -148,6 +148,15 @@ TEST_F(BrowniesLevels, EachCountShowsItsFiguresOnItsTicks) {
   }
 }
 
+TEST_F(BrowniesLevels, TheCardAsksForMediumHeatOnTheFrameAfterTheBoil) {
+  playTo(1, 170);
+  app.tick(49);
+  EXPECT_EQ(fact("hint"), "9");
+  app.tick();
+  EXPECT_NE(frame(), 170);
+  EXPECT_EQ(fact("hint"), "10");
+}
+
 TEST_F(BrowniesLevels, EachLevelShowsItsFirstCardFromItsFirstFrame) {
   for (int levelNumber = 1; levelNumber <= 4; ++levelNumber) {
     playTo(levelNumber, 1);
@@ -204,11 +213,11 @@ TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
   tap(on);
   app.tick();
   EXPECT_EQ(frame(), 131);
-  playTo(1, 172);
+  playTo(1, 171);
   tap(on);
   tap(off);
   app.tick(5);
-  EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
+  EXPECT_EQ(frame(), 171) << "only the medium knob turns the heat down";
 }
 
 TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
@@ -221,7 +230,7 @@ TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
     return looks;
   };
   for (const auto& [stop, knob, looks] : std::vector<std::tuple<int, const char*, std::string>>{
-           {130, "btnOn", "212"}, {172, "btnMed", "222"}, {300, "btnOff", "111"}}) {
+           {130, "btnOn", "212"}, {171, "btnMed", "222"}, {300, "btnOff", "111"}}) {
     playTo(1, stop);
     tap(thing("stove").layer(knob).box().centre());
     app.tick();
