@@ -294,6 +294,61 @@ TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileTheSpatulaWaits) {
   EXPECT_FALSE(root.snd().soundOff()) << "the spatula waits at the frosting";
 }
 
+TEST_F(BrowniesLevels, TheToggleIsLockedOnlyWhileAScoopOrAPourWaits) {
+  // Locked at the spoon's and the spatula's stops up to the last put, which in the batter is free; free while a thing
+  // is carried to an ordinary put.
+  for (const auto& [levelNumber, stop, locked] : std::vector<std::tuple<int, int, bool>>{{1, 11, false},
+                                                                                        {1, 348, true},
+                                                                                        {1, 370, true},
+                                                                                        {1, 384, true},
+                                                                                        {1, 398, false},
+                                                                                        {3, 32, true},
+                                                                                        {3, 94, true},
+                                                                                        {3, 110, true},
+                                                                                        {4, 12, true},
+                                                                                        {4, 51, false}}) {
+    playTo(levelNumber, stop);
+    auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+    const bool wasOff = root.snd().soundOff();
+    tap({762, 40});
+    EXPECT_EQ(root.snd().soundOff() == wasOff, locked) << "level " << levelNumber << ", frame " << stop;
+    EXPECT_EQ(frame(), stop);
+  }
+}
+
+TEST_F(BrowniesLevels, TheOvenIsSetToThirtyByThreeThenNoughtAlone) {
+  playTo(2, 97);
+  // Nought first, another figure, and three twice: the display shows 3, and only the nought after it sets 30.
+  for (const char* key : {"zero", "five", "three", "three"}) {
+    tap(on(std::string("ovenButton.") + key));
+    app.tick(6);
+  }
+  EXPECT_EQ(frame(), 97);
+  EXPECT_EQ(dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(), "3");
+  tap(on("ovenButton.zero"));
+  app.tick();
+  EXPECT_EQ(frame(), 98);
+  EXPECT_EQ(dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(), "30");
+}
+
+TEST_F(BrowniesLevels, ASquareIsTakenOnlyFromWhereOneStillStandsAndTheFirstOfTwoUnderThePointer) {
+  playTo(4, 106);
+  const Rect first = thing("tray.c1.b1").toStage()(thing("tray.c1.b1").touchBox());
+  const Rect second = thing("tray.c2.b2").toStage()(thing("tray.c2.b2").touchBox());
+  ASSERT_GT(first.right(), second.x) << "the two squares' boxes meet";
+  tap({(first.right() + second.x) / 2, first.centre().y});
+  app.tick();
+  EXPECT_EQ(fact("carried"), "Dbrownie");
+  EXPECT_FALSE(thing("tray.c1.b1").visible) << "the first of the two is taken";
+  EXPECT_TRUE(thing("tray.c2.b2").visible);
+  tap(on("plate.s1"));
+  reach(108);
+  tap({first.x + 4, first.centre().y});
+  app.tick(3);
+  EXPECT_EQ(fact("carried"), "") << "where the first square stood, nothing is taken";
+  EXPECT_EQ(frame(), 108);
+}
+
 TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeLeftPlain) {
   playTo(4, 106);
   // Squares 9, 8, 7, 1, 2 and 3 to the plate's places from the last; 4, 5 and 6 stay on the tray.
