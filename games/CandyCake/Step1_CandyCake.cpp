@@ -21,6 +21,14 @@ constexpr Colour eggWhite = rgb(0xf4f1e4);
 constexpr Colour wetMix = rgb(0xf7eccd);
 constexpr Colour sprinkleBatter = rgb(0xfff4e2);
 
+// The bowls whose animations the level waits for, and the frames of theirs that each takes: what is added, and the
+// mixing, which runs the mixer and its sound.
+constexpr const char* mediumBowl = "mediumBowl";
+constexpr Span milkIn{2, 16}, eggIn{17, 32}, almondIn{33, 52}, vanillaIn{53, 72}, firstMixing{73, 118};
+constexpr const char* largeBowl = "largeBowl";
+constexpr Span flourIn{2, 17}, sugarIn{18, 34}, powderIn{35, 48}, sprinklesIn{49, 65}, dryMixing{66, 122},
+    butterIn{123, 141}, butterMixing{142, 205}, eggMixtureIn{206, 221}, lastMixing{222, 287};
+
 }  // namespace
 
 Step1_CandyCake::Step1_CandyCake() : Level("Step1_CandyCake", levelRules(90, 10)) {
@@ -41,28 +49,46 @@ void Step1_CandyCake::mixTheEggWhites() {
 
   hintBox(12, hintBoxTicks);
   press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {574, 300}).then(uncap());
-  take(14, "milk", "dMilk").to("bowl").hint(2, "Pour in the milk").then(pour({.upTo = 0.25F}));
+  take(14, "milk", "dMilk")
+      .to("bowl")
+      .hint(2, "Pour in the milk")
+      .then(pour({.upTo = 0.25F}))
+      .awaiting(mediumBowl, milkIn, playOn());
   take(24, "egg", "dEgg")
       .to("bowl")
       .hint(3, "Add the egg whites")
       .tooltip("Egg Whites", "Egg whites", {684, 378})
-      .then(pour({.upTo = 0.45F, .afterwards = setDownAt({684, 446})}));
+      .then(pour({.upTo = 0.45F, .afterwards = setDownAt({684, 446})}))
+      .awaiting(mediumBowl, eggIn, playOn());
   press(34, "almond")
       .hint(4, "Open the almond extract")
       .tooltip("Almond Extract", "Almond extract", {240, 340})
       .then(uncap());
-  take(35, "almond", "dAlmond").to("bowl").hint(5, "Add a few drops of almond").then(drip());
+  take(35, "almond", "dAlmond")
+      .to("bowl")
+      .hint(5, "Add a few drops of almond")
+      .then(drip())
+      .awaiting(mediumBowl, almondIn, playOn());
   press(45, "vanilla")
       .hint(6, "Open the vanilla")
       .tooltip("Vanilla Extract", "Vanilla extract", {150, 346})
       .then(uncap());
-  take(46, "vanilla", "dVanilla").to("bowl").hint(6, "Add a few drops of vanilla").then(drip());
+  take(46, "vanilla", "dVanilla")
+      .to("bowl")
+      .hint(6, "Add a few drops of vanilla")
+      .then(drip())
+      .awaiting(mediumBowl, vanillaIn, playOn());
   take(56, "blender", "dBlender")
       .to("bowl")
       .hint(7, "Put the mixer in the bowl")
       .tooltip("Electric blender", "Electric mixer", {120, 270})
       .then(dipMixer());
-  press(62, "blender").unlit().hint(8, "Tap to mix").then(mixTo(liquid(wetMix), 0.5F)).sound(MIXING_SOUND1, 63, 94);
+  press(62, "blender")
+      .unlit()
+      .hint(8, "Tap to mix")
+      .then(mixTo(liquid(wetMix), 0.5F))
+      .soundDuring(MIXING_SOUND1)
+      .awaiting(mediumBowl, firstMixing, playOn());
 }
 
 void Step1_CandyCake::mixTheBatter() {
@@ -83,38 +109,44 @@ void Step1_CandyCake::mixTheBatter() {
       .to("bigBowl")
       .hint(9, "Pour in the cake flour")
       .tooltip("Cake Flour", "Cake flour", {690, 330})
-      .then(pour({.amount = 1.3F}));
+      .then(pour({.amount = 1.3F}))
+      .awaiting(largeBowl, flourIn, playOn());
   take(110, "sugar", "dSugar")
       .to("bigBowl")
       .hint(20, "Pour in the sugar")
       .tooltip("Granulated Sugar", "Granulated sugar", {574, 352})
-      .then(pour());
+      .then(pour())
+      .awaiting(largeBowl, sugarIn, playOn());
   take(119, "baking", "dBakingPowder")
       .to("bigBowl")
       .hint(10, "Shake in the baking powder")
       .tooltip("Baking Powder", "Baking powder", {590, 262})
-      .then(shake());
+      .then(shake())
+      .awaiting(largeBowl, powderIn, playOn());
   take(129, "sbowl1", "dSbowl")
       .to("bigBowl")
       .hint(11, "Add the rainbow sprinkles")
       .tooltip("Rainbow Sprinkles", "Rainbow sprinkles", {254, 386})
-      .then(pour({.afterwards = setDownAt({254, 446})}));
-  blend(136, 141, 12, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, 166);
+      .then(pour({.afterwards = setDownAt({254, 446})}))
+      .awaiting(largeBowl, sprinklesIn, playOn());
+  blend(136, 141, 12, withPieces(powder(rgb(0xfff6e8)), rgb(0xff6fa6)), 0.42F, dryMixing);
   take(168, "butter.butter", "dButter")
       .to("bigBowl")
       .hint(14, "Add the salted butter")
       .tooltip("Salted Butter", "Salted butter", {706, 292})
-      .then(plopIn());
-  blend(174, 180, 15, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, 188);
+      .then(plopIn())
+      .awaiting(largeBowl, butterIn, playOn());
+  blend(174, 180, 15, withPieces(batter(rgb(0xfff1d6)), rgb(0xff6fa6)), 0.5F, butterMixing);
   take(189, "pBowl", "dPbowl")
       .to("bigBowl")
       .hint(17, "Pour in the egg mixture")
       .tooltip("Egg mixture", "Egg mixture", {122, 392})
-      .then(pour({.upTo = 0.7F, .afterwards = setDownAt({122, 446, 0.62})}));
-  blend(196, 201, 18, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, 236);
+      .then(pour({.upTo = 0.7F, .afterwards = setDownAt({122, 446, 0.62})}))
+      .awaiting(largeBowl, eggMixtureIn, playOn());
+  blend(196, 201, 18, withPieces(batter(sprinkleBatter), rgb(0xff6fa6)), 0.72F, lastMixing);
 }
 
-void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result, float level, int soundUntil) {
+void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result, float level, Span mixing) {
   take(takeFrame, "blender", "dBlender")
       .to("bigBowl")
       .hint(hint, "Put the mixer in the bowl")
@@ -124,7 +156,8 @@ void Step1_CandyCake::blend(int takeFrame, int pressFrame, int hint, Food result
       .unlit()
       .hint(hint + 1, "Tap to mix")
       .then(mixTo(result, level))
-      .sound(MIXING_SOUND1, pressFrame + 1, soundUntil);
+      .soundDuring(MIXING_SOUND1)
+      .awaiting(largeBowl, mixing, playOn());
 }
 
 }  // namespace candy

@@ -13,8 +13,8 @@ class Step1_CandyCake final : public kitchen::Level {
  private:
   void mixTheEggWhites();
   void mixTheBatter();
-  /// The mixer into the large bowl, and a tap to mix it to `result`.
-  void blend(int take, int press, int hint, kitchen::Food result, float level, int soundUntil);
+  /// The mixer into the large bowl, and a tap to mix it to `result` over the bowl's `mixing` frames.
+  void blend(int take, int press, int hint, kitchen::Food result, float level, stage::Span mixing);
 };
 
 }  // namespace candy

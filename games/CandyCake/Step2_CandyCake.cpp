@@ -1,6 +1,7 @@
 #include "games/CandyCake/Step2_CandyCake.h"
 
 #include "games/CandyCake/Rules.h"
+#include "kitchen/actions/Pairing.h"
 #include "kitchen/motions/Adding.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Baking.h"
@@ -30,6 +31,15 @@ constexpr Pose firstPan{190, 420};
 constexpr Pose secondPan{410, 420};
 
 Choice pans() { return Choice::among({{"span", "hit1"}, {"bpan", "hit2"}}); }
+
+// The clips whose animations the level waits for, and the frames of theirs that it waits through: a pan's greasing,
+// dusting and filling (the first pan filled, then the second), the flour bowl's scoops, and a rack's turning out.
+constexpr const char* panClip = "cakePan";
+constexpr Span greasingIt{2, 43}, dustingIt{44, 66}, fillingFirst{67, 85}, fillingSecond{86, 108};
+constexpr const char* flourClip = "flourBowl";
+constexpr Span firstScoop{2, 7}, secondScoop{8, 13}, spatulaPutBack{14, 20};
+constexpr const char* rackClip = "wireRack";
+constexpr Span turningOut{2, 17};
 
 }  // namespace
 
@@ -62,28 +72,48 @@ void Step2_CandyCake::readyThePans() {
       .to(greasing)
       .byTaps()
       .lit()
-      .then(grease());
+      .then(grease())
+      .awaiting(panClip, greasingIt, stepOn());
   take(11, "bowl.butter", "dButter")
       .hint(4, "Now grease the other pan")
       .tooltip("butter", "Butter", {640, 250})
       .to(greasing)
       .byTaps()
       .lit()
-      .then(grease());
-  take(14, "spoon", "dSpatula")
-      .to("flour")
+      .then(grease())
+      .awaiting(panClip, greasingIt, stepOn());
+  // A press on the flour scoops it up with the spoon, which the next stop puts into the hand; nothing glows.
+  press(14, "flour")
+      .unlit()
       .hint(5, "Scoop up some flour")
       .tooltip("flour", "Flour", {620, 360})
-      .then(scoop());
+      .then(with("spoon", scoop()))
+      .awaiting(flourClip, firstScoop, stepOn());
   const Choice dusting = pans();
   bring(16, dusting)
       .holding("spoon", "dSpatula")
       .byTaps()
       .lit()
       .hint(6, "Dust a pan with flour")
-      .then(dust() >> backToHand());
-  bring(18, "flour").holding("spoon", "dSpatula").hint(7, "Scoop up more flour").then(scoop());
-  bring(20, dusting).holding("spoon", "dSpatula").byTaps().lit().hint(8, "Dust the other pan").then(dust() >> goHome());
+      .then(dust() >> backToHand())
+      .awaiting(panClip, dustingIt, stepOn());
+  bring(18, "flour")
+      .holding("spoon", "dSpatula")
+      .hitBy(Hit::pointer)
+      .hint(7, "Scoop up more flour")
+      .then(scoop())
+      .awaiting(flourClip, secondScoop, stepOn());
+  bring(20, dusting)
+      .holding("spoon", "dSpatula")
+      .byTaps()
+      .lit()
+      .hint(8, "Dust the other pan")
+      .then(dust() >> goHome())
+      .awaiting(panClip, dustingIt, stepOn());
+  // Where the level waited for an animation, it goes on to the next stop with the hand-back.
+  for (const int waited : {10, 13, 15, 17, 19, 25}) jump(waited, stepOn());
+  jump(21, playOn());
+  jump(27, playOn());
   const Choice filling = pans();
   take(23, "batter", "dBatter")
       .hint(9, "Pour batter into a pan")
@@ -91,13 +121,15 @@ void Step2_CandyCake::readyThePans() {
       .to(filling)
       .byTaps()
       .lit()
-      .then(pour({.part = 0.5, .upTo = 0.8, .ticks = 12, .afterwards = backToHand()}));
+      .then(pour({.part = 0.5, .upTo = 0.8, .ticks = 12, .afterwards = backToHand()}))
+      .awaiting(panClip, fillingFirst, stepOn());
   bring(26, filling)
       .holding("batter", "dBatter")
       .byTaps()
       .lit()
       .hint(9, "Now fill the other pan")
-      .then(pour({.upTo = 0.8, .ticks = 12, .afterwards = goHome()}));
+      .then(pour({.upTo = 0.8, .ticks = 12, .afterwards = goHome()}))
+      .awaiting(panClip, fillingSecond, stepOn());
 }
 
 Oven& Step2_CandyCake::bakeThePans() {
@@ -153,14 +185,19 @@ void Step2_CandyCake::takeThemOut() {
   }
   press(78, "oven.outLine").unscored().hint(17, "Open the oven").then(openDoor());
   const Choice baked = pans();
-  const Choice counter = Choice::among({{"trivet1.counter1", "place1"}, {"trivet2.counter2", "place2"}});
+  // Each pan goes onto its own place, the one that its carried copy covers, and steams there from the moment it is
+  // set down.
+  const Choice counter =
+      pairedPlaces(*this, {{"trivet1.counter1", "place1"}, {"trivet2.counter2", "place2"}}, {"span", "bpan"});
   for (const int frame : {79, 82}) {
     take(frame, baked, "dCakePan")
         .onDrawnShape()
         .goesOn(playOn())
         .hint(18, frame == 79 ? "Take a pan out" : "Take the other pan out")
         .to(counter)
-        .byTaps();
+        .byTaps()
+        .hitBy(Hit::copy)
+        .then(putIn() + steam());
   }
   press(84, "oven.outLine").unscored().hint(20, "Close the oven").then(closeDoor());
   wait(86, "trivet1.counter1")
@@ -179,12 +216,16 @@ void Step2_CandyCake::turnThemOut() {
       .to("tray1")
       .hint(21, "Turn a cake out onto a rack")
       .tooltip("cake pan4", "Sprinkle cake", {370, 330})
-      .then(turnOut() >> liftThePan());
+      .then(turnOut() >> liftThePan())
+      .awaiting(rackClip, turningOut, stepOn());
+  jump(103, stepOn());
   take(104, "span", "dspan")
       .to("tray2")
       .hint(21, "Turn the other cake out")
       .tooltip("cake pan5", "Sprinkle cake", {150, 330})
-      .then(turnOut() >> liftThePan());
+      .then(turnOut() >> liftThePan())
+      .awaiting(rackClip, turningOut, stepOn());
+  jump(106, playOn());
 }
 
 }  // namespace candy

@@ -34,6 +34,20 @@ constexpr float bottlesY = 318;
 constexpr float bowlsY = 450;
 constexpr float bowlXs[] = {104, 300, 500, 696};
 
+// The clips in a bowl whose animations the level waits for, and the frames of theirs that each takes: a colour's
+// pour, the glue's, and the kneading.
+constexpr const char* colourPour = "colourPour";
+constexpr Span pouringTheColour{1, 15};
+constexpr const char* gluePour = "gluePour";
+constexpr Span pouringTheGlue{1, 16};
+constexpr const char* kneading = "fondantKneading";
+constexpr Span kneadingABowl{1, 50}, kneadingItGreen{2, 60};
+// The board's rolling of the candy's fondant into a log, and its shaping.
+constexpr const char* rolling = "fondantRolling";
+constexpr Span rollingTheLog{1, 35};
+constexpr const char* shaping = "fondantShaping";
+constexpr Span shapingTheCandy{1, 34};
+
 Choice amongBowls() {
   return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}, {"phit3", "hit3"}, {"phit4", "hit4"}});
 }
@@ -117,18 +131,40 @@ void Step3_CandyCake::colourTheFondant() {
         .to(white)
         .byTaps()
         .lit()
-        .then(pourTheColour >> goHome() >> capped());
+        .then(pourTheColour >> goHome() >> capped())
+        .awaiting(colourPour, pouringTheColour, playOn());
   }
 }
 
 void Step3_CandyCake::addTheGlue() {
   press(71, "glue").hint(3, "Open the edible glue").tooltip("Edible glue", "Edible glue", {664, 206}).then(uncap());
   const Choice noGlue = amongBowls();
-  take(72, "glue", "dglue").hint(4, "Add glue to each bowl").to(noGlue).byTaps().lit().then(drip(2) >> backToHand());
+  take(72, "glue", "dglue")
+      .hint(4, "Add glue to each bowl")
+      .to(noGlue)
+      .byTaps()
+      .lit()
+      .then(drip(2) >> backToHand())
+      .awaiting(gluePour, pouringTheGlue, stepOn())
+      .dimsAllWhenDone();
   for (const int frame : {74, 76}) {
-    bring(frame, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> backToHand());
+    bring(frame, noGlue)
+        .holding("glue", "dglue")
+        .byTaps()
+        .lit()
+        .then(drip(2) >> backToHand())
+        .awaiting(gluePour, pouringTheGlue, stepOn())
+        .dimsAllWhenDone();
   }
-  bring(78, noGlue).holding("glue", "dglue").byTaps().lit().then(drip(2) >> setDownAt({664, bottlesY}) >> capped());
+  // The glue is handed back as soon as it has been poured.
+  for (const int waited : {75, 77}) jump(waited, stepOn());
+  bring(78, noGlue)
+      .holding("glue", "dglue")
+      .byTaps()
+      .lit()
+      .then(drip(2) >> setDownAt({664, bottlesY}) >> capped())
+      .awaiting(gluePour, pouringTheGlue, playOn())
+      .dimsAllWhenDone();
 }
 
 Move Step3_CandyCake::kneadIn() {
@@ -149,7 +185,7 @@ void Step3_CandyCake::kneadTheBowls() {
   const Choice unkneaded = amongBowls();
   const char* hints[] = {"Tap a bowl to knead it", "Knead the next bowl", "And the next", "Knead the last bowl"};
   for (int bowl = 0; bowl < 4; ++bowl) {
-    press(84 + bowl * 6, unkneaded)
+    press(84 + bowl, unkneaded)
         .hint(5, hints[bowl])
         .tooltip("fondant", "Fondant", {bowlXs[0], bowlsY - 92}, "hit1")
         .tooltip("fondant", "Fondant", {bowlXs[1], bowlsY - 92}, "hit2")
@@ -157,7 +193,9 @@ void Step3_CandyCake::kneadTheBowls() {
         .tooltip("fondant", "Fondant", {bowlXs[3], bowlsY - 92}, "hit4")
         .unscored()
         .onDrawnShape()
-        .then(kneadIn());
+        .then(kneadIn())
+        .awaiting(kneading, kneadingABowl, bowl < 3 ? stepOn() : playOn())
+        .dimsAllWhenDone();
   }
 }
 
@@ -190,15 +228,17 @@ void Step3_CandyCake::makeACandy() {
   press(120, "pad")
       .hint(7, "Roll it into a log")
       .tooltip("rolling", "Fondant", {330, 340})
-      .then(nudge() + showing("pad.ball", false) + showing("pad.log"));
-  press(126, "pad.log")
+      .then(nudge() + showing("pad.ball", false) + showing("pad.log"))
+      .awaiting(rolling, rollingTheLog, stepOn());
+  press(121, "pad.log")
       .hint(8, "Shape the candy")
       .tooltip("candyshape", "Fondant log", {330, 350})
-      .then(nudge() + showing("pad.log", false) + showing("pad.candy"));
-  take(132, "pad.candy", "gRoll").hint(9, "Put the candy on the plate").to("plate").byTaps();
-  wait(134, "plate").hint(9, "Let it set").counting({.period = 200, .from = 4, .to = -1});
+      .then(nudge() + showing("pad.log", false) + showing("pad.candy"))
+      .awaiting(shaping, shapingTheCandy, stepOn());
+  take(122, "pad.candy", "gRoll").hint(9, "Put the candy on the plate").to("plate").byTaps();
+  wait(124, "plate").hint(9, "Let it set").counting({.period = 200, .from = 4, .to = -1});
   // The bowls that were not chosen are put away empty.
-  show(135, cue([](const Cast& cast) {
+  show(125, cue([](const Cast& cast) {
          for (const char* name : {"phit1", "phit2", "phit3", "phit4"}) {
            auto& bowl = cast.worktop.thing<Vessel>(name);
            bowl.fill(bowl.food(), 0);
@@ -222,13 +262,22 @@ void Step3_CandyCake::makeTheMuffinCake() {
       .hint(10, "Open the green colour")
       .tooltip("gColor", "Green colour", {560, 206})
       .then(openTheBox());
-  take(157, "color.bottle", "dgColor").to("bowl").hint(11, "Colour the fondant green").then(drip(4) >> goHome());
+  take(157, "color.bottle", "dgColor")
+      .to("bowl")
+      .hint(11, "Colour the fondant green")
+      .then(drip(4) >> goHome())
+      .awaiting(colourPour, pouringTheColour, playOn());
   press(167, "glue2").hint(12, "Open the edible glue").tooltip("Edible glue2", "Edible glue", {650, 206}).then(uncap());
-  take(168, "glue2", "dglue").to("bowl").hint(13, "Add a little glue").then(drip(2) >> goHome());
+  take(168, "glue2", "dglue")
+      .to("bowl")
+      .hint(13, "Add a little glue")
+      .then(drip(2) >> goHome())
+      .awaiting(gluePour, pouringTheGlue, playOn());
   press(178, "bowl")
       .hint(14, "Tap to knead it green")
       .tooltip("gcolorfondant", "Fondant", {150, 354})
-      .then(cue([this](const Cast& cast) { colourIn_[&cast.target()] = green; }) >> kneadIn());
+      .then(cue([this](const Cast& cast) { colourIn_[&cast.target()] = green; }) >> kneadIn())
+      .awaiting(kneading, kneadingItGreen, playOn());
   take(190, "bowl", "dRoll")
       .to("pad")
       .hint(15, "Put it on the board")

@@ -21,13 +21,16 @@ constexpr Colour frostingWhite = rgb(0xfffdf6);
 constexpr Pose standSpot{400, 436};
 constexpr Pose spatulaSpot{218, 352, 1, -28};
 constexpr Pose bowlSpot{132, 446, 0.8};
+// The clips whose animations the level waits for: the bowl's loading of the spatula, and the stand's spreading.
+constexpr const char* bowlClip = "frostingBowl";
+constexpr const char* standClip = "servingPlate";
 
 }  // namespace
 
 Step4_CandyCake::Step4_CandyCake() : Level("Step4_CandyCake", levelRules(60, 10)) {
   frostTheCakes();
   decorate();
-  end(205);
+  end(123);
 }
 
 // No glow is taken off here, but the one on the gems' bowl. The spatula, which stays on show, keeps its glow; the
@@ -49,35 +52,47 @@ void Step4_CandyCake::frostTheCakes() {
       .hint(1, "Set a cake on the stand")
       .tooltip("cake1", "Sprinkle cake", {660, 276})
       .then(stack());
-  frostInTwoPasses(22, 3, "spatula", {218, 260});
-  take(78, "plate.scake", "dScake")
+  frostInTwoPasses(22, 3, "spatula", {218, 260}, {{2, 16}, {2, 42}, {17, 31}, {43, 97}});
+  take(36, "plate.scake", "dScake")
       .to("stand")
       .hint(7, "Stack the other cake on top")
       .tooltip("cake2", "Sprinkle cake", {660, 300})
       .then(stackOnFilling());
-  frostInTwoPasses(90, 8, "whitefrost", {218, 260});
+  frostInTwoPasses(48, 8, "whitefrost", {218, 260}, {{32, 46}, {98, 147}, {47, 61}, {148, 197}});
 }
 
-void Step4_CandyCake::frostInTwoPasses(int first, int hint, const std::string& cakeLabel, Point tooltipAt) {
+void Step4_CandyCake::frostInTwoPasses(int first, int hint, const std::string& cakeLabel, Point tooltipAt,
+                                       const Passes& passes) {
+  // Each pass waits for the bowl's loading or the stand's spreading, and the next is handed over with its end.
   take(first, "spatula", "dSpatula")
       .staysLit()
       .to("bowl")
       .hint(hint, "Scoop up some frosting")
       .tooltip(cakeLabel, "Spatula", tooltipAt)
-      .then(scoopFrosting());
-  bring(first + 12, "stand")
+      .then(scoopFrosting())
+      .awaiting(bowlClip, passes.firstScoop, stepOn());
+  bring(first + 2, "stand")
       .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
       .hint(hint + 1, "Frost the top")
-      .then(spread(Coat::Zone::top));
-  bring(first + 28, "bowl").holding("spatula", "dSpatula").hint(hint + 2, "Scoop up more").then(scoopFrosting());
-  bring(first + 38, "stand")
+      .then(spread(Coat::Zone::top))
+      .awaiting(standClip, passes.top, stepOn());
+  bring(first + 3, "bowl")
       .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
+      .hint(hint + 2, "Scoop up more")
+      .then(scoopFrosting())
+      .awaiting(bowlClip, passes.secondScoop, stepOn());
+  bring(first + 4, "stand")
+      .holding("spatula", "dSpatula")
+      .hitBy(Hit::pointer)
       .hint(hint + 3, "Frost the sides")
-      .then(spread(Coat::Zone::sides) >> goHome());
+      .then(spread(Coat::Zone::sides) >> goHome())
+      .awaiting(standClip, passes.sides, playOn());
 }
 
 void Step4_CandyCake::decorate() {
-  scene(146, 12);
+  scene(64, 12);
   keep("cloth", standSpot);
   keep("stand", standSpot);
   place("plate2", props::bowlOf("CandyCake/candy", rgb(0xff7fb3), palette::butter), {118, 446});
@@ -85,23 +100,23 @@ void Step4_CandyCake::decorate() {
   place("cbowl", props::bowlOf("CandyCake/fondantCake", rgb(0xffd566), palette::coral), {580, 330, 0.9});
   place("plate1", props::plate(), {684, 440, 0.8}).hold("cake", std::make_unique<Thing>("CandyCake/muffinCake"));
 
-  take(152, "plate2", "dRolls")
+  take(70, "plate2", "dRolls")
       .to("stand")
       .hint(12, "Put the candies round the edge")
       .tooltip("candy", "Fondant candies", {118, 350})
       .then(layOn("CandyCake/candy", ringOnTop(8, 0.8F)) >> emptied() >> goHome());
-  take(164, "sbowl99", "dMarbles")
+  take(82, "sbowl99", "dMarbles")
       .to("stand")
       .hint(13, "Scatter the gems")
       .tooltip("gems", "Gems", {246, 250})
       .then(layOn("CandyCake/gem", ringOnTop(6, 0.5F, 30)) >> emptied() >> goHome());
-  take(176, "cbowl", "dCakes")
+  take(94, "cbowl", "dCakes")
       .to("stand")
       .hint(14, "Add the fondant cakes")
       .tooltip("fondant", "Fondant cakes", {580, 250})
       .then(layOn("CandyCake/fondantCake", ringOnTop(3, 0.3F, 60)) >> emptied() >> goHome());
   const auto fromThePlate = [](const Cast& cast) { cast.worktop.thing("plate1.cake").visible = false; };
-  take(188, "plate1", "dCake")
+  take(106, "plate1", "dCake")
       .to("stand")
       .hint(15, "Crown it with the muffin cake")
       .tooltip("muffine", "Muffin fondant cake", {684, 330})

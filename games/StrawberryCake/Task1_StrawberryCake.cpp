@@ -221,14 +221,15 @@ void Task1_StrawberryCake::halveTheCake() {
   keep("rack", Pose{640, 376});
   // Side by side, both whole in the view.
   place("plate", props::plate(palette::butter), {330, 420});
-  place("plate2", props::plate(palette::butter), {112, 440, 0.8});
+  // A plate of another colour for the other half, so that the card tells the two halves apart.
+  place("plate2", props::plate(palette::sky), {112, 440, 0.8});
 
   take(235, "cakePan", "Dpinkbunfull")
       .to("plate")
       .hint(20, "Turn the cake out")
       .tooltip("cake", "Cake", {639.2, 293.5})
       .then(turnOut());
-  press(238, "plate").hint(20, "Tap to cut it in two").then(liftThePan() >> splitInTwo("plate2"));
+  press(238, "plate").hint(20, "Tap to lift off the tin").then(liftThePan() >> splitInTwo("plate2"));
 }
 
 Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<int> gates, int lastFrame,
@@ -251,10 +252,12 @@ void Task1_StrawberryCake::frostTheCake() {
   keep("plate2", Pose{176, 366, 0.62});
   place("cake", props::cakeStand(palette::mint), standSpot);
   place("creamBowl", props::mixingBowl(palette::coral, whipped(cream), 0.9F), {660, 440, 0.78});
-  place("spatula", props::frostingSpatula(palette::coral), {704, 336, 0.9, -15});
+  // On the worktop behind the bowl, apart from the cream that it scoops.
+  place("spatula", props::frostingSpatula(palette::coral), {694, 296, 0.9, -8});
   place("slices", props::bowlOf("food/strawberrySlice", strawberryRed, palette::butter), {560, 300, 0.9});
 
   take(246, "plate.cake", "Dpinkbunhalf")
+      .shownWithItsHolder()
       .to("cake")
       .hint(22, "Put a half on the stand")
       .tooltip("cake1", "Cake layer", {112, 396})
@@ -269,6 +272,7 @@ void Task1_StrawberryCake::frostTheCake() {
       .tooltip("slices", "Strawberry slices", {560, 240})
       .then(layOn("food/strawberrySlice", ringOnTop(9, 0.88F)) >> leave());
   take(280, "plate2.cake", "Dpinkbunhalf")
+      .shownWithItsHolder()
       .to("cake")
       .hint(26, "Put the other half on top")
       .tooltip("cake2", "Cake layer", {176, 318})

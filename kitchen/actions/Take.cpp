@@ -31,7 +31,9 @@ void Take::onPress(const stage::PointerEvent& event) {
 
 HintPicture Take::hintPicture() const {
   const Node* item = level_.hand().item();
-  if (Node* source = pictureOfTarget("").part; source && !item) item = thingAt(*source);
+  if (Node* source = pictureOfTarget("").part; source && !item) {
+    item = withHolder_ ? &outermost(*thingAt(*source)) : thingAt(*source);
+  }
   if (!drop_) return pictureOfTarget("hud/tap");
   const HintPicture place = drop_->pictureOfTarget("");
   return {.item = item, .target = place.target, .part = place.part};

@@ -17,6 +17,12 @@ class Take final : public Row<Take> {
     return *this;
   }
 
+  /// The card shows the thing with what holds it, such as a cake half on its own plate, where like things wait.
+  Take& shownWithItsHolder() {
+    withHolder_ = true;
+    return *this;
+  }
+
   /// The game's sound toggle answers while it is carried, though it ignores presses while other things are.
   Take& leavesToggleFree() {
     toggleFree_ = true;
@@ -36,6 +42,7 @@ class Take final : public Row<Take> {
   size_t taken_ = 0;
   std::optional<float> turn_;
   bool toggleFree_ = false;
+  bool withHolder_ = false;
 };
 
 }  // namespace kitchen

@@ -151,19 +151,19 @@ TEST_F(CandyCakeLevels, ABowlIsKneadedOnlyByAPressOnWhatItDraws) {
   ASSERT_FALSE(bowl.hitTestShape(corner)) << "a clear corner of the bowl's box";
   app.tap(corner);
   app.tick();
-  EXPECT_EQ(frame(), 84);
+  EXPECT_FALSE(level().offer().spots.empty()) << "nothing was kneaded";
   app.tap(on("phit1"));
   app.tick();
-  EXPECT_NE(frame(), 84);
+  EXPECT_TRUE(level().offer().spots.empty()) << "the bowl kneads, and the level waits for it";
 }
 
 TEST_F(CandyCakeLevels, InLevelFourTheSpatulaKeepsItsGlowAndTheGemsBowlLosesIt) {
-  playTo(4, 78);
+  playTo(4, 36);
   EXPECT_TRUE(thing("spatula").glow) << "after the frosting of the first cake";
   EXPECT_FALSE(thing("stand").glow);
-  playTo(4, 164);
+  playTo(4, 82);
   EXPECT_TRUE(thing("sbowl99").glow);
-  playTo(4, 176);
+  playTo(4, 94);
   EXPECT_FALSE(thing("sbowl99").glow);
   EXPECT_EQ(dynamic_cast<kitchen::Vessel&>(thing("plate2")).level(), 0) << "the candies' bowl went home empty";
 }

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 namespace {
 
@@ -29,38 +29,11 @@ class ShamrockPicks : public InLevel {
   void pressOn(Point at) { app.press(at); }
 };
 
-/// One gesture at a stop, and what the player sees a tick after it.
-struct Pick {
-  const char* what;
-  int level, frame;
-  std::function<void(ShamrockPicks&)> gesture;
-  int frameAfter, hint, points;
-  const char* carried;
-  const char* pointer;
-  /// What glows, where it matters.
-  std::optional<std::string> glow = {};
-};
+using Pick = PickIn<ShamrockPicks>;
 
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.what; }
+class ShamrockPick : public PickTable<ShamrockPicks> {};
 
-class ShamrockPick : public ShamrockPicks, public testing::WithParamInterface<Pick> {};
-
-TEST_P(ShamrockPick, IsJudgedAsItsStopSays) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  pick.gesture(*this);
-  app.tick();
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.hint));
-  EXPECT_EQ(fact("points"), std::to_string(pick.points));
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointer);
-  if (pick.glow) {
-    EXPECT_EQ(fact("glow"), *pick.glow);
-  }
-}
-
-std::string nameOf(const testing::TestParamInfo<Pick>& info) { return info.param.what; }
+TEST_P(ShamrockPick, IsJudgedAsItsStopSays) { judge(); }
 
 // The cheesecake: every drop goes by the carried copy over its one target, and a miss puts the thing back.
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                          13, 1500, "", "shown"},
                     Pick{"APressBesideTheDoorDoesNothing", 1, 292, [](ShamrockPicks& t) { t.pressOn(nowhere); }, 292,
                          17, 1800, "", "shown"}),
-    nameOf);
+    nameOf<ShamrockPicks>);
 
 // The green cake: its pans and racks are chosen by the pointer, and the copy's box only keeps a near miss in hand.
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
              38, 3400, "", "shown"},
         Pick{"APanIsLiftedOnThePressAndBothRacksGoDark", 2, 604, [](ShamrockPicks& t) { t.pressOn(t.on("phit11")); },
              604, 39, 3400, "", "shown", ""}),
-    nameOf);
+    nameOf<ShamrockPicks>);
 
 // The frosting: the piping bag is judged by the pointer on a free spot; the first spot's miss alone puts it back.
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](ShamrockPicks& t) { t.releaseAt(nowhere); }, 200, 22, 2100, "dCone", "hidden"},
                     Pick{"APressOnAFreeSpotDoesNotPipeIt", 3, 200,
                          [](ShamrockPicks& t) { t.pressOn(t.on("plate.phit4")); }, 200, 22, 2100, "dCone", "hidden"}),
-    nameOf);
+    nameOf<ShamrockPicks>);
 
 // Putting it together: the toppers go by the pointer, the spatula's strokes on the press.
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "dL", "hidden"},
                     Pick{"ATopperLetGoAwayGoesBack", 4, 173, [](ShamrockPicks& t) { t.carry("paper.phit1", nowhere); },
                          173, 18, 1600, "", "shown"}),
-    nameOf);
+    nameOf<ShamrockPicks>);
 
 }  // namespace
