@@ -145,6 +145,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
       .holding("spoon", "Dspoon", overTheBowl)
       .hint(20, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
+  // Hidden from the first scoop on, and shown by the press that puts the tool down.
   hidePointer({348, 398});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({348, 370, 384});

@@ -62,6 +62,7 @@ Step2_Brownies::Step2_Brownies() : Level("Step2_Brownies", levelRules(70)) {
   labelAlone(99, "count3");
   wait(99, "ovenDoor")
       .hint(9, "Wait while it bakes")
+      // "29" on the fifth tick, and "00" on the 150th, with which the level goes on.
       .counting({.period = 5,
                  .from = 30,
                  .to = 0,

@@ -71,6 +71,7 @@ Step3_Brownies::Step3_Brownies() : Level("Step3_Brownies", levelRules(80)) {
       .holding("spoon", "Dspoon", overTheBowl)
       .hint(8, "Add the last spoonful")
       .then(pour({.amount = 0.6F, .ticks = 12}));
+  // Hidden from the first scoop on, and shown by the press that puts the tool down.
   hidePointer({32, 110});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({32, 50, 64, 80, 94, 110});

@@ -59,6 +59,7 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
       .holding("spatula", "Dspatula", overTheSlab)
       .hint(2, "Spread it over the brownie")
       .then(spreadOverSlab());
+  // Hidden from the first scoop on, and shown by the press that puts the tool down.
   hidePointer({11, 12});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({11, 12});
