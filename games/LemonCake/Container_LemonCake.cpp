@@ -115,9 +115,9 @@ void Container_LemonCake::stepHintAfter(int frame, int number, std::string sente
 
 void Container_LemonCake::beatWithTheMixer(int frame, int lastFrame, Food result, int hint) {
   take(frame, "mixer", "Dblender1").turned(2.8F).to("bigBowl").hint(hint, "Put the mixer in the bowl").then(dipMixer());
-  press(frame + 2, "mixer")
-      .hint(hint, "Tap the mixer to mix")
-      .then(mixTo(result, 0.6F))
+  press(frame + 2, "bigBowl")
+      .hint(hint, "Tap the bowl to mix")
+      .then(with("mixer", mixTo(result, 0.6F)))
       .sound(SOUND_MIX1, frame + 3, lastFrame);
   stepHintAfter(frame + 2, hint + 1, "Mix until smooth");
 }
@@ -146,6 +146,7 @@ void Container_LemonCake::whiskTheDryThings() {
   press(76, "bPowder").hint(2, "Scoop up some baking powder").then(dipSpoon() >> scoop());
   press(91, "bowl")
       .holding("spoon", "Dspoon", {184.45F, Tool::usualStart.y})
+      .onlyByPressing()
       .turned(-10.3F)
       .hint(3, "Tip it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
@@ -343,6 +344,7 @@ void Container_LemonCake::decorate() {
   press(1138, "curd").hint(38, "Scoop up some lemon curd").then(scoopFrosting());
   press(1147, "stand")
       .holding("knife", "Dknife", {600.95F, Tool::usualStart.y})
+      .onlyByPressing()
       .turned(15)
       .hint(39, "Spread it on the cake")
       .then(spread(Coat::Zone::top, 0.75F) >> goHome());
@@ -363,8 +365,6 @@ void Container_LemonCake::decorate() {
       .hint(42, "And the other slice")
       .tooltip("slice", "Lemon slice", {170, 384})
       .then(layOn("LemonCake/lemonSlice", {slices.at(1)}) >> leave());
-  // The label of the first slice holds through its drop.
-  label(1330, "slice");
 }
 
 }  // namespace lemon

@@ -143,17 +143,17 @@ TEST_F(LemonRun, TheKnifeIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
   EXPECT_EQ(fact("pointer"), "shown");
 }
 
-TEST_F(LemonRun, EachLabelEndsAfterItsTakeAndTheCakeAndTheSlicesHoldTheirs) {
+TEST_F(LemonRun, EachLabelEndsAfterItsTakeAndTheCakeHoldsItsFromTheOvenDoorToItsTake) {
   const std::vector<std::pair<int, std::string>> readings{
-      {32, "flour"},   {75, "bakng"},   {158, "zest"},   {226, ""},       {718, "batter"},
-      {751, ""},       {792, ""},       {799, "fr_on"},  {805, ""},       {842, "fr_off"},
-      {848, "cake"},   {849, "cake"},   {851, "wait1"},  {910, "lemon1"}, {944, ""},
-      {1329, "slice"}, {1330, "slice"}, {1331, "slice"}, {1332, ""}};
+      {32, "flour"},   {75, "bakng"}, {158, "zest"},   {226, ""},       {718, "batter"},
+      {751, ""},       {792, ""},     {799, "fr_on"},  {805, ""},       {842, "fr_off"},
+      {848, "cake"},   {849, "cake"}, {851, "wait1"},  {910, "lemon1"}, {944, ""},
+      {1329, "slice"}, {1330, ""},    {1331, "slice"}, {1332, ""}};
   playTo(2);
   for (const auto& [stop, label] : readings) EXPECT_EQ(level().labelAt(stop), label) << "on frame " << stop;
 }
 
-TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelAndTheOvenDoorNamesTheCake) {
+TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelTheOvenDoorNamesTheCakeAndACarriedSliceHidesIt) {
   playTo(32);
   app.move(on("flour"));
   EXPECT_EQ(fact("tooltip"), "Flour");
@@ -168,6 +168,15 @@ TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelAndTheOvenDoorNamesTheCake) 
   app.move(onArmed());
   EXPECT_EQ(fact("tooltip"), "Cake");
   app.tap(onArmed());
+  EXPECT_EQ(fact("tooltip"), "");
+
+  // A slice in the hand covers what is under it: over the cake no name shows.
+  playTo(1329);
+  app.move(on("lemons.lemon1"));
+  tapOn("lemons.lemon1");
+  app.tick();
+  ASSERT_EQ(fact("carried"), "Dlemon1");
+  app.move(onArmed());
   EXPECT_EQ(fact("tooltip"), "");
 }
 
