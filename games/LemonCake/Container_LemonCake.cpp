@@ -1,5 +1,7 @@
 #include "games/LemonCake/Container_LemonCake.h"
 
+#include <algorithm>
+
 #include "games/LemonCake/Pantry.h"
 #include "games/LemonCake/Sounds.h"
 #include "kitchen/effects/Spray.h"
@@ -66,6 +68,16 @@ TimerSoundFrames bakingClock() {
 constexpr int clockWait = 177;
 /// The cake cools on the rack for 90 ticks, and then the run plays on.
 constexpr int coolingWait = 89;
+/// The frames on which the oven and then its panel start to come into view.
+constexpr int ovenComes = 779;
+constexpr int panelComes = 797;
+
+/// The move at a quicker pace than its own, over `ticks`, so that it ends within the frames that the run gives it: the
+/// run plays on to its next stop in those frames, whether the player watches or acts.
+Move quickened(Move move, int ticks) {
+  move.ticks = std::min(move.ticks, ticks);
+  return move;
+}
 
 /// The pan's sides are let go of the cake, which stands free in it, ready to come out.
 Move openTheSides() {
@@ -115,9 +127,10 @@ void Container_LemonCake::stepHintAfter(int frame, int number, std::string sente
 
 void Container_LemonCake::beatWithTheMixer(int frame, int lastFrame, Food result, int hint) {
   take(frame, "mixer", "Dblender1").turned(2.8F).to("bigBowl").hint(hint, "Put the mixer in the bowl").then(dipMixer());
+  // It beats and is put down while its sound lasts.
   press(frame + 2, "bigBowl")
       .hint(hint, "Tap the bowl to mix")
-      .then(with("mixer", mixTo(result, 0.6F)))
+      .then(quickened(with("mixer", mixTo(result, 0.6F)), lastFrame - (frame + 2)))
       .sound(SOUND_MIX1, frame + 3, lastFrame);
   stepHintAfter(frame + 2, hint + 1, "Mix until smooth");
 }
@@ -237,18 +250,21 @@ void Container_LemonCake::fillThePan() {
       .turned(-23.8F)
       .to("cakePan")
       .hint(22, "Smooth the top")
-      .then(dipSpoon() >> stirTo(lemonMix, 0.7F));
+      .then(quickened(dipSpoon() >> stirTo(lemonMix, 0.7F), ovenComes - 752));
 }
 
 void Container_LemonCake::bakeTheCake() {
-  scene(760, 12);
+  // The oven comes once the top is smoothed, in time to be opened.
+  scene(ovenComes, 12);
   Oven& oven = place("oven", props::oven(palette::butter), ovenSpot);
   keep("cakePan", Pose{220, 436, 1.1});
   press(791, "oven.outLine").hint(23, "Open the oven").then(openDoor());
   take(792, "cakePan", "Dpan").to("oven").hint(24, "Put the cake in").then(putIn());
-  press(794, "oven.outLine").hint(25, "Close the oven").then(closeDoor());
+  // The whole oven, since the cake is still going in: the door may be shut on it at once.
+  press(794, "oven").hint(25, "Close the oven").then(quickened(closeDoor(), panelComes - 794));
 
-  scene(795, 4);
+  // The door is shut and the panel comes in the five frames before the switch.
+  scene(panelComes, 2);
   keep("oven");
   place("ovenButton", props::panelOf(oven), panelSpot);
   place("timer", props::kitchenTimer(palette::butter), timerSpot);

@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "stage/Text.h"
@@ -178,6 +179,33 @@ TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelTheOvenDoorNamesTheCakeAndAC
   ASSERT_EQ(fact("carried"), "Dlemon1");
   app.move(onArmed());
   EXPECT_EQ(fact("tooltip"), "");
+}
+
+TEST_F(LemonRun, EveryStopTakesAPressOnTheTickItIsReachedAndEachStretchBetweenStopsKeepsItsFrames) {
+  // The bake stands 178 ticks on one frame and the cooling 90, where every other frame lasts one tick.
+  const std::map<int, int> waits{{799, 177}, {850, 89}};
+  playTo(32);
+  int ticks = 0;
+  int lastStop = 0;
+  while (frame() < 1332) {
+    if (level().offer().gesture == kitchen::Offer::Gesture::none) {
+      app.tick();
+      ++ticks;
+      continue;
+    }
+    const int stop = frame();
+    if (lastStop != 0 && stop - lastStop > 1) {
+      EXPECT_EQ(ticks, stop - lastStop + (waits.contains(lastStop) ? waits.at(lastStop) : 0))
+          << "from frame " << lastStop << " to " << stop;
+    }
+    const Point at = onArmed();
+    app.move(at);
+    app.tap(at);
+    ASSERT_TRUE(frame() != stop || level().offer().gesture == kitchen::Offer::Gesture::none)
+        << "the press on frame " << stop << " was not taken";
+    lastStop = stop;
+    ticks = 0;
+  }
 }
 
 TEST_F(LemonRun, TheOvenSwitchesActOnlyAtTheirOwnStopsAndTheBakeIsNotCutShort) {
