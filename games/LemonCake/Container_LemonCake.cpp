@@ -162,7 +162,7 @@ void Container_LemonCake::whiskTheDryThings() {
       .onlyByPressing()
       .turned(-10.3F)
       .hint(3, "Tip it into the bowl")
-      .then(pour({.amount = 0.6F, .ticks = 12}));
+      .then(quickened(pour({.amount = 0.6F, .ticks = 12}), 110 - 91));
   hidePointerFromTheTake({75, 110});
   take(110, "salt", "Dsalt").to("bowl").hint(4, "Shake in the salt").tooltip("salt", "Salt", {560, 200}).then(shake());
   take(158, "zest", "Dzest")
@@ -220,7 +220,7 @@ void Container_LemonCake::mixTheBatter() {
       .to("bigBowl")
       .hint(14, "Add the eggs")
       .tooltip("egg", "Eggs", {236, 386})
-      .then(pour({.afterwards = leave()}));
+      .then(quickened(pour({.afterwards = leave()}), 496 - 471));
   beatWithTheMixer(496, 526, eggyMix, 15);
   take(575, "bowl", "Dmixture")
       .to("bigBowl")
@@ -231,7 +231,7 @@ void Container_LemonCake::mixTheBatter() {
       .to("bigBowl")
       .hint(18, "Pour in some lemon juice")
       .tooltip("lemon", "Lemon juice", {680, 210})
-      .then(pour({.part = 0.5F}));
+      .then(quickened(pour({.part = 0.5F}), 640 - 609));
   beatWithTheMixer(640, 669, lemonMix, 19);
 }
 
@@ -278,8 +278,9 @@ void Container_LemonCake::bakeTheCake() {
   press(842, "ovenButton.offBtn")
       .hint(28, "Switch the oven off")
       .tooltip("fr_off", "Off", {panelSpot.x + 60, 383})
-      .then(switchOff());
+      .then(quickened(switchOff(), 1));
 
+  // The light goes off at once, and the rack comes while the oven is still shut.
   scene(843, 4);
   keep("oven");
   keep("timer");
@@ -327,7 +328,9 @@ void Container_LemonCake::glazeTheCake() {
   keep("glazeBowl", Pose{690, 300, 1.1});
   place("stand", props::cakeStand(palette::sky), standSpot.moved({60, 0}));
 
-  press(1042, "cakePan").hint(35, "Tap the pan to free the cake").then(openTheSides() + nudge());
+  press(1042, "cakePan")
+      .hint(35, "Tap the pan to free the cake")
+      .then(quickened(openTheSides() + nudge(), 1053 - 1042));
   take(1053, "cakePan", "Dcake")
       .to("stand")
       .hint(36, "Put the cake on the plate")
@@ -363,7 +366,7 @@ void Container_LemonCake::decorate() {
       .onlyByPressing()
       .turned(15)
       .hint(39, "Spread it on the cake")
-      .then(spread(Coat::Zone::top, 0.75F) >> goHome());
+      .then(quickened(spread(Coat::Zone::top, 0.75F) >> goHome(), 1173 - 1147));
   hidePointerFromTheTake({1137, 1173});
   take(1173, "pipingBag", "Dcream")
       .to("stand")

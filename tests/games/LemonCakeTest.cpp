@@ -197,6 +197,7 @@ TEST_F(LemonRun, EveryStopTakesAPressOnTheTickItIsReachedAndEachStretchBetweenSt
     if (lastStop != 0 && stop - lastStop > 1) {
       EXPECT_EQ(ticks, stop - lastStop + (waits.contains(lastStop) ? waits.at(lastStop) : 0))
           << "from frame " << lastStop << " to " << stop;
+      EXPECT_TRUE(level().motions().idle()) << "what frame " << lastStop << " set going is still under way on " << stop;
     }
     const Point at = onArmed();
     app.move(at);
@@ -206,6 +207,21 @@ TEST_F(LemonRun, EveryStopTakesAPressOnTheTickItIsReachedAndEachStretchBetweenSt
     lastStop = stop;
     ticks = 0;
   }
+}
+
+TEST_F(LemonRun, TheOvenLightGoesOnAndOffWithThePressOfItsSwitch) {
+  const auto lamp = [this]() -> stage::Node& { return thing("ovenButton").get("onBtn.lit"); };
+  playTo(799);
+  ASSERT_FALSE(lamp().visible);
+  tapOn("ovenButton.onBtn");
+  app.tick();
+  EXPECT_TRUE(lamp().visible);
+  playTo(842);
+  EXPECT_TRUE(lamp().visible) << "it stays on through the bake";
+  EXPECT_FLOAT_EQ(lamp().alpha, 1);
+  tapOn("ovenButton.offBtn");
+  app.tick();
+  EXPECT_FALSE(lamp().visible);
 }
 
 TEST_F(LemonRun, TheOvenSwitchesActOnlyAtTheirOwnStopsAndTheBakeIsNotCutShort) {
