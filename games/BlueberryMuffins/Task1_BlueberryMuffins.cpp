@@ -103,14 +103,17 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   take(15, "flour", "Dflour").to("bowl").hint(1, "Pour in the flour").then(pour({.part = 0.5F}));
   take(37, "sugar", "Dsugar").to("bowl").hint(2, "Pour in the sugar").then(pour({.part = 0.5F}));
   take(59, "salt", "Dsalt").to("bowl").hint(3, "Shake in the salt").then(shake());
-  // One spoonful of baking powder: a dip into the jar, then the spoon is tipped over the bowl.
+  // One spoonful of baking powder: a dip into the jar, then the spoon is tipped over the bowl. A dip is a press
+  // on what it dips into, wherever the spoon hangs; the spoon keeps its turn from the take to the bowl.
   take(93, "spoon", "Dspoon")
       .turned(-136.3F)
       .to("bPowder")
+      .hitBy(Hit::pointer)
       .hint(4, "Scoop up baking powder")
       .then(dipSpoon() >> scoop());
   bring(107, "bowl")
       .holding("spoon", "Dspoon", {660, overHeight})
+      .turned(-136.3F)
       .hint(5, "Tip it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
   // Hidden from the spoon's take, through the dip, to its drop into the bowl.
@@ -146,7 +149,14 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
   keep("ladle", Pose{706, 440});
   place("tin", muffinTin(), tinSpot);
 
-  take(488, "ladle", "Dladle").turned(-57).to("bowl").hint(16, "Scoop up some batter").then(dipSpoon() >> scoop());
+  // Each dip, into the bowl or over a cup, is a press there with the pointer itself; the ladle is dropped only
+  // into the last cup.
+  take(488, "ladle", "Dladle")
+      .turned(-57)
+      .to("bowl")
+      .hitBy(Hit::pointer)
+      .hint(16, "Scoop up some batter")
+      .then(dipSpoon() >> scoop());
   int hint = 17;
   for (int cup = 1; cup <= 6; ++cup) {
     const int frame = 499 + (cup - 1) * 20;
@@ -164,11 +174,13 @@ void Task1_BlueberryMuffins::ladleTheBatter() {
       press(frame, name)
           .holding("ladle", "Dladle", over)
           .turned(-19.3F)
+          .onlyByPressing()
           .hint(hint++, cup == 1 ? "Fill a cup" : "Fill the next cup")
           .then(filling);
       press(frame + 10, "bowl")
           .holding("ladle", "Dladle", {540, overHeight})
           .turned(-39.4F)
+          .onlyByPressing()
           .hint(hint++, "Scoop up more batter")
           .then(dipSpoon() >> scoop());
     }
@@ -186,7 +198,12 @@ void Task1_BlueberryMuffins::sugarTheTops() {
   show(603, of("bowl", leave()));
 
   press(609, "sugarBowl").hint(28, "Now the sugar on top").then(nudge());
-  take(610, "spoon", "Dspoon").to("sugarBowl").hint(29, "Scoop up some sugar").then(dipSpoon() >> scoop());
+  // As with the ladle: each dip is a press with the pointer itself, and the spoon is dropped only on the last cup.
+  take(610, "spoon", "Dspoon")
+      .to("sugarBowl")
+      .hitBy(Hit::pointer)
+      .hint(29, "Scoop up some sugar")
+      .then(dipSpoon() >> scoop());
   // Cup 1 at 622, then a scoop and a sprinkle 25 frames apart.
   constexpr std::array<int, 6> sprinkles{622, 647, 672, 697, 722, 747};
   int hint = 30;
@@ -201,15 +218,18 @@ void Task1_BlueberryMuffins::sugarTheTops() {
     } else {
       press(frame, name)
           .holding("spoon", "Dspoon", over)
+          .onlyByPressing()
           .hint(hint++, cup == 0 ? "Sprinkle it on a cup" : "Sprinkle the next cup")
           .then(sprinkling);
       press(frame + 14, "sugarBowl")
           .holding("spoon", "Dspoon", {600, overHeight})
+          .onlyByPressing()
           .hint(hint++, "Scoop up more sugar")
           .then(dipSpoon() >> scoop());
     }
   }
-  hidePointer({611, 760});
+  // The spoon's drop on the last cup shows the pointer.
+  hidePointer({611, 747});
 }
 
 void Task1_BlueberryMuffins::bakeTheMuffins() {

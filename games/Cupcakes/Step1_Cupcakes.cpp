@@ -37,31 +37,35 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   place("blender", props::handMixer(), HandMixer::lying(600, 330));
 
   take(18, "butter.butter", "Dbutter")
+      .goesOn(playOn())
       .to("bowl")
       .hint(1, "Add the butter")
       .tooltip("butter", "Butter", {160, 162})
       .then(plopIn());
   take(20, "cheese", "Dcream")
+      .goesOn(playOn())
       .to("bowl")
       .hint(2, "Add the cream cheese")
       .tooltip("cheese", "Cream cheese", {310, 160})
       .then(pour());
-  take(64, "blender", "Dblender").to("bowl").hint(3, "Beat them with the mixer").then(dipMixer());
+  take(64, "blender", "Dblender").goesOn(playOn()).to("bowl").hint(3, "Beat them with the mixer").then(dipMixer());
   press(66, "blender").then(mixTo(creamed, 0.45F)).sound(SOUND_MIX1, 67, 146);
 
   press(162, "vanilla").hint(4, "Open the vanilla").then(uncap());
   take(163, "vanilla", "Dvanilla")
+      .goesOn(playOn())
       .to("bowl")
       .hint(5, "Add the vanilla")
       .tooltip("vanilla", "Vanilla", {175, 252})
       .then(drip());
   press(214, "pinkColor").hint(6, "Open the pink colouring").then(uncap());
   take(215, "pinkColor", "DpinkColor")
+      .goesOn(playOn())
       .to("bowl")
       .hint(7, "Add a few drops of pink")
       .tooltip("color", "Pink colouring", {630, 290})
       .then(drip());
-  take(261, "blender", "Dblender").to("bowl").hint(8, "Beat it again").then(dipMixer());
+  take(261, "blender", "Dblender").goesOn(playOn()).to("bowl").hint(8, "Beat it again").then(dipMixer());
   press(263, "blender").then(mixTo(pinkish, 0.5F)).sound(SOUND_MIX1, 264, 338);
 
   // The icing sugar, beaten in.
@@ -71,11 +75,12 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   keep("blender", HandMixer::lying(640, 340));
   place("sugar", icingSugar(), {460, 290});
   take(355, "sugar", "Dsugar")
+      .goesOn(playOn())
       .to("bowl")
       .hint(9, "Add the icing sugar")
       .tooltip("sugar", "Icing sugar", {460, 158})
       .then(pour());
-  take(399, "blender", "Dblender").to("bowl").hint(10, "Beat it once more").then(dipMixer());
+  take(399, "blender", "Dblender").goesOn(playOn()).to("bowl").hint(10, "Beat it once more").then(dipMixer());
   press(401, "blender").then(mixTo(pinkFrosting, 0.6F)).sound(SOUND_MIX1, 402, 480);
 
   // Into the piping bag with the spatula.
@@ -86,17 +91,27 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   place("bag", props::pipingBag(), {255, 430});
   place("spatula", props::frostingSpatula(palette::coral), {640, 420, 1, -20});
   press(537, "bag").hint(11, "Open the piping bag").tooltip("bag", "Piping bag", {255, 208}).then(openBag());
-  take(539, "spatula", "Dspatula").to("bowl").hint(12, "Scoop up the frosting").then(scoopFrosting(0.4F));
+  take(539, "spatula", "Dspatula")
+      .goesOn(playOn())
+      .to("bowl")
+      .hint(12, "Scoop up the frosting")
+      .then(scoopFrosting(0.4F));
   // While the spatula is carried to the bowl, the bowl is named by what is in it.
   labelAlone(540, "frosting");
   tooltips().add({.label = "frosting", .area = hitBowl, .text = "Frosting", .at = {360, 260}});
-  press(560, "bag").holding("spatula", "Dspatula", overTheBag).hint(13, "Fill the piping bag").then(scrapeIntoBag());
+  press(560, "bag")
+      .holding("spatula", "Dspatula", overTheBag)
+      .onlyByPressing()
+      .hint(13, "Fill the piping bag")
+      .then(scrapeIntoBag());
   press(588, "bag").hint(14, "Close the bag").then(tieBag());
   hidePointer({541, 588});
 
   labelAlone(597, "fr_wait1");
-  wait(597, "bag").lasting(70).then(pause(1));
+  // 70 ticks in the label, the tick that reaches it the first of them.
+  wait(597, "bag").lasting(69).then(pause(1));
   end(598);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

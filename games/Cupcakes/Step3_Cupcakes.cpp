@@ -45,6 +45,7 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
   press(12, "woodenSpoon").hint(1, "Take the wooden spoon").then(pause(1));
   press(13, "bowl")
       .holding("woodenSpoon", "Dwspoon", {spoonSpot.x, spoonSpot.y})
+      .onlyByPressing()
       .turned(-50)
       .tooltip("batter", "Batter", {460, 187})
       .then(dipSpoon() >> scoop());
@@ -63,11 +64,12 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
         pour({.upTo = 0.55F, .amount = 0.5F, .ticks = 9, .afterwards = last ? goHome() : backToHand()});
     press(trip.frame, trip.target)
         .holding("woodenSpoon", "Dwspoon", {trip.x, spoonHeight})
+        .onlyByPressing()
         .turned(toBowl ? -50 : -20)
         .hint(hint++, trip.sentence)
         .then(toBowl ? dipSpoon() >> scoop() : filling);
   }
-  hidePointer({12, 229});
+  hidePointerFromTheTake({12, 229});
 
   // Into the oven.
   scene(232, 12);
@@ -75,11 +77,14 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
   keep("tin", Pose{230, 446});
   press(247, "ovenDoor.outLine").hint(13, "Open the oven").then(openDoor());
   take(248, "tin", "Dtin")
+      .goesOn(playOn())
       .to("ovenDoor")
       .hint(14, "Put the cupcakes in the oven")
       .tooltip("muffins", "Cupcakes", {190, 235})
       .then(putIn());
   press(250, "ovenDoor.outLine").hint(15, "Close the oven").then(closeDoor());
+  // The card asks for the 25 as soon as the door is shut, while the panel comes into view.
+  script(251, [this] { rowAfter(250)->foretell(); });
 
   // Keyed to 25, switched on, counted down to 00 and switched off.
   scene(251, 8);
@@ -90,7 +95,8 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
   label(261, "on");
   press(261, "ovenButton.onBtn").hint(17, "Switch the oven on").then(switchOn());
   label(262, "countdown");
-  // From one above the keyed 25, so the 25 holds for two steps: 270 ticks down to 00 and on.
+  // From one above the keyed 25, so the 25 holds for two steps: 270 ticks down to 00 and on, the tick that reaches the
+  // stop the first of them.
   wait(262, "ovenDoor")
       .hint(18, "Wait while they bake")
       .counting({.period = 10,
@@ -98,6 +104,7 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
                  .to = -1,
                  .inTicks = true,
                  .showsFromFirstLowering = true,
+                 .countsTheArrivalTick = true,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(onto("tin", bakeInCases(bakedCrumb)) + panelFollowsOven("ovenButton"));
   label(263, "off");
@@ -110,13 +117,16 @@ Step3_Cupcakes::Step3_Cupcakes() : Level("Step3_Cupcakes", levelRules(85, "Cupca
   place("wireRack", props::wireRack(), {262, 420});
   press(274, "ovenDoor.outLine").hint(20, "Open the oven").then(openDoor());
   take(275, "tin", "Dtin")
+      .goesOn(playOn())
       .to("wireRack")
       .hint(21, "Take the cupcakes out")
       .tooltip("muffins1", "Cupcakes", {530, 310})
       .then(putOn());
   label(277, "wait1");
-  wait(277, "wireRack").hint(22, "Let them cool").lasting(90).then(steam());
+  // 90 ticks in the label, the tick that reaches it the first of them.
+  wait(277, "wireRack").hint(22, "Let them cool").lasting(89).then(steam());
   end(278);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

@@ -52,6 +52,7 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
     std::string name = colours.at(bag);
     name[0] = static_cast<char>(std::toupper(name[0]));
     take(bagFrames.at(bag), colours.at(bag) + "Glass." + colours.at(bag) + "Bag", bags.at(bag))
+        .goesOn(playOn())
         .to("stand.cupcake" + std::to_string(bag + 1))
         .hint(static_cast<int>(bag) + 1, "Pipe " + colours.at(bag) + " frosting on a cupcake")
         .tooltip(colours.at(bag), name + " frosting", bagLabels.at(bag))
@@ -79,6 +80,7 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   for (size_t cake = 0; cake < sprinkles.size(); ++cake) {
     const Decoration& jar = sprinkles[cake];
     take(jar.frame, jar.thing, jar.copy)
+        .goesOn(playOn())
         .to("stand.cupcake" + std::to_string(cake + 1))
         .hint(hint++, jar.sentence)
         .tooltip(jar.label, jar.name, jar.tooltipAt)
@@ -97,12 +99,14 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   for (size_t cake = 0; cake < toppings.size(); ++cake) {
     const Decoration& topping = toppings[cake];
     take(topping.frame, "plate." + topping.thing, topping.copy)
+        .goesOn(playOn())
         .to("stand.cupcake" + std::to_string(cake + 1))
         .hint(hint++, topping.sentence)
         .tooltip(topping.label, topping.name, topping.tooltipAt)
         .then(decorate(topping.layer, false));
   }
   end(240);
+  showsTheFirstCardFromTheStart();
 }
 
 }  // namespace cupcakes

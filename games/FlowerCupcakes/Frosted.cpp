@@ -54,7 +54,10 @@ std::unique_ptr<Thing> servingPlate() {
     const std::string name = "phit" + std::to_string(index + 1);
     Pose above = onTheServingPlate.at(index);
     above.y -= swirlDepth * servedScale;
-    plate->hold(name, std::make_unique<MarkedSpot>(name, Rect{-30, -100, 60, 104}, "FlowerCupcakes/stickGuide"), above);
+    auto stick = std::make_unique<MarkedSpot>(name, Rect{-30, -100, 60, 104}, "FlowerCupcakes/stickGuide");
+    // The flowers' places show only once the flowers come.
+    stick->guide().alpha = 0;
+    plate->hold(name, std::move(stick), above);
   }
   return plate;
 }

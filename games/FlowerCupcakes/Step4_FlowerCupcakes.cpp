@@ -59,7 +59,7 @@ void Step4_FlowerCupcakes::makeTheFrostings() {
   place("phit1", props::smallBowl(palette::mint), {190, 440});
   place("phit2", props::smallBowl(palette::butter), {610, 440});
   place("color", props::foodColour(rgb(0xe8384f)), {746, 404});
-  place("sauce", props::milkBottle("Choc\nsyrup", liquid(rgb(0x6b3a1e)), rgb(0xc98f60)), {80, 400});
+  place("sauce", props::syrupBottle("Choc\nsyrup", liquid(rgb(0x6b3a1e)), rgb(0xc98f60)), {80, 400});
   place("blender", props::handMixer(palette::sky), HandMixer::lying(600, 318));
 
   const Choice empty = Choice::among(mediumBowls()).openWhile(isEmptyBowl);
@@ -231,6 +231,7 @@ void Step4_FlowerCupcakes::serve() {
   keep("sPlate", Pose{330, 446, 1.3});
   Thing& tray = place("plate", candyTray(), {640, 440, 0.8});
   recallPlacings(candyFlowers, [&tray](const std::vector<Placing>& placings) { setOutTheCandies(tray, placings); });
+  show(127, onto("sPlate.phit1", showGuide()) + onto("sPlate.phit2", showGuide()) + onto("sPlate.phit3", showGuide()));
   const Choice frostedTops =
       Choice::among({{"sPlate.phit1", "hit1"}, {"sPlate.phit2", "hit2"}, {"sPlate.phit3", "hit3"}});
   for (const auto& [frame, candy, sentence] : {std::tuple{134, "plate.candy3", "Set a candy flower on a cupcake"},

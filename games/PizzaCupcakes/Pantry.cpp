@@ -64,6 +64,8 @@ std::unique_ptr<Thing> servingPlate() {
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -12, 32, 24}, "PizzaCupcakes/placeGuide");
     spot->decorationPose = Pose{0, 0, 0.4F};
     spot->guide().setScale(0.5F);
+    // It shows only once its bowl is on its way there.
+    spot->guide().alpha = 0;
     plate->hold(name, std::move(spot), Pose{at.x, at.y});
   };
   bowlSpot("tSpot", tomatoSpot);

@@ -3,6 +3,7 @@
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
 #include "kitchen/worktop/Motion.h"
+#include "stage/Picture.h"
 
 /// What the pizza cupcakes are made of and in, beyond the kitchen's everyday stock.
 namespace pizza {
@@ -24,8 +25,14 @@ std::unique_ptr<kitchen::Thing> cupcake();
 std::unique_ptr<kitchen::Thing> cupcakeTray();
 /// The target, a case of the tray, shows its layer "cheese" or "pepperoni" over all that lies in it.
 kitchen::Move layTopping(const std::string& topping);
+/// Heaped with whole round slices, so that it reads as pepperoni and not as beans.
 inline auto pepperoniBowl() {
-  return kitchen::props::smallBowl(kitchen::palette::butter, kitchen::bits(kitchen::rgb(0xc8322a)), 0.8F);
+  auto bowl = kitchen::props::smallBowl(kitchen::palette::butter, kitchen::powder(kitchen::rgb(0xb8322a)), 0.75F);
+  constexpr int slices = 7;
+  for (int slice = 0; slice < slices; ++slice) {
+    bowl->addTopping(std::make_unique<stage::Picture>("PizzaCupcakes/pepperoniRound"));
+  }
+  return bowl;
 }
 inline auto cheeseBowl() {
   return kitchen::props::smallBowl(kitchen::palette::sky, kitchen::bits(kitchen::rgb(0xffd95c)), 0.85F);

@@ -39,6 +39,9 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
   }
   take(30, "tomato", "dTomato").to("tBowl").hint(7, "Pour tomato ketchup in a bowl").then(pour({.part = 0.5F}));
   take(55, "chilli", "dChilli").to("cBowl").hint(8, "Pour chilli ketchup in a bowl").then(pour({.part = 0.5F}));
+  // A bowl's place on the plate shows as the bowl is to go there, not all along.
+  show(79, onto("plate.tSpot", showGuide()));
+  show(89, onto("plate.cSpot", showGuide()));
   take(80, "tBowl", "dTbowl").to("plate.tSpot").hint(9, "Set the tomato ketchup on the plate").then(placeTopper());
   take(90, "cBowl", "dCbowl").to("plate.cSpot").hint(10, "Set the chilli ketchup on the plate").then(placeTopper());
   end(100);

@@ -76,7 +76,8 @@ Thing* hiddenGuest(const Thing& holder, std::string_view name) {
 }  // namespace
 
 Move rollOut(Thing& dough, Thing& sheet, const std::vector<Thing*>& spots, bool last) {
-  return {36, [&dough, &sheet, spots, last](Motion& motion, const Cast& cast) {
+  // The second roll takes a little longer, as it also sends the pin home.
+  return {last ? 22 : 17, [&dough, &sheet, spots, last](Motion& motion, const Cast& cast) {
             Thing& pin = cast.target();
             const Pose start = Pose::of(pin);
             motion.glide(0, 0.25F, pin, start.moved({-70, 0}));
@@ -100,7 +101,7 @@ Move rollOut(Thing& dough, Thing& sheet, const std::vector<Thing*>& spots, bool 
 }
 
 Move cutOut() {
-  return {16, [](Motion& motion, const Cast& cast) {
+  return {9, [](Motion& motion, const Cast& cast) {
             // The spot is the part of the board that the row named.
             Thing* named = cast.part ? thingAt(*cast.part) : nullptr;
             Thing& spot = named ? *named : cast.target();
@@ -118,7 +119,7 @@ Move cutOut() {
 }
 
 Move carve(Thing& ball) {
-  return {30, [&ball](Motion& motion, const Cast& cast) {
+  return {28, [&ball](Motion& motion, const Cast& cast) {
             const Point at = middleOf(ball);
             for (int stroke = 0; stroke < 3; ++stroke) {
               const float start = 0.1F + 0.25F * static_cast<float>(stroke);

@@ -2,6 +2,7 @@
 
 #include "games/VedazadEdizorIrur/Moves.h"
 #include "games/VedazadEdizorIrur/Oven.h"
+#include "games/VedazadEdizorIrur/PlaysOut.h"
 #include "games/VedazadEdizorIrur/Props.h"
 #include "games/VedazadEdizorIrur/Rules.h"
 #include "games/VedazadEdizorIrur/Sounds.h"
@@ -66,25 +67,22 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
   press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
   take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
-  take(31, "mixer", "dJar")
-      .unlit()
-      .to("lbowl")
-      .hint(11, "Tip the crumbs into the bowl")
-      .then(pour({.afterwards = setDownAt(processorSpot)}));
-  take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter").then(pour());
-  take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar").then(pour({.amount = 0.6F}));
-  press(55, "lbowl").unlit().hint(14, "Tap to mix it").then(churnTo(bits(crumbs), 0.4F));
+  // Each thing that goes into the bowl is tipped in and taken back while the level stands; then it plays on.
+  playsOut(take(31, "mixer", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
+           pour({.afterwards = setDownAt(processorSpot)}));
+  playsOut(take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter"), "butterIn",
+           pour());
+  playsOut(take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar"), "sugarIn",
+           pour({.amount = 0.6F}));
+  playsOut(press(55, "lbowl").unlit().hint(14, "Tap to mix it"), "mixing", churnTo(bits(crumbs), 0.4F));
 
   // Into the dish, pressed flat and baked.
   scene(70);
   keep("lbowl", Pose{250, 444});
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
-  take(70, "lbowl", "dMixture")
-      .staysLit()
-      .to("pan")
-      .hint(15, "Tip the crust into the dish")
-      .then(pour({.upTo = 0.35F}));
-  press(79, "pan").unlit().hint(16, "Press it flat").then(pressFlat());
+  playsOut(take(70, "lbowl", "dMixture").staysLit().to("pan").hint(15, "Tip the crust into the dish"), "crustIn",
+           pour({.upTo = 0.35F}));
+  playsOut(press(79, "pan").unlit().hint(16, "Press it flat"), "flattening", pressFlat());
 
   scene(80);
   keep("oven", ovenSpot);

@@ -1,6 +1,7 @@
 #include "games/VedazadEdizorIrur/Step2_VedazadEdizorIrur.h"
 
 #include "games/VedazadEdizorIrur/Oven.h"
+#include "games/VedazadEdizorIrur/PlaysOut.h"
 #include "games/VedazadEdizorIrur/Props.h"
 #include "games/VedazadEdizorIrur/Rules.h"
 #include "games/VedazadEdizorIrur/Sounds.h"
@@ -23,26 +24,24 @@ namespace {
 constexpr Pose bowlSpot{402, 440};
 constexpr Colour cheeseMixture = rgb(0xfff1cf);
 
-/// An ingredient brought to the large bowl. It keeps its glow, but for the eggs, whose glow goes when each is in.
+/// An ingredient brought to the large bowl, where it goes in while the level stands. It keeps its glow, but for the
+/// eggs, whose glow goes when each is in.
 Drop& addToTheBowl(Level& level, int frame, const char* item, std::string copy, int picture, std::string sentence,
                    Move move) {
   Take& take = level.take(frame, item, std::move(copy));
   if (std::string_view(item) != "ebowl.egg") take.staysLit();
-  return take.to("lbowl").hint(picture, std::move(sentence)).then(std::move(move));
+  return playsOut(take.to("lbowl").hint(picture, std::move(sentence)), "intoTheBowl", std::move(move));
 }
 
-/// The blender is stood in the bowl and switched on; its loop sounds while it runs.
-void blend(Level& level, int frame, int pictures, Food result, float upTo, int quietAt) {
+/// The blender is stood in the bowl and switched on; the level stands while it runs, and its loop sounds meanwhile.
+void blend(Level& level, int frame, int pictures, Food result, float upTo) {
   level.take(frame, "blender", "dBlender")
       .staysLit()
       .to("lbowl")
       .hint(pictures, "Put the blender in the bowl")
       .then(dipMixer());
-  level.press(frame + 2, "blender")
-      .unlit()
-      .hint(pictures + 1, "Tap to blend")
-      .then(mixTo(result, upTo))
-      .sound(SOUND_MIXER, frame + 3, quietAt);
+  playsOut(level.press(frame + 2, "blender").unlit().hint(pictures + 1, "Tap to blend").soundDuring(SOUND_MIXER),
+           "blending", mixTo(result, upTo));
 }
 
 }  // namespace
@@ -70,20 +69,19 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   const char* eggHints[] = {"Crack in an egg", "Crack in the second egg", "Crack in the last egg"};
   for (int egg = 0; egg < 3; ++egg) {
     const int frame = 20 + egg * 3;
-    addToTheBowl(*this, frame, "ebowl.egg", "dEgg", 4 + egg, eggHints[egg], crack())
-        .sound(SOUND_BREAK, frame + 2, frame + 3);
+    addToTheBowl(*this, frame, "ebowl.egg", "dEgg", 4 + egg, eggHints[egg], crack()).soundDuring(SOUND_BREAK);
   }
   addToTheBowl(*this, 29, "sugar", "dSugar", 7, "Pour in the sugar", pour({.amount = 0.8F}));
   addToTheBowl(*this, 38, "cream", "dCream", 8, "Add the cream cheese", pour());
   press(47, "vanilla").staysLit().hint(9, "Open the vanilla").then(uncap());
   addToTheBowl(*this, 48, "vanilla", "dVanilla", 10, "Add a few drops of vanilla", drip());
-  blend(*this, 57, 11, batter(cheeseMixture), 0.5F, 78);
+  blend(*this, 57, 11, batter(cheeseMixture), 0.5F);
   addToTheBowl(*this, 79, "puree", "dPuree", 13, "Add the pumpkin puree", pour());
   addToTheBowl(*this, 88, "clove", "dClove", 14, "Shake in the clove", shake());
   addToTheBowl(*this, 97, "cinnamon", "dCinnamon", 15, "Shake in the cinnamon", shake());
   addToTheBowl(*this, 106, "nutmeg", "dNutmeg", 16, "Shake in the nutmeg", shake());
   addToTheBowl(*this, 115, "salt", "dSalt", 17, "Shake in the salt", shake());
-  blend(*this, 124, 18, batter(pumpkinFilling), 0.75F, 147);
+  blend(*this, 124, 18, batter(pumpkinFilling), 0.75F);
 
   // Onto the crust, baked, cooled and turned out.
   scene(148);
@@ -91,11 +89,8 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
   pan.fill(bits(gingerCrust), 0.3F);
   pan.setRises(false);
-  take(148, "lbowl", "dMixture")
-      .staysLit()
-      .to("pan")
-      .hint(20, "Pour the filling over the crust")
-      .then(pour({.upTo = 0.85F}));
+  playsOut(take(148, "lbowl", "dMixture").staysLit().to("pan").hint(20, "Pour the filling over the crust"), "fillingIn",
+           pour({.upTo = 0.85F}));
 
   scene(151);
   keep("oven", ovenSpot);
@@ -121,11 +116,8 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
       .hint(32, "Let it cool")
       .counting({.period = 100, .from = 20, .showsBeforeLowering = true})
       .then(steam());
-  take(192, "knife", "dKnife")
-      .staysLit()
-      .to("pan")
-      .hint(30, "Loosen the edges with the knife")
-      .then(loosen() >> goHome());
+  playsOut(take(192, "knife", "dKnife").staysLit().to("pan").hint(30, "Loosen the edges with the knife"), "loosening",
+           loosen() >> goHome());
 
   scene(195);
   keep("pan", Pose{250, 420});

@@ -26,6 +26,14 @@ constexpr Pose cutterHome{560, 334};
 constexpr Pose needleHome{150, 330, 1.2F};
 constexpr stage::Glow cutterGlow{glowYellow, 10, 10, 3};
 
+// The clips whose own animations hand the level on, with the frames that each plays.
+constexpr const char* rollingBoard = "rollingBoard";
+constexpr const char* cutterSpot = "cutterSpot";
+constexpr const char* carvingClip = "carvingBoard";
+constexpr const char* fondantPiece = "fondantPiece";
+constexpr const char* frostingBowl = "frostingBowl";
+constexpr const char* cakeStand = "cakeStand";
+
 std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
 
 std::unique_ptr<Thing> picture(std::string_view name) { return std::make_unique<Thing>(name); }
@@ -53,8 +61,9 @@ void showAll(const std::vector<Thing*>& things) {
 
 }  // namespace
 
-// A thing taken or pressed on its own keeps its glow, softened, once used; the things of a list that may be taken in
-// any order lose theirs as each is taken.
+// A tool, or the dough's bowl, keeps its glow, softened, once used; a ball, the cake, a leaf or a pumpkin that is
+// set on its place takes none there, and the things of a list that may be taken in any order lose theirs as each is
+// taken.
 Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorIrur", levelRules(150, 31, 35)) {
   // The green fondant is rolled out and eight maple leaves are cut from it.
   scene(1);
@@ -89,10 +98,20 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   hintBox(5, hintBoxTicks);
   take(6, "bowl.dough", "dDough").staysLit().to("board").hint(1, "Put the fondant on the board").then(putIn());
   take(8, "roller", "dRoller").staysLit().to("board").hint(2, "Take the rolling pin").then(setDownAt({370, 410, 1.3F}));
-  press(10, "roller").staysLit().hint(3, "Roll out the fondant").then(rollOut(dough, sheet, cutSpots, false));
-  press(12, "roller").staysLit().hint(4, "Roll it out once more").then(rollOut(dough, sheet, cutSpots, true));
+  // The board rolls the fondant out, and only then is the pin, or the cutter, offered again.
+  press(10, "roller")
+      .staysLit()
+      .hint(3, "Roll out the fondant")
+      .then(rollOut(dough, sheet, cutSpots, false))
+      .awaiting(rollingBoard, {4, 21}, playOn());
+  press(12, "roller")
+      .staysLit()
+      .hint(4, "Roll it out once more")
+      .then(rollOut(dough, sheet, cutSpots, true))
+      .awaiting(rollingBoard, {22, 44}, playOn());
 
-  // The cutter stays in the hand from the press on it to the eighth leaf; each free spot takes one cut.
+  // The cutter comes to the pointer after the press on it and after each cut, and the next cut waits for the last
+  // spot's own cut to play; each free spot takes one, and all of them go dark while one is cut.
   press(21, "cutter").staysLit().hint(5, "Take the leaf cutter").unscored().then(nudge());
   const Choice uncut = among("board", "phit", "hit", cutterSpots);
   const char* cutHints[] = {"Cut a leaf where it glows",
@@ -106,13 +125,18 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   for (int cut = 0; cut < cutterSpots; ++cut) {
     Drop& drop = bring(22 + cut, uncut)
                      .holding("cutter", "dCutter")
+                     .heldAtThePointer()
                      .staysInHand()
+                     .lit()
                      .glowing(cutterGlow)
-                     .then(cutOut() >> (cut + 1 < cutterSpots ? backToHand() : setDownAt(cutterHome)));
+                     .dimsAllWhenDone()
+                     .awaiting(cutterSpot, {2, 11}, playOn())
+                     .then(cut + 1 < cutterSpots ? cutOut() : cutOut() >> setDownAt(cutterHome));
     if (cut > 0) drop.hint(6 + cut, cutHints[cut]);
   }
 
-  // The leaves go onto the plate in any order; one let go away from it stays in the hand.
+  // The leaves go onto the plate in any order, each let go with the pointer on it; one let go away from it, even
+  // with the leaf over the plate, stays in the hand.
   std::vector<Target> leafTargets;
   for (int index = 1; index <= cutterSpots; ++index) {
     leafTargets.push_back({"board." + numbered("phit", index) + ".leaf", numbered("t", index)});
@@ -123,6 +147,7 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
         .hint(14 + leaf, leaf == 0 ? "Put a leaf on the plate" : "Put another leaf on the plate")
         .goesOn(playOn())
         .to("plate")
+        .hitBy(Hit::pointer)
         .staysInHand()
         .then(onFirstFree(plateSpots));
   }
@@ -161,7 +186,6 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   place("needle", picture("VedazadEdizorIrur/needle"), needleHome);
 
   take(92, "splate.bball", "ball1")
-      .staysLit()
       .to("carvingBoard.left")
       .hint(22, "Put an orange ball on the board")
       .then(placeTopper());
@@ -169,9 +193,9 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .staysLit()
       .to("carvingBoard")
       .hint(23, "Carve a face with the needle")
-      .then(carve(ball1) >> setDownAt(needleHome));
+      .then(carve(ball1) >> setDownAt(needleHome))
+      .awaiting(carvingClip, {26, 64}, playOn());
   take(103, "splate.ball2", "ball2")
-      .staysLit()
       .to("carvingBoard.right")
       .hint(24, "Put the other ball on the board")
       .then(placeTopper());
@@ -179,7 +203,8 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .staysLit()
       .to("carvingBoard")
       .hint(25, "Carve this one too")
-      .then(carve(ball2) >> setDownAt(needleHome));
+      .then(carve(ball2) >> setDownAt(needleHome))
+      .awaiting(carvingClip, {67, 105}, playOn());
 
   call(114, "bPumpkin", ball1);
   call(114, "sPumpkin", ball2);
@@ -192,12 +217,14 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
       .hint(26, "Put a pumpkin on the plate")
       .goesOn(playOn())
       .to("splate")
+      .hitBy(Hit::pointer)
       .staysInHand()
       .then(onItsPlace(placeOf));
   take(116, carved, "ball")
       .hint(27, "Now the other pumpkin")
       .goesOn(playOn())
       .to("splate")
+      .hitBy(Hit::pointer)
       .staysInHand()
       .then(onItsPlace(placeOf));
   wait(118, "splate")
@@ -228,7 +255,11 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
   const char* shapeHints[] = {"Tap a piece to shape a cone", "Shape another cone", "And another", "Two more",
                               "Shape the last cone"};
   for (int piece = 0; piece < 5; ++piece)
-    press(131 + piece, pieces).hint(29 + piece, shapeHints[piece]).then(shapeCone());
+    press(131 + piece, pieces)
+        .hint(29 + piece, shapeHints[piece])
+        .then(shapeCone())
+        .dimsAllWhenDone()
+        .awaiting(fondantPiece, {2, 21}, playOn());
 
   script(136, [&middle] { middle.visible = true; });
   take(136, "fondant.t1", "bcone")
@@ -246,6 +277,7 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
         .hint(35 + cone, coneHints[cone])
         .goesOn(playOn())
         .to(free)
+        .lit()
         .staysInHand()
         .then(placeTopper());
   }
@@ -260,15 +292,38 @@ void Step4_VedazadEdizorIrur::frostTheCake() {
   place("spatula", props::frostingSpatula(palette::coral), {214, 330, 1, -28});
   place("lbowl", props::mixingBowl(palette::mint, whipped(greenFrosting), 0.9F), {650, 444, 0.85F});
 
-  take(170, "cakePlate.cake", "dCake").staysLit().to("stand").hint(39, "Put the cheesecake on the stand").then(stack());
-  take(172, "spatula", "dSpatula").staysLit().to("lbowl").hint(40, "Scoop up some frosting").then(scoopFrosting());
-  press(175, "stand").holding("spatula", "dSpatula").unlit().hint(41, "Spread it on top").then(spread(Coat::Zone::top));
-  press(177, "lbowl").holding("spatula", "dSpatula").unlit().hint(42, "Scoop up some more").then(scoopFrosting());
+  take(170, "cakePlate.cake", "dCake").to("stand").hint(39, "Put the cheesecake on the stand").then(stack());
+  take(172, "spatula", "dSpatula")
+      .staysLit()
+      .to("lbowl")
+      .hint(40, "Scoop up some frosting")
+      .then(scoopFrosting())
+      .awaiting(frostingBowl, {2, 16}, playOn());
+  // The spatula comes back to the pointer after each stroke, which only a press on the cake or the bowl makes.
+  press(175, "stand")
+      .holding("spatula", "dSpatula")
+      .heldAtThePointer()
+      .onlyByPressing()
+      .unlit()
+      .hint(41, "Spread it on top")
+      .then(spread(Coat::Zone::top))
+      .awaiting(cakeStand, {2, 36}, playOn());
+  press(177, "lbowl")
+      .holding("spatula", "dSpatula")
+      .heldAtThePointer()
+      .onlyByPressing()
+      .unlit()
+      .hint(42, "Scoop up some more")
+      .then(scoopFrosting())
+      .awaiting(frostingBowl, {17, 31}, playOn());
   press(179, "stand")
       .holding("spatula", "dSpatula")
+      .heldAtThePointer()
+      .onlyByPressing()
       .unlit()
       .hint(43, "Frost the sides")
-      .then(spread(Coat::Zone::sides) >> goHome());
+      .then(spread(Coat::Zone::sides) >> goHome())
+      .awaiting(cakeStand, {37, 76}, playOn());
 
   scene(181);
   keep("stand", Pose{420, 440});
@@ -281,7 +336,8 @@ void Step4_VedazadEdizorIrur::frostTheCake() {
       .staysLit()
       .to("stand")
       .hint(44, "Pipe frosting round the top")
-      .then(pipeSwirls(12) >> goHome());
+      .then(pipeSwirls(12) >> goHome())
+      .awaiting(cakeStand, {77, 117}, playOn());
 }
 
 void Step4_VedazadEdizorIrur::decorateTheCake() {
@@ -311,21 +367,9 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
     addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top});
   script(209, [&cake] { cake.showSpots(true); });
 
-  take(209, "plate1.leaf", "dLeaf")
-      .staysLit()
-      .to("stand.leafSpot1")
-      .hint(45, "Lay a leaf on the cake")
-      .then(placeTopper());
-  take(211, "plate1.leaf1", "dLeaf1")
-      .staysLit()
-      .to("stand.leafSpot2")
-      .hint(46, "Lay the other leaf")
-      .then(placeTopper());
-  take(213, "tray.t1", "dLargepumpkin")
-      .staysLit()
-      .to("stand.big")
-      .hint(47, "Set the big pumpkin on top")
-      .then(placeTopper());
+  take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
+  take(211, "plate1.leaf1", "dLeaf1").to("stand.leafSpot2").hint(46, "Lay the other leaf").then(placeTopper());
+  take(213, "tray.t1", "dLargepumpkin").to("stand.big").hint(47, "Set the big pumpkin on top").then(placeTopper());
   const Choice smalls = among("tray", "p", "p", 4);
   const Choice spots = among("stand", "phit", "hit", 4);
   const char* pumpkinHints[] = {"Set a small pumpkin on the cake", "Add another pumpkin", "And another",

@@ -38,8 +38,8 @@ void Step::disarm() {
   // Done in a phase of several targets, the free ones keep their glow until the next row of the phase lays it again;
   // a next row that lights nothing lays none, so theirs goes now.
   const Step* next = level_.rowAfter(frame_);
-  const bool phaseGoesOn = std::exchange(finishing_, false) && !dimsAllWhenDone_ && choice_.several() && next &&
-                           next->lit_ && next->choice_.sharesDoneWith(choice_);
+  const bool phaseGoesOn = std::exchange(finishing_, false) && !dimsAllWhenDone_ && choice_.several() &&
+                           (freeGlowThrough_ || (next && next->lit_ && next->choice_.sharesDoneWith(choice_)));
   for (size_t target = 0; target < spots_.size(); ++target) {
     const Spot& spot = spots_[target];
     const bool free = phaseGoesOn && isOpen(target);

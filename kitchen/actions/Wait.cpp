@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/level/Level.h"
+#include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/Oven.h"
 #include "stage/Stage.h"
 
@@ -102,6 +103,10 @@ void Wait::showCount() {
     oven.clear();
     for (const char digit : shown.figures(bakingTimeCounter)) oven.keyIn(digit);
     oven.foresee(goesOn ? shown.figures(bakingTimeCounter - 1) : "");
+    // A close-up of its panel shows the same figures in the same frame.
+    for (Thing* seen : level_.worktop().thingsInSight()) {
+      if (auto* panel = dynamic_cast<ControlPanel*>(seen); panel && &panel->oven() == &oven) panel->refresh();
+    }
   }
 }
 

@@ -94,4 +94,8 @@ Move placeTopper() {
                                  }};
 }
 
+Move showGuide() {
+  return {8, [](Motion& motion, const Cast& cast) { motion.change(0, 1, cast.target<MarkedSpot>().guide().alpha, 1); }};
+}
+
 }  // namespace kitchen

@@ -11,5 +11,7 @@ Move stack();
 Move sprinkle(std::vector<Colour> colours);
 /// The item is pushed into the target, a MarkedSpot: where it was let go, if the spot wants that.
 Move placeTopper();
+/// The target, a MarkedSpot whose guide waits unseen, shows its guide: a place that matters only from that step on.
+Move showGuide();
 
 }  // namespace kitchen

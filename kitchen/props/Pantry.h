@@ -27,6 +27,10 @@ inline Made paperBag(std::string words, Food food, Colour paper = rgb(0xf7a8bd))
 inline Made milkBottle(std::string words, Food food = liquid(milkWhite), Colour band = palette::butter) {
   return glazed(labelled("props/milkBottle", std::move(words), food, 95), band);
 }
+/// A bottle of syrup, such as chocolate: the milk bottle's shape, with a drop of what it holds for its sign.
+inline Made syrupBottle(std::string words, Food food, Colour band) {
+  return glazed(labelled("props/syrupBottle", std::move(words), food, 95), band);
+}
 inline Made carton(std::string words, Food food, Colour print = palette::butter) {
   return glazed(labelled("props/carton", std::move(words), food, 90), print);
 }

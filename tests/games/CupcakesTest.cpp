@@ -72,12 +72,14 @@ class CupcakesLevels : public InLevel {
   }
 };
 
-TEST_F(CupcakesLevels, TheFrostingWaitsSeventyTicksInItsLabelAndTheClockRunsOn) {
-  playTo(1, 597);
-  const std::string clock = fact("clock");
-  EXPECT_EQ(ticksOn(597), 71) << "70 ticks in the label, and the level reaches its end frame on the next";
-  EXPECT_EQ(frame(), 598);
-  EXPECT_NE(fact("clock"), clock);
+TEST_F(CupcakesLevels, EachWaitInALabelCountsTheTickThatReachesItAsItsFirst) {
+  for (const auto& [levelNumber, stop, ticks] : std::vector<std::tuple<int, int, int>>{{1, 597, 70}, {3, 277, 90}}) {
+    playTo(levelNumber, stop);
+    const std::string clock = fact("clock");
+    EXPECT_EQ(ticksOn(stop), ticks) << "in level " << levelNumber;
+    EXPECT_EQ(frame(), stop + 1);
+    EXPECT_NE(fact("clock"), clock) << "the clock runs on meanwhile";
+  }
 }
 
 TEST_F(CupcakesLevels, TheBowlIsNamedByItsFrostingWhileTheSpatulaIsCarriedToIt) {
@@ -107,6 +109,7 @@ TEST_F(CupcakesLevels, TheOvenIsKeyedTwoThenFiveAndCountsDownForTwoHundredAndSev
   EXPECT_EQ(display(), "2");
   tap(five);
   EXPECT_EQ(display(), "25");
+  EXPECT_EQ(frame(), 260) << "the level moves on with the next tick";
   app.tick();
   EXPECT_EQ(frame(), 261);
 
@@ -117,14 +120,14 @@ TEST_F(CupcakesLevels, TheOvenIsKeyedTwoThenFiveAndCountsDownForTwoHundredAndSev
   app.tick();
   ASSERT_EQ(frame(), 262);
   tap(off);
-  app.tick(19);
-  EXPECT_EQ(ovenDisplay(), "25") << "the keyed figure holds for two steps";
-  app.tick();
-  EXPECT_EQ(ovenDisplay(), "24");
-  app.tick();
-  EXPECT_EQ(display(), "24") << "the panel shows it too";
+  // The tick that reached the countdown is the first that it counts.
+  for (const auto& [ticks, figures] : std::vector<std::pair<int, std::string>>{{18, "25"}, {1, "24"}, {240, "00"}}) {
+    app.tick(ticks);
+    EXPECT_EQ(ovenDisplay(), figures) << "the keyed figure holds for two steps";
+    EXPECT_EQ(display(), figures) << "the panel shows it in the same frame";
+  }
   EXPECT_EQ(frame(), 262);
-  EXPECT_EQ(ticksOn(262) + 21, 271) << "270 ticks of countdown, and frame 263 on the next";
+  EXPECT_EQ(ticksOn(262) + 259, 270) << "270 ticks from reaching the countdown to frame 263";
 }
 
 TEST_F(CupcakesLevels, AfterTheOvenIsOffItsSwitchNoLongerSkipsTakingTheTinOut) {
@@ -152,6 +155,20 @@ TEST_F(CupcakesLevels, TheCarriedTinNamesNothing) {
       app.move(over);
       EXPECT_EQ(fact("tooltip"), "") << "at frame " << take + 1;
     }
+  }
+}
+
+TEST_F(CupcakesLevels, TheCardShowsTheFirstStepFromTheFirstFrameAndTheOvenKeysFromTheTickAfterTheDoorShuts) {
+  for (const int levelNumber : {1, 2, 3, 4}) {
+    playTo(levelNumber, 2);
+    EXPECT_EQ(fact("hint"), "1") << "in level " << levelNumber;
+    if (levelNumber != 3) continue;
+    playTo(3, 250);
+    tap(level().offer().spots.front().area.centre());
+    EXPECT_EQ(fact("hint"), "15");
+    app.tick();
+    EXPECT_EQ(frame(), 251);
+    EXPECT_EQ(fact("hint"), "16") << "while the panel comes into view";
   }
 }
 

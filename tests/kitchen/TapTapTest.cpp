@@ -74,24 +74,34 @@ TEST_F(TapTap, KeysAnswerOnlyInTurnAndTheLastOneMovesTheLevelOn) {
   EXPECT_EQ(frame(), 2);
 }
 
-TEST_F(TapTap, ACountShownFromItsFirstLoweringKeepsTheKeyedFigureUntilThen) {
-  start([](Level& l) {
-    placeOven(l);
-    l.row<Keying>(1, "ovenButton", "25").hint("Set the oven to 25").then(keyIn());
-    l.wait(2, "ovenDoor")
-        .hint("Wait while it bakes")
-        .counting({.period = 10,
-                   .from = 26,
-                   .to = -1,
-                   .inTicks = true,
-                   .showsFromFirstLowering = true,
-                   .shown = {.digits = 2, .onDisplay = "ovenDoor"}});
-    l.press(3, "bowl");
-  });
-  rig.tap(key("two"));
-  rig.tap(key("five"));
-  rig.tick();
-  ASSERT_EQ(frame(), 2);
+/// An oven keyed to 25 that counts down from one above it, a step every ten ticks, and shows the count on its display.
+class Countdown : public TapTap {
+ protected:
+  void keyAndReach(bool countsTheArrivalTick) {
+    start([countsTheArrivalTick](Level& l) {
+      placeOven(l);
+      l.row<Keying>(1, "ovenButton", "25").hint("Set the oven to 25").then(keyIn());
+      l.wait(2, "ovenDoor")
+          .hint("Wait while it bakes")
+          .counting({.period = 10,
+                     .from = 26,
+                     .to = -1,
+                     .inTicks = true,
+                     .showsFromFirstLowering = true,
+                     .countsTheArrivalTick = countsTheArrivalTick,
+                     .shown = {.digits = 2, .onDisplay = "ovenDoor"}});
+      l.press(3, "bowl");
+    });
+    rig.tap(key("two"));
+    rig.tap(key("five"));
+    rig.tick();
+    ASSERT_EQ(frame(), 2);
+  }
+  std::string panel() const { return level->worktop().thing<ControlPanel>("ovenButton").display().text; }
+};
+
+TEST_F(Countdown, ShownFromItsFirstLoweringKeepsTheKeyedFigureUntilThen) {
+  keyAndReach(false);
   rig.tick(19);
   EXPECT_EQ(display(), "25");
   rig.tick();
@@ -102,6 +112,19 @@ TEST_F(TapTap, ACountShownFromItsFirstLoweringKeepsTheKeyedFigureUntilThen) {
   EXPECT_EQ(frame(), 2);
   rig.tick(2);
   EXPECT_EQ(frame(), 3) << "the count ends on its 270th tick, and the level goes on";
+}
+
+TEST_F(Countdown, ThatCountsTheTickReachingItIsShownByThePanelInTheFrameThatTheOvenShowsIt) {
+  keyAndReach(true);
+  for (const auto& [ticks, figures] : std::vector<std::pair<int, std::string>>{{18, "25"}, {1, "24"}, {240, "00"}}) {
+    rig.tick(ticks);
+    EXPECT_EQ(display(), figures);
+    EXPECT_EQ(panel(), figures) << "in the frame that the oven shows " << figures;
+  }
+  rig.tick(10);
+  EXPECT_EQ(frame(), 2);
+  rig.tick();
+  EXPECT_EQ(frame(), 3) << "the tick that reached the wait is the first of its 270";
 }
 
 }  // namespace
