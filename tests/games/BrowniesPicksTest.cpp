@@ -48,7 +48,8 @@ class BrowniesPicks : public InLevel, public testing::WithParamInterface<Pick> {
 
   /// Just outside every place, where the carried copy, moved there, still lies over the first one's edge.
   std::optional<Point> copyOverTheEdgeOf(const Rect& place) {
-    for (float reach = 3; reach < 80; reach += 4) {
+    for (int step = 3; step < 80; step += 4) {
+      const auto reach = static_cast<float>(step);
       const Point centre = place.centre();
       for (const Point at : {Point{centre.x, place.y - reach}, Point{centre.x, place.bottom() + reach},
                              Point{place.x - reach, centre.y}, Point{place.right() + reach, centre.y}}) {

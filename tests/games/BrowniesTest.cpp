@@ -184,7 +184,9 @@ TEST_F(BrowniesLevels, ThePointerShowsAsTheSpoonOrTheSpatulaIsPutDown) {
     playTo(levelNumber, stop);
     const Rect target = thing(place).toStage()(thing(place).touchBox());
     // The copy hangs from the pointer, so that a pointer above the middle of the place lays the copy over it.
-    for (float up = 0; up < 200 && fact("carried") != ""; up += 10) tap({target.centre().x, target.centre().y - up});
+    for (int up = 0; up < 200 && !fact("carried").empty(); up += 10) {
+      tap({target.centre().x, target.centre().y - static_cast<float>(up)});
+    }
     EXPECT_EQ(fact("carried"), "") << "level " << levelNumber;
     EXPECT_EQ(fact("pointer"), "shown") << "level " << levelNumber << ", on the press that puts it down";
   }
@@ -298,15 +300,15 @@ TEST_F(BrowniesLevels, TheToggleIsLockedOnlyWhileAScoopOrAPourWaits) {
   // Locked at the spoon's and the spatula's stops up to the last put, which in the batter is free; free while a thing
   // is carried to an ordinary put.
   for (const auto& [levelNumber, stop, locked] : std::vector<std::tuple<int, int, bool>>{{1, 11, false},
-                                                                                        {1, 348, true},
-                                                                                        {1, 370, true},
-                                                                                        {1, 384, true},
-                                                                                        {1, 398, false},
-                                                                                        {3, 32, true},
-                                                                                        {3, 94, true},
-                                                                                        {3, 110, true},
-                                                                                        {4, 12, true},
-                                                                                        {4, 51, false}}) {
+                                                                                         {1, 348, true},
+                                                                                         {1, 370, true},
+                                                                                         {1, 384, true},
+                                                                                         {1, 398, false},
+                                                                                         {3, 32, true},
+                                                                                         {3, 94, true},
+                                                                                         {3, 110, true},
+                                                                                         {4, 12, true},
+                                                                                         {4, 51, false}}) {
     playTo(levelNumber, stop);
     auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
     const bool wasOff = root.snd().soundOff();

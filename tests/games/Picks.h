@@ -9,12 +9,15 @@
 /// One gesture at a stop of a level, and what the player sees a tick after it.
 template <class Fixture>
 struct PickIn {
-  const char* what;
-  int level, frame;
-  std::function<void(Fixture&)> gesture;
-  int frameAfter, hint, points;
-  const char* carried;
-  const char* pointer;
+  const char* what = "";
+  int level = 0;
+  int frame = 0;
+  std::function<void(Fixture&)> gesture = {};
+  int frameAfter = 0;
+  int hint = 0;
+  int points = 0;
+  const char* carried = "";
+  const char* pointer = "";
   /// What glows, and the item's name, where they matter.
   std::optional<std::string> glow = {};
   std::optional<std::string> tooltip = {};
