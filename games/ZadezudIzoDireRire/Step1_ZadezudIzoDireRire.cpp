@@ -76,7 +76,9 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   const Choice eggs = Choice::among({{"eggBowl.egg1", "hit1"}, {"eggBowl.egg2", "hit2"}, {"eggBowl.egg3", "hit3"}});
   for (int egg = 0; egg < 3; ++egg) {
     Move cracking = egg == 2 ? crack() + of("eggBowl", leave()) : crack();
+    // The bowl of eggs glows, whichever egg is taken from it.
     take(eggTakes[egg], eggs, "dEgg")
+        .glowOn([](Thing& egg) { return std::vector<Node*>{egg.holder()}; })
         .to("mixingBowl")
         .hint(5 + egg, eggHints[egg])
         .tooltip(eggLabels[egg], eggNames[egg], {206, 256})

@@ -44,6 +44,18 @@ TimerSoundFrames refrigeratingClock() {
       .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 116, .lastFrame = 127, .silentAtEnd = true};
 }
 
+/// The frames of the large bowl's scoop for each ball (0 to 5): each scoop ends nine frames after the last.
+Span scoopOf(int ball) { return {72 + 9 * ball, 80 + 9 * ball}; }
+
+/// The frames of the candy bowl's dips, 0 to 11: a stick's dip of ten frames, then a pop's of twelve.
+Span dipOf(int dip) {
+  const int start = 2 + 22 * (dip / 2);
+  return dip % 2 == 0 ? Span{start, start + 9} : Span{start + 10, start + 21};
+}
+
+/// A ball on the plate, played from its second frame, runs to its eighth.
+constexpr Span ballRolls{2, 8};
+
 constexpr Point platePlace{540, 446};
 constexpr Point platePlaceForSticks{440, 440};
 
@@ -120,13 +132,15 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
   int hintNumber = 6;
   for (int ball = 0; ball < 6; ++ball) {
     const int frame = 70 + 10 * ball;
+    // The bowl glows for the hand, and the portion is on the hand only once the bowl's scoop has played.
     press(frame, "mBowl")
         .holding("spoon", "dHand")
-        .unlit()
         .hint(hintNumber, ball == 0 ? "Scoop up some of the mix" : "Scoop up some more")
+        .awaiting("mBowl", scoopOf(ball), playOn())
         .then(scoop());
+    // Laid on a free place by a press there; the places do not glow.
     bring(frame + 2, freeSpots)
-        .lit()
+        .byTaps()
         .holding("spoon", "dHand")
         .hint(hintNumber, "Put it on the plate")
         .then(cue([this](const Cast& cast) {
@@ -180,10 +194,13 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   int hintNumber = 19;
   for (int pop = 0; pop < 6; ++pop) {
     const int frame = 150 + 16 * pop;
+    // Dipped on a press with its tip in the candy; the dipped stick comes back to the hand once the bowl's dip has
+    // played.
     take(frame, sticks, "dPipe")
         .to("yBowl")
         .byTaps()
         .staysInHand()
+        .awaiting("yBowl", dipOf(2 * pop), playOn())
         .hint(hintNumber++, pop == 0 ? "Take a stick and dip it in the candy" : "Dip another stick in the candy")
         .tooltip("fr_lStick", "Lollipop stick", {60, 330})
         .then(cue([this](const Cast& cast) {
@@ -198,6 +215,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .holding("stick", "dPipe")
         .hint(hintNumber++, "Push it into a ball")
         .tooltip("fr_cakePop", "Cake ball", {440, 360})
+        .awaiting("plate.phit", ballRolls, playOn())
         .then(cue([this](const Cast& cast) {
           // The stick is in the ball now, and the pop is what the hand takes next.
           cast.item().visible = false;
@@ -209,11 +227,12 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .unlit()
         .hint(hintNumber++, "Dip the pop in the candy")
         .tooltip("fr_meltedCandies", "Melted candy", {170, 370})
+        .awaiting("yBowl", dipOf(2 * pop + 1), playOn())
         // It comes out coated, as the pop that the next stop hands over.
         .then(cue([](const Cast& cast) { cast.item().visible = false; }) + nudge());
+    // Stood in a free hole by a press there; the holes do not glow.
     bring(frame + 6, freeHoles)
         .byTaps()
-        .lit()
         .holding("pop", "dL2")
         .hint(hintNumber++, "Stand it in the stand")
         .then(cue([this](const Cast& cast) {

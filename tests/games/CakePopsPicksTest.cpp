@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <ostream>
+
+#include "tests/games/Picks.h"
+
+namespace {
+
+using kitchen::Offer;
+using stage::Point;
+using stage::Rect;
+
+/// How the player's finger acts.
+enum class Gesture {
+  /// A press and its release, on one spot.
+  tap,
+  /// The button goes down and stays there.
+  pressOnly,
+  /// The button comes up there, having gone down on the take: a drag's release.
+  releaseOnly,
+  /// The button goes down far from every armed area and comes up there: a finger lifted on the spot.
+  liftedOn,
+  /// The thing is taken, and let go there.
+  dragged,
+};
+
+/// Where the finger acts, against what the stop has armed (for a drag, what it arms once the thing is taken).
+enum class At {
+  /// The middle of the first armed area.
+  inside,
+  /// Just left of the first armed area: the pointer off it, the carried copy still over it.
+  beside,
+  /// Far from every armed area.
+  away,
+};
+
+constexpr Point farAway{420, 40};
+
+class CakePopsLevel : public InLevel {
+ public:
+  CakePopsLevel() : InLevel("ZadezudIzoDireRire") {}
+
+  Point where(At at) {
+    const auto spots = level().offer().spots;
+    if (spots.empty()) throw std::logic_error("nothing is armed");
+    const Rect first = spots.front().area;
+    switch (at) {
+      case At::inside:
+        return first.centre();
+      case At::beside:
+        return {first.x - 6, first.centre().y};
+      case At::away:
+        return farAway;
+    }
+    return {};
+  }
+  void act(Gesture gesture, At at) {
+    if (gesture == Gesture::dragged) {
+      app.press(where(At::inside));
+      app.tick();
+      gesture = Gesture::releaseOnly;
+    }
+    const Point point = where(at);
+    switch (gesture) {
+      case Gesture::tap:
+        app.tap(point);
+        break;
+      case Gesture::pressOnly:
+        app.press(point);
+        break;
+      case Gesture::releaseOnly:
+      case Gesture::dragged:
+        app.move(point);
+        app.release(point);
+        break;
+      case Gesture::liftedOn:
+        app.move(farAway);
+        app.press(farAway);
+        app.tick();
+        app.move(point);
+        app.release(point);
+        break;
+    }
+  }
+  /// Ticks until something is armed again, at most `limit`.
+  void untilArmed(int limit = 400) {
+    for (int tick = 0; tick < limit && level().offer().gesture == Offer::Gesture::none; ++tick) app.tick();
+  }
+  void tickThenWait() {
+    app.tick();
+    untilArmed();
+  }
+  /// How many nodes glow.
+  long glowing() {
+    const std::string glow = fact("glow");
+    return glow.empty() ? 0 : std::ranges::count(glow, ';') + 1;
+  }
+};
+
+/// The gesture, and then the wait for whatever it started, until the level waits for the player again.
+std::function<void(CakePopsLevel&)> played(Gesture gesture, At at) {
+  return [gesture, at](CakePopsLevel& t) {
+    t.act(gesture, at);
+    t.tickThenWait();
+  };
+}
+
+/// The gesture alone: what the player sees just after it.
+std::function<void(CakePopsLevel&)> only(Gesture gesture, At at) {
+  return [gesture, at](CakePopsLevel& t) { t.act(gesture, at); };
+}
+
+using Pick = PickIn<CakePopsLevel>;
+
+class CakePopsPick : public PickTable<CakePopsLevel> {};
+
+TEST_P(CakePopsPick, IsJudgedAsItsStopSays) { judge(); }
+
+using enum Gesture;
+using enum At;
+
+// A drop goes by the copy over its target, and a miss puts the thing back to be taken again; a press on a control
+// acts on the press.
+INSTANTIATE_TEST_SUITE_P(
+    Bake, CakePopsPick,
+    testing::Values(
+        Pick{"TheMixOverTheBowlWithThePointerBesideItGoesIn", 1, 20, played(releaseOnly, beside), 52, 2, 100, "",
+             "shown"},
+        Pick{"TheMixLetGoAwayGoesBack", 1, 20, played(releaseOnly, away), 19, 1, 0, "", "shown"},
+        Pick{"AnEggLetGoAwayGoesBack", 1, 146, played(releaseOnly, away), 145, 5, 400, "", "shown", "eggBowl:level"},
+        Pick{"TheBowlIsMixedOnThePress", 1, 249, only(pressOnly, inside), 250, 9, 900, "", "shown", ""},
+        Pick{"TheThreeIsKeyedInOnThePress", 1, 386, only(pressOnly, inside), 387, 18, 1600, "", "shown",
+             "ovenBtn.zero:level"},
+        Pick{"TheOvenIsSwitchedOnOnThePress", 1, 388, only(pressOnly, inside), 389, 20, 1800, "", "shown", ""}),
+    nameOf<CakePopsLevel>);
+
+// The hand scoops on a press on the glowing bowl and lays its portion on a press on a free place, which does not
+// glow; the stick is dipped by a press with its tip in the candy, and pushed into a ball, and the pop stood in a
+// hole, by a press there. Until its action succeeds the thing stays on the pointer, the pointer hidden.
+INSTANTIATE_TEST_SUITE_P(
+    Shape, CakePopsPick,
+    testing::Values(
+        Pick{"TheHandScoopsOnThePress", 2, 70, played(pressOnly, inside), 72, 6, 600, "dHand", "hidden", ""},
+        Pick{"APortionIsLaidOnThePress", 2, 72, played(pressOnly, inside), 74, 7, 700, "", "shown"},
+        Pick{"APortionLetGoOnAPlaceIsNotLaid", 2, 72, played(liftedOn, inside), 72, 6, 600, "dHand", "hidden", ""},
+        Pick{"APressBesideThePlacesKeepsThePortion", 2, 72, played(tap, away), 72, 6, 600, "dHand", "hidden", ""},
+        Pick{"TheNewBallRollsOnThePress", 2, 74, played(pressOnly, inside), 80, 8, 800, "dHand", "hidden",
+             "mBowl:level"},
+        Pick{"AStickIsTakenOnThePressForNothing", 2, 150, only(pressOnly, inside), 151, 19, 2300, "dPipe", "hidden",
+             ""},
+        Pick{"TheStickLeavesTheHandAsItIsDipped", 2, 151, only(pressOnly, inside), 151, 19, 2400, "", "shown"},
+        Pick{"TheDippedStickComesBackToTheHand", 2, 151, played(pressOnly, inside), 152, 20, 2400, "dPipe",
+             "hidden"},
+        Pick{"TheStickAwayFromTheCandyStaysInTheHand", 2, 151, played(tap, away), 151, 19, 2300, "dPipe", "hidden"},
+        Pick{"TheStickGoesIntoABallOnThePress", 2, 152, played(pressOnly, inside), 154, 21, 2500, "dL1", "hidden",
+             ""},
+        Pick{"TheStickLiftedOnABallStaysInTheHand", 2, 152, played(liftedOn, inside), 152, 20, 2400, "dPipe",
+             "hidden"},
+        Pick{"ThePopIsDippedOnThePress", 2, 154, played(pressOnly, inside), 156, 22, 2600, "dL2", "hidden", ""},
+        Pick{"ThePopStandsInAHoleOnThePress", 2, 156, played(pressOnly, inside), 166, 23, 2700, "", "shown"},
+        Pick{"ThePopLiftedOnAHoleStaysInTheHand", 2, 156, played(liftedOn, inside), 156, 22, 2600, "dL2", "hidden",
+             ""}),
+    nameOf<CakePopsLevel>);
+
+// A decoration goes on the pop under the pointer; over a pop with the pointer beside it, it stays in the hand, and
+// away from every pop it goes back. A pop goes into the glass only by a press while it overlaps the glass.
+INSTANTIATE_TEST_SUITE_P(
+    Decorate, CakePopsPick,
+    testing::Values(
+        Pick{"SprinklesLetGoOnAPlainPopGoOn", 3, 11, played(releaseOnly, inside), 14, 2, 100, "", "shown"},
+        Pick{"SprinklesOverAPopWithThePointerBesideItStayInTheHand", 3, 11, played(releaseOnly, beside), 11, 1, 0,
+             "dSprinkles", "hidden"},
+        Pick{"SprinklesLetGoAwayGoBack", 3, 11, played(releaseOnly, away), 10, 1, 0, "", "shown", "sprinkles:level"},
+        Pick{"APressWithTheSprinklesDoesNothing", 3, 11, played(pressOnly, inside), 11, 1, 0, "dSprinkles", "hidden"},
+        Pick{"AFlowerIsTakenOnThePressForNothing", 3, 40, only(pressOnly, inside), 41, 6, 500, "dphit11", "hidden"},
+        Pick{"AFlowerLetGoOnASprinkledPopGoesOn", 3, 41, played(releaseOnly, inside), 44, 7, 600, "", "shown"},
+        Pick{"AFlowerOverAPopWithThePointerBesideItStaysInTheHand", 3, 41, played(releaseOnly, beside), 41, 6, 500,
+             "dphit11", "hidden"},
+        Pick{"AFlowerLetGoAwayGoesBackToThePlate", 3, 41, played(releaseOnly, away), 40, 6, 500, "", "shown"},
+        Pick{"AFacePartLetGoOnTheFacePopGoesOn", 3, 81, played(releaseOnly, inside), 84, 12, 1100, "", "shown"},
+        Pick{"TheGemsOverTheGlassWithThePointerBesideItGoIn", 3, 110, played(dragged, beside), 120, 16, 1500, "",
+             "shown"},
+        Pick{"TheGemsLetGoAwayGoBack", 3, 110, played(dragged, away), 110, 15, 1400, "", "shown"},
+        Pick{"APopLetGoOverTheGlassStaysInTheHand", 3, 121, played(releaseOnly, inside), 121, 16, 1500, "dL",
+             "hidden"},
+        Pick{"APopIsSetInOnAPressWhileItOverlapsTheGlass", 3, 121, played(pressOnly, beside), 124, 17, 1600, "",
+             "shown"},
+        Pick{"APressAwayFromTheGlassKeepsThePop", 3, 121, played(tap, away), 121, 16, 1500, "dL", "hidden"}),
+    nameOf<CakePopsLevel>);
+
+/// What glows at a stop: how many, and with which glow.
+struct Lit {
+  const char* what;
+  int level;
+  int frame;
+  long count;
+  const char* kind;
+};
+
+std::ostream& operator<<(std::ostream& out, const Lit& lit) { return out << lit.what; }
+
+class CakePopsGlow : public CakePopsLevel, public testing::WithParamInterface<Lit> {};
+
+// Groups of like things glow together, each in the level's green; the places, the candy and the holes do not.
+TEST_P(CakePopsGlow, AtItsStop) {
+  const Lit& lit = GetParam();
+  playTo(lit.level, lit.frame);
+  EXPECT_EQ(glowing(), lit.count) << fact("glow");
+  if (lit.count > 0) {
+    EXPECT_EQ(glowing(), std::ranges::count(fact("glow"), ':')) << fact("glow");
+    EXPECT_THAT(fact("glow"), testing::HasSubstr(lit.kind));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CakePopsGlow,
+    testing::Values(Lit{"the bowl of eggs", 1, 145, 1, "eggBowl:"}, Lit{"the bowl to scoop from", 2, 70, 1, "mBowl:"},
+                    Lit{"no place for the portion", 2, 72, 0, ""}, Lit{"only the new ball", 2, 74, 1, "plate"},
+                    Lit{"every stick in the glass", 2, 150, 6, "gPlate"}, Lit{"every ball", 2, 152, 6, "plate"},
+                    Lit{"not the candy for the pop", 2, 154, 0, ""}, Lit{"no hole of the stand", 2, 156, 0, ""},
+                    Lit{"the stick still to be pushed in", 2, 168, 5, "plate"},
+                    Lit{"every plain pop under the sprinkles", 3, 11, 6, "phit"},
+                    Lit{"every flower on the plate", 3, 40, 5, "phit"},
+                    Lit{"every sprinkled pop under a flower", 3, 41, 5, "phit"},
+                    Lit{"the face pop under a face part", 3, 81, 1, "phit6"},
+                    Lit{"every pop in the stand", 3, 120, 6, "phit"}));
+
+// The bowl's scoop, a stick's dip, the ball that it is pushed into and the pop's dip each play to their end before the
+// next stop is armed, and score nothing more meanwhile.
+struct HandBack {
+  const char* what;
+  int frame;
+  /// The ticks for which the level stands.
+  int ticks;
+};
+
+std::ostream& operator<<(std::ostream& out, const HandBack& handBack) { return out << handBack.what; }
+
+class CakePopsHandBacks : public CakePopsLevel, public testing::WithParamInterface<HandBack> {};
+
+TEST_P(CakePopsHandBacks, ArmTheNextStopOnlyWhenTheAnimationHasPlayed) {
+  const HandBack& handBack = GetParam();
+  playTo(2, handBack.frame);
+  act(Gesture::pressOnly, At::inside);
+  app.tick();
+  const std::string points = fact("points");
+  for (int tick = 1; tick < handBack.ticks; ++tick) {
+    EXPECT_EQ(level().offer().gesture, Offer::Gesture::none) << "armed " << tick << " ticks after the press";
+    app.tick();
+  }
+  app.tick(3);
+  EXPECT_NE(level().offer().gesture, Offer::Gesture::none);
+  EXPECT_EQ(fact("points"), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shape, CakePopsHandBacks,
+                         testing::Values(HandBack{"the first scoop", 70, 8}, HandBack{"the sixth scoop", 120, 8},
+                                         HandBack{"the first stick's dip", 151, 9},
+                                         HandBack{"the sixth stick's dip", 231, 9},
+                                         HandBack{"a ball taking its stick", 152, 6},
+                                         HandBack{"the first pop's dip", 154, 11}));
+
+}  // namespace
