@@ -90,10 +90,10 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
       .hint(8, "Put the mixer in the bowl")
       .tooltip("fr_blender", "Blender", {586, 262})
       .then(dipMixer());
-  press(249, "mixer")
+  press(249, "mixingBowl")
       .unlit()
       .hint(9, "Tap to mix")
-      .then(mixTo(batter(strawberryBatter), 0.75F))
+      .then(with("mixer", mixTo(batter(strawberryBatter), 0.75F)))
       .sound(SOUND_MIXER, 250, 298);
 }
 

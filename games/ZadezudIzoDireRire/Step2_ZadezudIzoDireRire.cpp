@@ -44,6 +44,15 @@ TimerSoundFrames refrigeratingClock() {
       .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 116, .lastFrame = 127, .silentAtEnd = true};
 }
 
+/// The cake is cut on the plate's frames, and crumbled, iced and mixed on the large bowl's, each played to its end
+/// before the level goes on.
+constexpr Span cutting{2, 23};
+constexpr Span crumbling{3, 27};
+constexpr Span icingIn{28, 45};
+constexpr Span mixing{46, 71};
+/// The stop that the bowl's mixing hands the level to, as the crumbling hands it to the icing's.
+constexpr const char* firstScoop = "mAni4";
+
 /// The frames of the large bowl's scoop for each ball (0 to 5): each scoop ends nine frames after the last.
 Span scoopOf(int ball) { return {72 + 9 * ball, 80 + 9 * ball}; }
 
@@ -91,24 +100,30 @@ void Step2_ZadezudIzoDireRire::crumbleTheCake() {
       .to("cakePlate.cake")
       .hint(1, "Cut the cake in half")
       .tooltip("fr_knife", "Knife", {370, 388})
+      .awaiting("cakePlate", cutting, playOn())
       .then(chopInHalves("cakePlate.half1", "cakePlate.cake2"));
   take(20, "cakePlate.cake2", "dHalfCake")
       .to("mBowl")
       .hint(2, "Put half of the cake in the bowl")
       .tooltip("fr_strawberryCake", "Strawberry cake", {196, 360})
       .then(leave() + cue([](const Cast& cast) { cast.target<Vessel>().fill(powder(strawberryCrumb), 0.35F); }));
-  press(30, "mBowl").hint(3, "Tap to crumble the cake").then(nudge() >> cue([](const Cast& cast) {
-                                                               cast.target<Vessel>().fill(bits(strawberryCrumb), 0.45F);
-                                                             }));
+  press(30, "mBowl")
+      .hint(3, "Tap to crumble the cake")
+      .awaiting("mBowl", crumbling, stopOn("mAni2"))
+      .then(nudge() >> cue([](const Cast& cast) { cast.target<Vessel>().fill(bits(strawberryCrumb), 0.45F); }));
   take(40, "whiteIcing", "dWhiteIcing")
       .to("mBowl")
       .hint(4, "Add the white icing")
       .tooltip("mAni2", "White icing", {710, 372})
+      .awaiting("mBowl", icingIn, playOn())
       .then(cue([](const Cast& cast) { cast.target<Vessel>().addTopping(whipped(rgb(0xfffaf0))); }) >> goHome());
-  press(50, "mBowl").hint(5, "Tap to mix it in").then(nudge() >> cue([](const Cast& cast) {
-                                                        auto& bowl = cast.target<Vessel>();
-                                                        bowl.fill(batter(strawberryCrumb), 0.5F);
-                                                      }));
+  press(50, "mBowl")
+      .hint(5, "Tap to mix it in")
+      .awaiting("mBowl", mixing, stopOn(firstScoop))
+      .then(nudge() >> cue([](const Cast& cast) {
+              auto& bowl = cast.target<Vessel>();
+              bowl.fill(batter(strawberryCrumb), 0.5F);
+            }));
 }
 
 void Step2_ZadezudIzoDireRire::rollTheBalls() {
@@ -129,6 +144,7 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
   const Choice newBall = Choice::among(spots("plate.phit")).openWhile([this](Thing& ball) {
     return placed_.contains(&ball) && !rolled_.contains(&ball);
   });
+  labelAlone(70, firstScoop);
   int hintNumber = 6;
   for (int ball = 0; ball < 6; ++ball) {
     const int frame = 70 + 10 * ball;

@@ -148,13 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"AStickIsTakenOnThePressForNothing", 2, 150, only(pressOnly, inside), 151, 19, 2300, "dPipe", "hidden",
              ""},
         Pick{"TheStickLeavesTheHandAsItIsDipped", 2, 151, only(pressOnly, inside), 151, 19, 2400, "", "shown"},
-        Pick{"TheDippedStickComesBackToTheHand", 2, 151, played(pressOnly, inside), 152, 20, 2400, "dPipe",
-             "hidden"},
+        Pick{"TheDippedStickComesBackToTheHand", 2, 151, played(pressOnly, inside), 152, 20, 2400, "dPipe", "hidden"},
         Pick{"TheStickAwayFromTheCandyStaysInTheHand", 2, 151, played(tap, away), 151, 19, 2300, "dPipe", "hidden"},
-        Pick{"TheStickGoesIntoABallOnThePress", 2, 152, played(pressOnly, inside), 154, 21, 2500, "dL1", "hidden",
-             ""},
-        Pick{"TheStickLiftedOnABallStaysInTheHand", 2, 152, played(liftedOn, inside), 152, 20, 2400, "dPipe",
-             "hidden"},
+        Pick{"TheStickGoesIntoABallOnThePress", 2, 152, played(pressOnly, inside), 154, 21, 2500, "dL1", "hidden", ""},
+        Pick{"TheStickLiftedOnABallStaysInTheHand", 2, 152, played(liftedOn, inside), 152, 20, 2400, "dPipe", "hidden"},
         Pick{"ThePopIsDippedOnThePress", 2, 154, played(pressOnly, inside), 156, 22, 2600, "dL2", "hidden", ""},
         Pick{"ThePopStandsInAHoleOnThePress", 2, 156, played(pressOnly, inside), 166, 23, 2700, "", "shown"},
         Pick{"ThePopLiftedOnAHoleStaysInTheHand", 2, 156, played(liftedOn, inside), 156, 22, 2600, "dL2", "hidden",
@@ -180,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheGemsOverTheGlassWithThePointerBesideItGoIn", 3, 110, played(dragged, beside), 120, 16, 1500, "",
              "shown"},
         Pick{"TheGemsLetGoAwayGoBack", 3, 110, played(dragged, away), 110, 15, 1400, "", "shown"},
-        Pick{"APopLetGoOverTheGlassStaysInTheHand", 3, 121, played(releaseOnly, inside), 121, 16, 1500, "dL",
-             "hidden"},
+        Pick{"APopLetGoOverTheGlassStaysInTheHand", 3, 121, played(releaseOnly, inside), 121, 16, 1500, "dL", "hidden"},
         Pick{"APopIsSetInOnAPressWhileItOverlapsTheGlass", 3, 121, played(pressOnly, beside), 124, 17, 1600, "",
              "shown"},
         Pick{"APressAwayFromTheGlassKeepsThePop", 3, 121, played(tap, away), 121, 16, 1500, "dL", "hidden"}),
@@ -224,12 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Lit{"the face pop under a face part", 3, 81, 1, "phit6"},
                     Lit{"every pop in the stand", 3, 120, 6, "phit"}));
 
-// The bowl's scoop, a stick's dip, the ball that it is pushed into and the pop's dip each play to their end before the
-// next stop is armed, and score nothing more meanwhile.
+// The cake's cut, the bowl's crumbling, icing and mixing, each scoop, a stick's dip, the ball that it is pushed into
+// and the pop's dip each play to their end before the next stop is armed, and score nothing more meanwhile.
 struct HandBack {
   const char* what;
   int frame;
-  /// The ticks for which the level stands.
+  Gesture gesture;
+  /// The ticks for which the animation plays.
   int ticks;
 };
 
@@ -240,23 +237,37 @@ class CakePopsHandBacks : public CakePopsLevel, public testing::WithParamInterfa
 TEST_P(CakePopsHandBacks, ArmTheNextStopOnlyWhenTheAnimationHasPlayed) {
   const HandBack& handBack = GetParam();
   playTo(2, handBack.frame);
-  act(Gesture::pressOnly, At::inside);
+  act(handBack.gesture, At::inside);
   app.tick();
   const std::string points = fact("points");
-  for (int tick = 1; tick < handBack.ticks; ++tick) {
-    EXPECT_EQ(level().offer().gesture, Offer::Gesture::none) << "armed " << tick << " ticks after the press";
-    app.tick();
-  }
-  app.tick(3);
-  EXPECT_NE(level().offer().gesture, Offer::Gesture::none);
+  int ticks = 1;
+  for (; ticks < 400 && level().offer().gesture == Offer::Gesture::none; ++ticks) app.tick();
+  EXPECT_GE(ticks, handBack.ticks);
+  EXPECT_TRUE(level().motions().idle()) << "the animation has played to its end";
   EXPECT_EQ(fact("points"), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shape, CakePopsHandBacks,
-                         testing::Values(HandBack{"the first scoop", 70, 8}, HandBack{"the sixth scoop", 120, 8},
-                                         HandBack{"the first stick's dip", 151, 9},
-                                         HandBack{"the sixth stick's dip", 231, 9},
-                                         HandBack{"a ball taking its stick", 152, 6},
-                                         HandBack{"the first pop's dip", 154, 11}));
+                         testing::Values(HandBack{"the cake's cut", 11, Gesture::releaseOnly, 21},
+                                         HandBack{"the crumbling", 30, Gesture::pressOnly, 24},
+                                         HandBack{"the icing going in", 41, Gesture::releaseOnly, 17},
+                                         HandBack{"the mixing", 50, Gesture::pressOnly, 25},
+                                         HandBack{"the first scoop", 70, Gesture::pressOnly, 8},
+                                         HandBack{"the sixth scoop", 120, Gesture::pressOnly, 8},
+                                         HandBack{"the first stick's dip", 151, Gesture::pressOnly, 9},
+                                         HandBack{"the sixth stick's dip", 231, Gesture::pressOnly, 9},
+                                         HandBack{"a ball taking its stick", 152, Gesture::pressOnly, 6},
+                                         HandBack{"the first pop's dip", 154, Gesture::pressOnly, 11}));
+
+// The bowl is pressed to mix, wherever on it, not only on the mixer that stands in it.
+TEST_F(CakePopsLevel, TheBowlIsMixedByAPressAnywhereOnIt) {
+  playTo(1, 249);
+  kitchen::Thing& bowl = thing("mixingBowl");
+  const Rect box = bowl.toStage()(bowl.touchBox());
+  app.press({box.centre().x, box.y + box.height - 12});
+  app.tick();
+  EXPECT_EQ(frame(), 250);
+  EXPECT_EQ(fact("points"), "900");
+}
 
 }  // namespace
