@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Shape, CakePopsPick,
     testing::Values(
+        Pick{"TheHandLeavesThePointerAsItScoops", 2, 70, only(pressOnly, inside), 70, 6, 600, "", "shown", ""},
         Pick{"TheHandScoopsOnThePress", 2, 70, played(pressOnly, inside), 72, 6, 600, "dHand", "hidden", ""},
         Pick{"APortionIsLaidOnThePress", 2, 72, played(pressOnly, inside), 74, 7, 700, "", "shown"},
         Pick{"APortionLetGoOnAPlaceIsNotLaid", 2, 72, played(liftedOn, inside), 72, 6, 600, "dHand", "hidden", ""},
@@ -152,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheStickAwayFromTheCandyStaysInTheHand", 2, 151, played(tap, away), 151, 19, 2300, "dPipe", "hidden"},
         Pick{"TheStickGoesIntoABallOnThePress", 2, 152, played(pressOnly, inside), 154, 21, 2500, "dL1", "hidden", ""},
         Pick{"TheStickLiftedOnABallStaysInTheHand", 2, 152, played(liftedOn, inside), 152, 20, 2400, "dPipe", "hidden"},
+        Pick{"ThePopLeavesThePointerAsItIsDipped", 2, 154, only(pressOnly, inside), 154, 21, 2600, "", "shown"},
         Pick{"ThePopIsDippedOnThePress", 2, 154, played(pressOnly, inside), 156, 22, 2600, "dL2", "hidden", ""},
         Pick{"ThePopStandsInAHoleOnThePress", 2, 156, played(pressOnly, inside), 166, 23, 2700, "", "shown"},
         Pick{"ThePopLiftedOnAHoleStaysInTheHand", 2, 156, played(liftedOn, inside), 156, 22, 2600, "dL2", "hidden",
@@ -268,6 +270,38 @@ TEST_F(CakePopsLevel, TheBowlIsMixedByAPressAnywhereOnIt) {
   app.tick();
   EXPECT_EQ(frame(), 250);
   EXPECT_EQ(fact("points"), "900");
+}
+
+// Each egg taken leaves the bowl an egg emptier at once, and one let go away from the mixing bowl is back in it.
+TEST_F(CakePopsLevel, AnEggTakenIsGoneFromItsBowlUntilItIsLetGoAway) {
+  playTo(1, 145);
+  app.press(on("eggBowl.egg1"));
+  app.tick();
+  EXPECT_FALSE(thing("eggBowl.egg1").visible);
+  app.move(farAway);
+  app.release(farAway);
+  app.tick();
+  EXPECT_TRUE(thing("eggBowl.egg1").visible);
+}
+
+// The pointer moving off the level lets go of what it carries, as a release there would.
+TEST_F(CakePopsLevel, MovingOffTheLevelLetsGoThere) {
+  playTo(1, 19);
+  app.press(on("cakeMix"));
+  app.tick();
+  app.move(farAway);
+  app.stage().leave();
+  app.tick();
+  EXPECT_EQ(frame(), 19) << "let go away from the bowl";
+  EXPECT_EQ(fact("carried"), "");
+  app.press(on("cakeMix"));
+  app.tick();
+  app.move(on("mixingBowl"));
+  app.stage().leave();
+  app.tick();
+  EXPECT_GT(frame(), 20) << "let go over the bowl";
+  EXPECT_EQ(fact("points"), "100");
+  EXPECT_EQ(fact("pointer"), "shown");
 }
 
 }  // namespace
