@@ -68,7 +68,8 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
       .tooltip("fr_canolaOil", "Canola oil", {348, 214})
       .then(pour({.part = 0.5F}));
   const int eggTakes[] = {145, 179, 213};
-  const int crackSounds[][2] = {{150, 177}, {184, 211}, {218, 245}};
+  // Each crack is heard from the fourth frame after its drop until the frame before the next stop.
+  const int crackSounds[][2] = {{150, 178}, {184, 212}, {218, 246}};
   const char* eggHints[] = {"Crack in an egg", "And another egg", "And the last egg"};
   // The bowl holds eggs, and then only the one.
   const char* eggLabels[] = {"fr_eggs", "fr_eggs", "fr_egg"};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ostream>
+#include <set>
 
 #include "tests/games/Picks.h"
 
@@ -282,6 +283,23 @@ TEST_F(CakePopsLevel, AnEggTakenIsGoneFromItsBowlUntilItIsLetGoAway) {
   app.release(farAway);
   app.tick();
   EXPECT_TRUE(thing("eggBowl.egg1").visible);
+}
+
+// Each egg's crack sounds from the fourth frame after its drop and is stopped on the frame before the next stop.
+TEST_F(CakePopsLevel, EachEggCracksUntilTheFrameBeforeTheNextStop) {
+  for (const int drop : {146, 180, 214}) {
+    playTo(1, drop);
+    app.move(on("mixingBowl"));
+    app.release(on("mixingBowl"));
+    std::set<int> heard;
+    for (int ticks = 0; ticks < 60 && frame() < drop + 33; ++ticks) {
+      app.tick();
+      if (app.audio.channel("eggCrack")) heard.insert(frame());
+    }
+    ASSERT_FALSE(heard.empty()) << "the egg dropped on " << drop;
+    EXPECT_EQ(*heard.begin(), drop + 4);
+    EXPECT_EQ(*heard.rbegin(), drop + 31) << "the next stop is on " << drop + 33;
+  }
 }
 
 // The pointer moving off the level lets go of what it carries, as a release there would.
