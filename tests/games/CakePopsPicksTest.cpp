@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheDippedStickComesBackToTheHand", 2, 151, played(pressOnly, inside), 152, 20, 2400, "dPipe", "hidden"},
         Pick{"TheStickAwayFromTheCandyStaysInTheHand", 2, 151, played(tap, away), 151, 19, 2300, "dPipe", "hidden"},
         Pick{"TheStickGoesIntoABallOnThePress", 2, 152, played(pressOnly, inside), 154, 21, 2500, "dL1", "hidden", ""},
+        Pick{"TheStickLeavesTheHandInTheBall", 2, 152, only(pressOnly, inside), 152, 20, 2500, "", "shown"},
         Pick{"TheStickLiftedOnABallStaysInTheHand", 2, 152, played(liftedOn, inside), 152, 20, 2400, "dPipe", "hidden"},
         Pick{"ThePopLeavesThePointerAsItIsDipped", 2, 154, only(pressOnly, inside), 154, 21, 2600, "", "shown"},
         Pick{"ThePopIsDippedOnThePress", 2, 154, played(pressOnly, inside), 156, 22, 2600, "dL2", "hidden", ""},
@@ -271,6 +272,20 @@ TEST_F(CakePopsLevel, TheBowlIsMixedByAPressAnywhereOnIt) {
   app.tick();
   EXPECT_EQ(frame(), 250);
   EXPECT_EQ(fact("points"), "900");
+}
+
+// A place that holds a portion already takes no other: the hand keeps its portion.
+TEST_F(CakePopsLevel, APortionPressedOnAFilledPlaceStaysInTheHand) {
+  playTo(2, 82);
+  ASSERT_EQ(thing("plate.phit1").alpha, 1) << "the first portion lies on the first place";
+  const std::string points = fact("points");
+  app.press(on("plate.phit1"));
+  app.tick();
+  app.release(on("plate.phit1"));
+  app.tick(10);
+  EXPECT_EQ(frame(), 82);
+  EXPECT_EQ(fact("carried"), "dHand");
+  EXPECT_EQ(fact("points"), points);
 }
 
 // Each egg taken leaves the bowl an egg emptier at once, and one let go away from the mixing bowl is back in it.
