@@ -10,85 +10,20 @@ using kitchen::Offer;
 using stage::Point;
 using stage::Rect;
 
-/// How the player's finger acts.
-enum class Gesture {
-  /// A press and its release, on one spot.
-  tap,
-  /// The button goes down and stays there.
-  pressOnly,
-  /// The button comes up there, having gone down on the take: a drag's release.
-  releaseOnly,
-  /// The button goes down far from every armed area and comes up there: a finger lifted on the spot.
-  liftedOn,
-  /// The thing is taken, and let go there.
-  dragged,
-};
+using picks::At;
+using picks::Gesture;
 
-/// Where the finger acts, against what the stop has armed (for a drag, what it arms once the thing is taken).
-enum class At {
-  /// The middle of the first armed area.
-  inside,
-  /// Just left of the first armed area: the pointer off it, the carried copy still over it.
-  beside,
-  /// Far from every armed area.
-  away,
-};
+constexpr Point farAway = picks::Fingers<InLevel>::farAway;
 
-constexpr Point farAway{420, 40};
-
-class CakePopsLevel : public InLevel {
+class CakePopsLevel : public picks::Fingers<InLevel> {
  public:
-  CakePopsLevel() : InLevel("ZadezudIzoDireRire") {}
+  CakePopsLevel() : Fingers("ZadezudIzoDireRire") {}
 
-  Point where(At at) {
-    const auto spots = level().offer().spots;
-    if (spots.empty()) throw std::logic_error("nothing is armed");
-    const Rect first = spots.front().area;
-    switch (at) {
-      case At::inside:
-        return first.centre();
-      case At::beside:
-        return {first.x - 6, first.centre().y};
-      case At::away:
-        return farAway;
-    }
-    return {};
-  }
-  void act(Gesture gesture, At at) {
-    if (gesture == Gesture::dragged) {
-      app.press(where(At::inside));
-      app.tick();
-      gesture = Gesture::releaseOnly;
-    }
-    const Point point = where(at);
-    switch (gesture) {
-      case Gesture::tap:
-        app.tap(point);
-        break;
-      case Gesture::pressOnly:
-        app.press(point);
-        break;
-      case Gesture::releaseOnly:
-      case Gesture::dragged:
-        app.move(point);
-        app.release(point);
-        break;
-      case Gesture::liftedOn:
-        app.move(farAway);
-        app.press(farAway);
-        app.tick();
-        app.move(point);
-        app.release(point);
-        break;
-    }
-  }
-  /// Ticks until something is armed again, at most `limit`.
-  void untilArmed(int limit = 400) {
-    for (int tick = 0; tick < limit && level().offer().gesture == Offer::Gesture::none; ++tick) app.tick();
-  }
-  void tickThenWait() {
+  /// Takes the thing of the stop, and lets it go there, against what its drop has armed.
+  void drag(At at) {
+    app.press(where(At::inside));
     app.tick();
-    untilArmed();
+    act(Gesture::releaseOnly, at);
   }
   /// How many nodes glow.
   long glowing() {
@@ -99,15 +34,20 @@ class CakePopsLevel : public InLevel {
 
 /// The gesture, and then the wait for whatever it started, until the level waits for the player again.
 std::function<void(CakePopsLevel&)> played(Gesture gesture, At at) {
-  return [gesture, at](CakePopsLevel& t) {
-    t.act(gesture, at);
-    t.tickThenWait();
-  };
+  return [gesture, at](CakePopsLevel& t) { t.playOut(gesture, at); };
 }
 
 /// The gesture alone: what the player sees just after it.
 std::function<void(CakePopsLevel&)> only(Gesture gesture, At at) {
   return [gesture, at](CakePopsLevel& t) { t.act(gesture, at); };
+}
+
+/// The thing taken, and let go there.
+std::function<void(CakePopsLevel&)> draggedTo(At at) {
+  return [at](CakePopsLevel& t) {
+    t.drag(at);
+    t.settle();
+  };
 }
 
 using Pick = PickIn<CakePopsLevel>;
@@ -178,9 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
              "dphit11", "hidden"},
         Pick{"AFlowerLetGoAwayGoesBackToThePlate", 3, 41, played(releaseOnly, away), 40, 6, 500, "", "shown"},
         Pick{"AFacePartLetGoOnTheFacePopGoesOn", 3, 81, played(releaseOnly, inside), 84, 12, 1100, "", "shown"},
-        Pick{"TheGemsOverTheGlassWithThePointerBesideItGoIn", 3, 110, played(dragged, beside), 120, 16, 1500, "",
-             "shown"},
-        Pick{"TheGemsLetGoAwayGoBack", 3, 110, played(dragged, away), 110, 15, 1400, "", "shown"},
+        Pick{"TheGemsOverTheGlassWithThePointerBesideItGoIn", 3, 110, draggedTo(beside), 120, 16, 1500, "", "shown"},
+        Pick{"TheGemsLetGoAwayGoBack", 3, 110, draggedTo(away), 110, 15, 1400, "", "shown"},
         Pick{"APopLetGoOverTheGlassStaysInTheHand", 3, 121, played(releaseOnly, inside), 121, 16, 1500, "dL", "hidden"},
         Pick{"APopIsSetInOnAPressWhileItOverlapsTheGlass", 3, 121, played(pressOnly, beside), 124, 17, 1600, "",
              "shown"},
