@@ -38,10 +38,12 @@ Pose ballOnThePlate(int number) {
   return {across, place < 3 ? -22.0F : 2.0F};
 }
 
-/// The refrigerating clock ticks, rings alone, and falls silent as it stops.
+/// The refrigerating clock ticks, rings alone, and falls silent as it stops. It is played from its second frame as its
+/// stop is reached, so that it ticks at once, rings 114 ticks later on its 116th and stops 11 after that on its 127th:
+/// the timer's own frames, which start at the first, are one behind the clock's.
 TimerSoundFrames refrigeratingClock() {
   return {
-      .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 116, .lastFrame = 127, .silentAtEnd = true};
+      .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {1}, .ringsOn = 115, .lastFrame = 126, .silentAtEnd = true};
 }
 
 /// The cake is cut on the plate's frames, and crumbled, iced and mixed on the large bowl's, each played to its end

@@ -256,6 +256,20 @@ TEST_F(CakePopsLevel, EachEggCracksUntilTheFrameBeforeTheNextStop) {
   }
 }
 
+// The refrigerating clock, played from its second frame as its stop is reached, ticks at once, rings on its 116th
+// frame and hands the level on from its 127th.
+TEST_F(CakePopsLevel, TheRefrigeratingClockRingsAndHandsOnToTheTick) {
+  playTo(2, 135);
+  for (int ticks = 0; frame() != 137 && ticks < 100; ++ticks) app.tick();
+  ASSERT_EQ(frame(), 137);
+  EXPECT_TRUE(app.audio.channel("clockTick").has_value()) << "ticking on the tick that the stop is reached";
+  int ticks = 0;
+  for (; app.audio.timesPlayed("clockRing") == 0 && ticks < 400; ++ticks) app.tick();
+  EXPECT_EQ(ticks, 114) << "the ring";
+  for (; frame() == 137 && ticks < 400; ++ticks) app.tick();
+  EXPECT_EQ(ticks, 126) << "the frame after the clock";
+}
+
 // The pointer moving off the level lets go of what it carries, as a release there would.
 TEST_F(CakePopsLevel, MovingOffTheLevelLetsGoThere) {
   playTo(1, 19);
