@@ -53,7 +53,7 @@ Step1_PizzaCupcakes::Step1_PizzaCupcakes() : Level("Step1_PizzaCupcakes", levelR
       .to("bowl")
       .hint(7, "Crack in the egg")
       .then(crack())
-      .sound(SOUND_BREAKINGSOUND, 198, 220);
+      .sound(SOUND_BREAKINGSOUND, 199, 222);
   take(222, "oil", "dOil").to("bowl").hint(8, "Pour in the oil").then(pour({.part = 0.5F}));
   take(250, "milk", "dMilk").to("bowl").hint(9, "Pour in the milk").then(pour());
   take(278, "blender", "dBlender").to("bowl").hint(10, "Put the mixer in the bowl").then(dipMixer());
