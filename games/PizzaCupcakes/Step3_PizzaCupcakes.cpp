@@ -22,18 +22,23 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
 
   std::vector<Target> cakes;
   std::vector<Target> places;
+  std::vector<std::string> placeAreas;
   for (int index = 1; index <= 6; ++index) {
     cakes.push_back({"tray.phit" + std::to_string(index), "hit" + std::to_string(index)});
-    places.push_back({"plate.phit" + std::to_string(11 * index), "hit" + std::to_string(11 * index)});
+    placeAreas.push_back("hit" + std::to_string(11 * index));
+    places.push_back({"plate.phit" + std::to_string(11 * index), placeAreas.back()});
   }
   const Choice fromTheTray = Choice::among(std::move(cakes));
   const Choice onThePlate = Choice::among(std::move(places));
   const char* hints[] = {
       "Set a cupcake on the plate", "Another cupcake", "And another", "Three more", "Two more", "The last cupcake"};
   for (int cake = 0; cake < 6; ++cake) {
+    // A cupcake goes to the first place in order that its copy overlaps and that is free; over only filled places it
+    // stays in the hand, and clear of every place it goes back to the tray.
     take(10 + 2 * cake, fromTheTray, "dMuffin")
         .to(onThePlate)
-        .staysInHandOverTargets()
+        .hitBy(Hit::copy)
+        .staysInHandOver(placeAreas)
         .hint(1 + cake, hints[cake])
         .then(placeTopper());
   }
