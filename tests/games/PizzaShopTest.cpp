@@ -174,6 +174,15 @@ TEST_F(PizzaShop, TheHandPointsToTheCookOnlyTheFirstTimeTheAskedForThingIsCarrie
   EXPECT_FALSE(hand.visible);
 }
 
+TEST_F(PizzaShop, TheShelvesNameNothingForTheCooksBubbleShowsWhatHeWants) {
+  waitForTheOrder();
+  const std::string wanted = bimlo().order()->name;
+  reach(wanted);
+  app.move(on(wanted));
+  app.tick(2);
+  EXPECT_EQ(fact("tooltip"), "");
+}
+
 TEST_F(PizzaShop, TheLinksOpenTheirPagesAndThePressGoesOnToTheShop) {
   waitForTheOrder();
   const std::string wanted = bimlo().order()->name;
