@@ -1,5 +1,7 @@
 #include "games/MeatloafCake/Moves.h"
 
+#include <algorithm>
+
 #include "kitchen/motions/Handling.h"
 #include "kitchen/props/Spatula.h"
 #include "kitchen/props/Vessel.h"
@@ -20,6 +22,10 @@ Pose bladeOver(const Thing& spatula, Point spot, float rotation) {
 }
 
 }  // namespace
+
+stage::Span handBack(stage::Span frames, const Move& move) {
+  return {frames.first, std::max(frames.last, frames.first + move.ticks)};
+}
 
 Move intoTheTray() {
   return {12, [](Motion& motion, const Cast& cast) {

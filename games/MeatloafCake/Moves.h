@@ -2,12 +2,17 @@
 
 #include "kitchen/props/Food.h"
 #include "kitchen/worktop/Motion.h"
+#include "stage/Clip.h"
 
 /// What this game's tools do that no other game's do.
 namespace meatloaf {
 
 using kitchen::Food;
 using kitchen::Move;
+
+/// The frames of a stretch of a prop's animation, which the level stands through, but at least the whole of `move`,
+/// which shows it here: the next stop is armed only once it is over.
+stage::Span handBack(stage::Span frames, const Move& move);
 
 /// The item drops into the target's feed tray: it shows there as the tray's layer "beef".
 Move intoTheTray();

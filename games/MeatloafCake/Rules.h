@@ -9,7 +9,8 @@ constexpr stage::Colour glowGreen = stage::rgb(0x00ff00);
 constexpr int shortHintBox = 17;
 constexpr int longHintBox = 18;
 
-/// What the four levels have in common: the clock, the green glows, the tooltips and the sound toggle.
+/// What the four levels have in common: the clock, the green glows, the tooltips and the sound toggle. A pointer
+/// that leaves the level while it carries a thing lets it go there, as a release would.
 inline kitchen::LevelRules levelRules(int seconds, int bonusFactor, int endDelay, kitchen::TooltipRules tooltips = {}) {
   return {.room = "MeatloafCake/room",
           .seconds = seconds,
@@ -19,6 +20,7 @@ inline kitchen::LevelRules levelRules(int seconds, int bonusFactor, int endDelay
           .glow = stage::Glow{glowGreen, 9, 10, 3},
           .choiceGlow = stage::Glow{glowGreen, 12, 12, 3.5},
           .tooltips = tooltips,
+          .rollOutReleases = true,
           .soundToggle = true};
 }
 

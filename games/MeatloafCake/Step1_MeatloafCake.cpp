@@ -143,12 +143,14 @@ void Step1_MeatloafCake::chop(int takeFrame, int hint, const char* vegetable, fl
       .then(cutThrough("whole", "halves"));
   press(firstStroke, "cuttingBoard")
       .holding("knife", "dKnife")
+      .onlyByPressing()
       .turned(capsicum ? 0 : -90)
       .unlit()
       .hint(hint + 1, "Chop it")
       .then(cutThrough("halves", "pieces"));
   press(secondStroke, "cuttingBoard")
       .holding("knife", "dKnife")
+      .onlyByPressing()
       .turned(0)
       .unlit()
       .hint(hint + 2, "Chop it finer")

@@ -1,6 +1,7 @@
 #include "games/MeatloafCake/Step3_MeatloafCake.h"
 
 #include "games/MeatloafCake/Moves.h"
+#include "games/MeatloafCake/PanPlaces.h"
 #include "games/MeatloafCake/Props.h"
 #include "games/MeatloafCake/Rules.h"
 #include "games/MeatloafCake/Sounds.h"
@@ -43,11 +44,20 @@ constexpr float fullPan = 0.8F;
 
 Choice pans() { return Choice::among({{"phit1", "hit1"}, {"phit2", "hit2"}}); }
 
+/// The animations that the level waits for.
+constexpr const char* mixingBowl = "Mc_Lbowlwitheggbeefmixture_409";
+constexpr const char* cakePan = "Mc_Cakepan_411";
+
 /// A meatloaf bakes to a deep brown crust, not a cake's golden one.
 void browned(const Cast& cast) {
   for (const char* pan : {"phit1", "phit2"}) {
     cast.worktop.thing(pan).get("top").get("crust").tint = rgb(0xa8604a);
   }
+}
+
+/// The pan set on a place covers its faint pan, which shows no more when the pan is taken away again.
+Move coversItsFaintPan() {
+  return cue([](const Cast& cast) { showWhereItGoes(dynamic_cast<PanPlace&>(cast.target()), false); });
 }
 
 }  // namespace
@@ -181,11 +191,16 @@ void Step3_MeatloafCake::fillThePans() {
   place("phit1", props::cakePan(), firstPan);
   place("phit2", props::cakePan(), secondPan);
 
+  // The bowl's scoops and the pans' fills and smoothings each play while the level stands; only when one is over is
+  // the next stop armed.
+  const Move scoop = scoopFrosting(0.12F);
+  const auto scoopFrames = [](int scoops) { return Span{3 + 9 * scoops, 10 + 9 * scoops}; };
   take(452, "spatula", "dSpatula")
       .to("yBowl")
       .hint(18, "Scoop up some meatloaf")
       .tooltip("fr_rubberSpatula2", "Rubber spatula", {232, 240})
-      .then(scoopFrosting(0.12F));
+      .then(scoop)
+      .awaiting(mixingBowl, handBack(scoopFrames(0), scoop), playOn());
   // A pan takes two loads and then its smoothing, in whichever order the player likes.
   const auto loads = pans().openWhile([](Thing& pan) { return dynamic_cast<Vessel&>(pan).level() < fullPan; });
   const auto finishes = pans().openWhile(
@@ -204,36 +219,47 @@ void Step3_MeatloafCake::fillThePans() {
     tooltips().add(
         {"fr_cakePan11", tip.area, "Cake pan", tip.at, [smoothedAlready, pan] { return !smoothedAlready(pan); }});
   }
+  const Move spread = spreadIntoPan(mixedLoaf, loadSize);
   const auto load = [&](int frame, int hint, const char* words) {
     labelAlone(frame, "fr_cakePan");
     press(frame, loads)
         .holding("spatula", "dSpatula")
+        .onlyByPressing()
         .unscored()
         .hint(hint, words)
-        .then(spreadIntoPan(mixedLoaf, loadSize));
+        .then(spread)
+        .awaiting(cakePan, handBack({2, 10}, spread), stepOn());
   };
-  const auto scoopAgain = [&](int frame, int hint) {
+  const auto scoopAgain = [&](int frame, int hint, int scoops) {
     press(frame, "yBowl")
         .holding("spatula", "dSpatula")
+        .onlyByPressing()
         .unlit()
         .hint(hint, "Scoop up some more")
         .tooltip("fr_mixture", "Meatloaf mixture", {242.25, 176.9})
-        .then(scoopFrosting(0.12F));
+        .then(scoop)
+        .awaiting(mixingBowl, handBack(scoopFrames(scoops), scoop), playOn());
+    // The spatula goes back to the bowl with the pointer hidden all the way, until a pan is pressed.
+    hidePointer({frame, frame + 2});
   };
   load(455, 19, "Spread it into a pan");
-  scoopAgain(456, 20);
+  scoopAgain(456, 20, 1);
   load(458, 21, "Spread it into a pan");
-  scoopAgain(459, 22);
+  scoopAgain(459, 22, 2);
   load(461, 23, "Fill the pans evenly");
-  scoopAgain(462, 24);
+  scoopAgain(462, 24, 3);
   load(464, 25, "Fill the last one up");
   const auto smooth = [&](int frame, int hint, const char* words, const Move& afterwards) {
     labelAlone(frame, "fr_cakePan11");
+    const Move smoothing =
+        (cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >> afterwards;
     press(frame, finishes)
         .holding("spatula", "dSpatula")
+        .onlyByPressing()
         .unscored()
         .hint(hint, words)
-        .then((cue([this](const Cast& cast) { smoothed_.insert(cast.targetOrNull); }) + smoothThePan()) >> afterwards);
+        .then(smoothing)
+        .awaiting(cakePan, handBack({20, 32}, smoothing), stepOn());
   };
   smooth(465, 26, "Smooth the top of a pan", pause(0));
   smooth(466, 27, "Smooth the other pan", goHome());
@@ -242,17 +268,19 @@ void Step3_MeatloafCake::fillThePans() {
 }
 
 void Step3_MeatloafCake::bakeThePans() {
-  scene(468, 10);
+  scene(468, 8);
   keep("phit1", Pose{100, 430});
   keep("phit2", Pose{290, 430});
   Oven& oven = place("oven", props::oven(rgb(0x3fb3ab)), ovenSpot);
   addPanPlaces(oven, 2);
+  for (Thing* place : oven.guests()) showWhereItGoes(dynamic_cast<PanPlace&>(*place), false);
   call(468, "cakePan1", "phit1");
   call(468, "cakePan2", "phit2");
 
   press(476, "oven.outLine").hint(28, "Open the oven").then(openDoor());
   const Choice unbaked = pans();
   const Choice places = Choice::among({{"oven.place1", "place1"}, {"oven.place2", "place2"}});
+  showWhereThePansGo(477, {"oven.place1", "oven.place2"});
   for (const int frame : {477, 479}) {
     take(frame, unbaked, "dCakePan")
         .goesOn(playOn())
@@ -260,7 +288,7 @@ void Step3_MeatloafCake::bakeThePans() {
         .tooltip("fr_cakePan2", "Cake pan", {110, 350}, "hit1")
         .tooltip("fr_cakePan2", "Cake pan", {290, 350}, "hit2")
         .to(places)
-        .then(putIn());
+        .then(putIn() + coversItsFaintPan());
   }
   press(481, "oven.outLine").hint(30, "Close the oven").then(closeDoor());
 
@@ -285,12 +313,13 @@ void Step3_MeatloafCake::bakeThePans() {
 void Step3_MeatloafCake::coolThePans() {
   scene(493, 3);
   keep("oven");
-  place("cakePan3", props::panPlace(), {170, 424});
-  place("cakePan4", props::panPlace(), {380, 424});
+  place("cakePan3", hotPanPlace(), {170, 424});
+  place("cakePan4", hotPanPlace(), {380, 424});
 
   press(497, "oven.outLine").hint(35, "Open the oven").then(openDoor());
   const Choice baked = pans();
   const Choice counter = Choice::among({{"cakePan3", "place1"}, {"cakePan4", "place2"}});
+  showWhereThePansGo(498, {"cakePan3", "cakePan4"});
   for (const int frame : {498, 500}) {
     take(frame, baked, "dCakePan")
         .goesOn(playOn())
@@ -298,13 +327,14 @@ void Step3_MeatloafCake::coolThePans() {
         .tooltip("fr_meatloafCake", "Meatloaf", {601.95, 180.3}, "hit1")
         .tooltip("fr_meatloafCake", "Meatloaf", {601.95, 180.3}, "hit2")
         .to(counter)
-        .then(putIn());
+        .then(putIn() + coversItsFaintPan() + cue([](const Cast& cast) { smokes(cast.target(), true); }));
   }
   press(502, "oven.outLine").hint(37, "Close the oven").then(closeDoor());
-  wait(511, "phit1")
-      .hint(38, "Let them cool")
-      .counting({.period = 1000, .from = 2, .to = -1})
-      .then(onto("phit1", steam()) + onto("phit2", steam()));
+  wait(511, "phit1").hint(38, "Let them cool").counting({.period = 1000, .from = 2, .to = -1});
+  // Cooled, they smoke no more.
+  script(512, [this] {
+    for (const char* place : {"cakePan3", "cakePan4"}) smokes(worktop().thing(place), false);
+  });
 
   scene(503, 8);
   keep("cakePan3");
@@ -325,6 +355,27 @@ void Step3_MeatloafCake::coolThePans() {
       .tooltip("fr_meatloafCake2", "Meatloaf", {380, 330}, "hit2")
       .to("servingBoard")
       .then(setDownAt({688, 424, 0.9F}));
+}
+
+void Step3_MeatloafCake::showWhereThePansGo(int firstTake, std::array<const char*, 2> placeNames) {
+  const auto places = [this, placeNames] {
+    std::vector<PanPlace*> found;
+    for (const char* name : placeNames) found.push_back(&dynamic_cast<PanPlace&>(worktop().thing(name)));
+    return found;
+  };
+  // Before the first pan is taken, and again when it comes back from a miss, the places show no faint pan.
+  script(firstTake, [places] {
+    const auto all = places();
+    if (std::ranges::all_of(all, &PanPlace::isFree)) {
+      for (PanPlace* place : all) showWhereItGoes(*place, false);
+    }
+  });
+  // While a pan is carried, each free place shows where it may go.
+  for (const int drop : {firstTake + 1, firstTake + 3}) {
+    script(drop, [places] {
+      for (PanPlace* place : places()) showWhereItGoes(*place, place->isFree());
+    });
+  }
 }
 
 }  // namespace meatloaf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "kitchen/level/Level.h"
@@ -16,6 +17,8 @@ class Step3_MeatloafCake final : public kitchen::Level {
   void fillThePans();
   void bakeThePans();
   void coolThePans();
+  /// The faint pans on two places show from the take of the first pan to go there, and go again if it misses.
+  void showWhereThePansGo(int firstTake, std::array<const char*, 2> placeNames);
 
   /// The pans that have been smoothed.
   std::set<const kitchen::Thing*> smoothed_;

@@ -26,9 +26,23 @@ constexpr Pose spatulaSpot{226, 360, 1, -28};
 constexpr Pose bowlSpot{128, 446, 0.8F};
 /// Four scoops leave some mash in the bowl.
 constexpr float scoop = 0.16F;
+const Move aScoop = scoopFrosting(scoop);
 
+/// The animations that the level waits for.
+constexpr const char* frostingBowl = "Mc_Sbowlwithpota_pumpbatter_429";
+constexpr const char* cakeStand = "Mc_Cakestand_430";
+constexpr const char* pipingBag = "Mc_PastrybagAcopy_445";
+constexpr const char* finishedCake = "Mc_Cakestandwithcake_448";
+
+/// A stroke of the spatula, which counts only as a press on its target.
 Press& withTheSpatula(Level& level, int frame, const char* target) {
-  return level.press(frame, target).holding("spatula", "dSpatula").unlit();
+  return level.press(frame, target).holding("spatula", "dSpatula").onlyByPressing().unlit();
+}
+
+/// The move, while the level stands through the frames of the animation that shows it.
+template <class Row>
+Row& awaiting(Row& row, const char* animation, stage::Span frames, const Move& move, Onward onward) {
+  return row.then(move).awaiting(animation, handBack(frames, move), std::move(onward));
 }
 
 }  // namespace
@@ -58,28 +72,32 @@ Cake& Step4_MeatloafCake::stackAndFrost() {
       .hint(1, "Set a meatloaf on the stand")
       .tooltip("fr_meatloaf", "Meatloaf", {655.25, 274.4})
       .then(stack());
-  take(7, "spatula", "dSpatula")
-      .to("butter")
-      .hint(2, "Scoop up mashed potato")
-      .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95})
-      .then(scoopFrosting(scoop));
-  withTheSpatula(*this, 10, "stand").hint(3, "Spread it on top").then(spread(Coat::Zone::top) >> goHome());
+  awaiting(take(7, "spatula", "dSpatula")
+               .to("butter")
+               .hint(2, "Scoop up mashed potato")
+               .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95}),
+           frostingBowl, {3, 10}, aScoop, playOn());
+  const Move spreadOnTop = spread(Coat::Zone::top) >> goHome();
+  awaiting(withTheSpatula(*this, 10, "stand").hint(3, "Spread it on top"), cakeStand, {2, 17}, spreadOnTop,
+           playFrom("mAni1"));
+  label(19, "mAni1");
   take(20, "plate.cake2", "dCake")
       .to("stand")
       .hint(4, "Stack the other meatloaf")
       .tooltip("fr_meatloaf2", "Meatloaf", {654.25, 301.85})
       .then(stackOnFilling());
-  take(22, "spatula", "dSpatula")
-      .to("butter")
-      .hint(5, "Scoop up more mash")
-      .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95})
-      .then(scoopFrosting(scoop));
-  withTheSpatula(*this, 25, "stand").hint(6, "Frost the top").then(spread(Coat::Zone::top) >> goHome());
-  withTheSpatula(*this, 27, "butter")
-      .hint(7, "Scoop up some more")
-      .tooltip("fr_mashedPotatoes", "Mashed potatoes", {129.25, 306})
-      .then(scoopFrosting(scoop));
-  withTheSpatula(*this, 29, "stand").hint(8, "Frost the sides").then(spread(Coat::Zone::sides) >> goHome());
+  awaiting(take(22, "spatula", "dSpatula")
+               .to("butter")
+               .hint(5, "Scoop up more mash")
+               .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95}),
+           frostingBowl, {12, 19}, aScoop, playOn());
+  awaiting(withTheSpatula(*this, 25, "stand").hint(6, "Frost the top"), cakeStand, {19, 33}, spreadOnTop, playOn());
+  awaiting(withTheSpatula(*this, 27, "butter")
+               .hint(7, "Scoop up some more")
+               .tooltip("fr_mashedPotatoes", "Mashed potatoes", {129.25, 306}),
+           frostingBowl, {21, 28}, aScoop, playOn());
+  awaiting(withTheSpatula(*this, 29, "stand").hint(8, "Frost the sides"), cakeStand, {34, 53},
+           spread(Coat::Zone::sides) >> goHome(), playFrom("mAni2"));
   return cake;
 }
 
@@ -90,33 +108,43 @@ void Step4_MeatloafCake::pipeTheBorder() {
   keep("spatula", Pose{690, 404, 1, -24});
   keep("butter", Pose{560, 446, 0.8F});
   call(40, "cone", place("glass", props::bagGlass(), {196, 452, 1.05F}).hold("cone", props::pipingBag()));
+  // Where the stand's frosting of the sides goes on to, so that the bag comes into view on its way.
+  label(40, "mAni2");
 
-  press(51, "cone").hint(9, "Open the piping bag").tooltip("fr_pipingBag", "Piping bag", {197, 302.5}).then(openBag());
-  take(52, "spatula", "dSpatula")
-      .to("butter")
-      .hint(10, "Scoop up mash for the bag")
-      .tooltip("fr_rubberSpatula2", "Rubber spatula", {627.1, 300.05})
-      .then(scoopFrosting(scoop));
-  withTheSpatula(*this, 60, "cone")
-      .hint(11, "Fill the piping bag")
-      .tooltip("fr_pipingBag2", "Piping bag", {197, 302.5})
-      .then(scrapeIntoBag());
-  label(60, "mAni3");
-  press(73, "cone").hint(12, "Twist the bag shut").then(tieBag());
-  take(84, "cone", "dFrosting")
-      .to("stand")
-      .hint(13, "Bring the bag to the cake")
-      .tooltip("fr_pipingBag3", "Piping bag", {183.05, 306.1})
-      .then(backToHand());
-  press(87, "stand")
-      .holding("cone", "dFrosting")
-      .unlit()
-      .hint(14, "Pipe swirls over the cake")
-      .then(pipeSwirls(14) >> goHome());
+  // The bag glows from its opening until it is twisted shut.
+  press(51, "cone")
+      .staysLit()
+      .hint(9, "Open the piping bag")
+      .tooltip("fr_pipingBag", "Piping bag", {197, 302.5})
+      .then(openBag());
+  // The bowl's last scoop stops the level on the bag's filling itself, whose label is the bag's name.
+  awaiting(take(52, "spatula", "dSpatula")
+               .to("butter")
+               .hint(10, "Scoop up mash for the bag")
+               .tooltip("fr_rubberSpatula2", "Rubber spatula", {627.1, 300.05}),
+           frostingBowl, {30, 37}, aScoop, stopOn("fr_pipingBag2"));
+  awaiting(withTheSpatula(*this, 60, "cone")
+               .lit()
+               .staysLit()
+               .hint(11, "Fill the piping bag")
+               .tooltip("fr_pipingBag2", "Piping bag", {197, 302.5}),
+           pipingBag, {2, 11}, scrapeIntoBag(), playFrom("mAni4"));
+  label(72, "mAni4");
+  awaiting(press(73, "cone").hint(12, "Twist the bag shut"), pipingBag, {12, 20}, tieBag(), playFrom("mAni5"));
+  label(83, "mAni5");
+  awaiting(take(84, "cone", "dFrosting")
+               .to("stand")
+               .hint(13, "Bring the bag to the cake")
+               .tooltip("fr_pipingBag3", "Piping bag", {183.05, 306.1}),
+           cakeStand, {55, 77}, backToHand(), playOn());
+  awaiting(
+      press(87, "stand").holding("cone", "dFrosting").onlyByPressing().unlit().hint(14, "Pipe swirls over the cake"),
+      cakeStand, {79, 108}, pipeSwirls(14) >> goHome(), playFrom("mAni6"));
 }
 
 void Step4_MeatloafCake::garnish() {
-  scene(92, 10);
+  scene(92, 8);
+  label(92, "mAni6");
   keep("cloth");
   keep("stand");
   Thing& plate = place("plate", props::plate(rgb(0xf6a48f)), {680, 400});
@@ -154,12 +182,11 @@ void Step4_MeatloafCake::cutASlice(Cake& cake) {
   place("plate2", props::plate(rgb(0x9fd7cf)), {664, 416, 1.05F});
   call(110, "finalCake", cake);
 
-  take(118, "knife", "dKnife")
-      .to("finalCake")
-      .hint(19, "Cut a slice")
-      .tooltip("fr_knife", "Knife", {143.4, 342.6})
-      .then(cutCake());
-  show(121, leave() + drawOutSlice());
+  // The level stands while the knife cuts and the slice is drawn out, and the slice is then taken as it rests.
+  awaiting(
+      take(118, "knife", "dKnife").to("finalCake").hint(19, "Cut a slice").tooltip("fr_knife", "Knife", {143.4, 342.6}),
+      finishedCake, {2, 21}, cutCake() >> (leave() + drawOutSlice()), playFrom("mAni7"));
+  label(130, "mAni7");
   call(131, "finalCake", cake.slice());
   take(131, "finalCake", "dFinalCake")
       .to("plate2")

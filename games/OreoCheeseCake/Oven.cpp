@@ -36,7 +36,7 @@ void bakeTheTray(Level& level, const Bake& plan) {
 
   const auto& hints = plan.hints;
   level.press(plan.open, "ovenDoor.outLine").hint(hints[0], "Open the oven").then(openDoor());
-  level.take(plan.open + 1, plan.tray, "dTray").to("ovenDoor").hint(hints[1], "Put it in the oven").then(putIn());
+  level.take(plan.open + 1, plan.tray, plan.copy).to("ovenDoor").hint(hints[1], "Put it in the oven").then(putIn());
   level.press(plan.open + 3, "ovenDoor.outLine").hint(hints[2], "Close the oven").then(closeDoor());
   for (size_t index = 0; index < plan.digits.figures.size(); ++index) {
     auto& key =
@@ -55,7 +55,7 @@ void bakeTheTray(Level& level, const Bake& plan) {
       .hint(hints[6], "Switch the oven off")
       .then(switchOffLeavingDisplay());
   level.press(plan.openAgain, "ovenDoor.outLine").hint(hints[7], "Open the oven").then(openDoor());
-  level.take(plan.openAgain + 1, "ovenDoor." + plan.tray, "dTray")
+  level.take(plan.openAgain + 1, "ovenDoor." + plan.tray, plan.copy)
       .to("rack")
       .hint(hints[8], "Take it out onto the rack")
       .then(putOn());

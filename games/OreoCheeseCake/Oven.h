@@ -28,8 +28,9 @@ struct Bake {
   /// The cards of the ten steps, in their order.
   std::array<int, 10> hints;
   kitchen::Colour baked;
-  /// What goes in: a tray, or the pan of level 3.
+  /// What goes in: a tray, or the pan of level 3, and the copy of it that is carried.
   std::string tray = "tray";
+  std::string copy = "dTray";
 };
 
 void bakeTheTray(kitchen::Level& level, const Bake& plan);

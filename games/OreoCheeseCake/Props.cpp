@@ -135,6 +135,10 @@ std::unique_ptr<Thing> plateOfCookies() {
   return plate;
 }
 
+std::vector<Node*> whatIsIn(Thing& bowl) { return {&dynamic_cast<Vessel&>(bowl).contents()}; }
+
+std::vector<Node*> whatLiesIn(Thing& bowl) { return {&bowl.get<Node>("toppings")}; }
+
 Move setCaseIn() {
   return putIn() >> Move{2, [](Motion& motion, const Cast& cast) {
                            Thing& paper = cast.item();
@@ -165,7 +169,8 @@ Move whirToCrumbs() {
 }
 
 Move pressCrust() {
-  return {14, [](Motion& motion, const Cast& cast) {
+  // As long as the case's pressing, which the level waits for.
+  return {11, [](Motion& motion, const Cast& cast) {
             Thing& presser = cast.item();
             auto& cup = cast.target<Vessel>();
             const Pose home = Pose::of(presser);

@@ -47,6 +47,11 @@ class MiniBlender final : public kitchen::Vessel {
 std::unique_ptr<kitchen::Thing> plateOfCookies();
 
 /// The carried paper case drops into the target's cup and becomes it.
+/// What a bowl holds, where a press on it is to glow, rather than on the bowl.
+std::vector<kitchen::Node*> whatIsIn(kitchen::Thing& bowl);
+/// What lies in a bowl that holds no food, such as cookie halves.
+std::vector<kitchen::Node*> whatLiesIn(kitchen::Thing& bowl);
+
 kitchen::Move setCaseIn();
 /// The target, a blender, whirs what is in it to crumbs.
 kitchen::Move whirToCrumbs();

@@ -21,6 +21,12 @@ namespace {
 
 constexpr Food crumbsAndButter = bits(rgb(0x35241f));
 
+/// The clips that the level stands for while they play: the mixing bowl's, a case's as it is filled or pressed, and
+/// the crumbs' as the spoon scoops.
+constexpr const char* mixingBowl = "mixingBowl";
+constexpr const char* paperCase = "paperCase";
+constexpr const char* crumbBowl = "crumbBowl";
+
 void whizzTheCookies(Level& level) {
   level.scene(1);
   level.place("blender", std::make_unique<MiniBlender>(), {150, 440});
@@ -31,12 +37,22 @@ void whizzTheCookies(Level& level) {
   level.take(6, "blender.lid", "dLid").to("lidPlate").hint(1, "Take the lid off the blender").then(putIn());
   level.take(8, "plate.oreo", "dOreo").to("blender").hint(2, "Put the cookies in the blender").then(putIn());
   level.take(10, "lidPlate.lid", "dLid").to("blender").hint(3, "Put the lid back on").then(putIn());
-  level.press(12, "blender.btnOn").hint(4, "Switch the blender on").then(whirToCrumbs()).sound(SOUND_MIXER, 12, 15);
+  // The press only starts the run, whose motion follows at once.
+  level.press(12, "blender.btnOn").hint(4, "Switch the blender on");
+  // The mixer is heard from the run until the blender is switched off and opened.
+  level.wait(13, "blender")
+      .hint(5, "Watch it whizz")
+      .awaiting("blender", {3, 40}, playOn())
+      .then(whirToCrumbs())
+      .sound(SOUND_MIXER, 13, 15);
   level.press(14, "blender.off").hint(6, "Switch it off").then(nudge());
   level.take(15, "blender.lid", "dLid").to("lidPlate").hint(7, "Take the lid off").then(putIn());
+  // Nothing glows while the jar is to be taken: the card alone shows it.
   level.take(17, "blender", "dJar")
+      .unlit()
       .to("bowl")
       .hint(8, "Pour the crumbs into the bowl")
+      .awaiting(mixingBowl, {2, 17}, playOn())
       .then(pour() + (pause(8) >> of("blender", conceal("crumbs", 10))));
 }
 
@@ -44,8 +60,16 @@ void stirInTheButter(Level& level) {
   level.scene(26, 10);
   level.keep("bowl", Pose{420, 446});
   level.place("butter", props::butter(), {640, 440});
-  level.take(26, "butter.butter", "dButter").to("bowl").hint(9, "Add the butter").then(plopIn());
-  level.press(35, "bowl").hint(10, "Stir it together").then(stirTogether(crumbsAndButter));
+  level.take(26, "butter.butter", "dButter")
+      .to("bowl")
+      .hint(9, "Add the butter")
+      .awaiting(mixingBowl, {18, 33}, playOn())
+      .then(plopIn());
+  level.press(35, "bowl")
+      .glowOn(whatIsIn)
+      .hint(10, "Stir it together")
+      .awaiting(mixingBowl, {35, 72}, playOn())
+      .then(stirTogether(crumbsAndButter));
 }
 
 void fillTheCases(Level& level) {
@@ -63,21 +87,30 @@ void fillTheCases(Level& level) {
   for (int index = 0; index < 6; ++index) {
     const int frame = 52 + 2 * index;
     level.press(frame, "papercase").hint(11 + (index == 0 ? 0 : index), sentences[index]).then(nudge());
-    fillAFreeSpot(level, frame + 1, cases, "papercase.c" + std::to_string(6 - index), "dPapercase").then(setCaseIn());
+    fillAFreeSpot(level, frame + 1, cases, "papercase.c" + std::to_string(6 - index), "dPapercase")
+        .freeGlowThrough()
+        .then(setCaseIn());
   }
 
-  level.take(64, "spoon", "dSpoon").to("oreomix").hint(17, "Dip the spoon in the crumbs").then(dipSpoon() >> scoop());
+  level.take(64, "spoon", "dSpoon")
+      .to("oreomix")
+      .hint(17, "Dip the spoon in the crumbs")
+      .awaiting(crumbBowl, {1, 14}, playOn())
+      .then(dipSpoon() >> scoop());
   const Choice loads = freeSpots("tray", 6);
   for (int index = 0; index < 6; ++index) {
     const int frame = 67 + 3 * index;
     fillAFreeSpot(level, frame, loads, "spoon", "dSpoon")
         .hint(18 + 2 * index, index == 0 ? "Spoon crumbs into a case" : "Into another case")
+        .freeGlowThrough()
+        .awaiting(paperCase, {2, 15}, playOn())
         .then(pour({.upTo = 0.85F, .ticks = 10}));
     if (index == 5) break;
     level.press(frame + 1, "oreomix")
         .holding("spoon", "dSpoon")
         .unlit()
         .hint(19 + 2 * index, "Scoop up more crumbs")
+        .awaiting(crumbBowl, {1, 14}, playOn())
         .then(dipSpoon() >> scoop());
   }
 }
@@ -91,6 +124,7 @@ void pressTheCrusts(Level& level) {
   for (int index = 0; index < 6; ++index) {
     fillAFreeSpot(level, 89 + index, crusts, "presser", "dPresser")
         .hint(29 + (index == 0 ? 0 : index), index == 0 ? "Press the crumbs down" : "Press another one")
+        .awaiting(paperCase, {16, 27}, playOn())
         .then(pressCrust() >> goHome());
   }
 }

@@ -23,6 +23,9 @@ namespace {
 
 constexpr Food filling = batter(cheesecakeCream);
 constexpr Food crushed = bits(cookieDark);
+/// The clips of the small bowl and of the filling, which the level stands for while they play.
+constexpr const char* smallBowl = "smallBowl";
+constexpr const char* fillingBowl = "fillingBowl";
 
 std::unique_ptr<Thing> bowlOfCookies() {
   auto bowl = props::smallBowl(palette::sky);
@@ -53,17 +56,26 @@ void openTheCookie(Level& level) {
 
   level.take(6, "bBowl.oreo", "dOreo").to("plate").hint(1, "Put a cookie on the plate").then(putOn());
   level.press(8, "plate.oreo").hint(2, "Twist the cookie open").then(of("plate", openCookie()));
-  level.take(9, "spoon", "dSpoon").to("plate.cream").hint(3, "Scrape off the cream").then(dipSpoon());
+  // The cream glows while the spoon is brought to it.
+  level.take(9, "spoon", "dSpoon").to("plate.cream").lit().hint(3, "Scrape off the cream").then(dipSpoon());
   // The scraping is a stop of its own, so that a spoon that misses the bowl comes back and scrapes again.
   level.wait(11, "plate.cream").lasting(14).then(scoop());
   level.bring(12, "bCream")
       .holding("spoon", "dSpoon")
       .missGoesBackTo(11)
       .hint(4, "Put the cream in the bowl")
+      .awaiting("creamBowl", {2, 16}, playOn())
       .then(pour({.ticks = 10}));
   level.take(20, "plate.biscuit", "dBiscuit").to("crunch").hint(5, "Put the halves in the small bowl").then(plopIn());
   level.wait(23, "crunch").hint(6, "Wait a moment").counting({.period = 200, .from = 15, .showsBeforeLowering = true});
-  level.press(27, "crunch").hint(7, "Crush the cookies").then(stirTogether(crushed));
+  // The bowl of cookies goes, and the small bowl settles, each while the level stands.
+  level.wait(24, "bBowl").awaiting("cookieBowl", {3, 24}, playOn()).then(of("bBowl", leave()));
+  level.wait(26, "crunch").awaiting(smallBowl, {2, 14}, playOn()).then(of("crunch", nudge()));
+  level.press(27, "crunch")
+      .glowOn(whatLiesIn)
+      .hint(7, "Crush the cookies")
+      .awaiting(smallBowl, {16, 52}, playOn())
+      .then(stirTogether(crushed));
 }
 
 void mixTheFilling(Level& level) {
@@ -108,18 +120,25 @@ void fillTheCases(Level& level) {
   level.keep("bowl", Pose{630, 446, 0.85F});
   level.place("tray", crustedTray(), {330, 446});
   level.place("silicon", props::spoon(palette::coral), {520, 456, 0.9F});
-  level.take(371, "silicon", "dSilicon").to("bowl").hint(19, "Dip the spatula in").then(dipSpoon() >> scoop());
+  level.take(371, "silicon", "dSilicon")
+      .to("bowl")
+      .hint(19, "Dip the spatula in")
+      .awaiting(fillingBowl, {1, 14}, playOn())
+      .then(dipSpoon() >> scoop());
   const Choice cases = freeSpots("tray", 6);
   for (int index = 0; index < 6; ++index) {
     const int frame = 374 + 3 * index;
     fillAFreeSpot(level, frame, cases, "silicon", "dSilicon")
         .hint(20 + 2 * index, index == 0 ? "Fill a case" : "Fill another case")
+        .dimsAllWhenDone()
+        .awaiting("paperCase", {2, 22}, playOn())
         .then(pour({.upTo = 0.9F, .ticks = 10}));
     if (index == 5) break;
     level.press(frame + 1, "bowl")
         .holding("silicon", "dSilicon")
         .unlit()
         .hint(21 + 2 * index, "Scoop up more")
+        .awaiting(fillingBowl, {1, 14}, playOn())
         .then(dipSpoon() >> scoop());
   }
 }

@@ -26,6 +26,8 @@ namespace {
 
 constexpr Food chocolateBatter = batter(rgb(0x6a4132));
 constexpr Food whiteTopping = whipped(props::milkWhite);
+/// The piping bag's clip, which the level stands for while it is filled and squeezed.
+constexpr const char* pastryBag = "pastryBag";
 
 std::unique_ptr<PipingBag> filledBag(Food food) {
   auto bag = props::pipingBag();
@@ -35,14 +37,22 @@ std::unique_ptr<PipingBag> filledBag(Food food) {
   return bag;
 }
 
-/// The batter's cups do not glow; the topping's do.
+/// How a cup is piped: the frames of the cup's clip that the level stands for, and whether the free cups glow, all
+/// of them going dark while one is piped.
+struct Piping {
+  Span cupFrames;
+  bool lit;
+};
+
 void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy, float upTo,
-          bool lit) {
+          const Piping& piping) {
   const Choice cups = freeSpots("pan", 6);
   for (int index = 0; index < 6; ++index) {
     auto& fill = fillAFreeSpot(level, pressFrame + 1 + index, cups, bag, copy)
-                     .lit(lit)
+                     .lit(piping.lit)
+                     .awaiting("pandaCup", piping.cupFrames, playOn())
                      .then(pour({.part = 0.18F, .upTo = upTo, .amount = 0.6F, .ticks = 12}));
+    if (piping.lit) fill.dimsAllWhenDone();
     if (index > 0) fill.hint(firstHint + index, index == 5 ? "And the last one" : "Fill another cup");
   }
 }
@@ -56,9 +66,9 @@ void pipeTheCups(Level& level) {
 
   level.take(6, "paper", "dPaper").to("pan").hint(1, "Line the pan with paper cases").then(lineTheCups());
   level.press(8, "glass1.bag1").hint(2, "Pipe the batter into the cups").then(nudge());
-  pipe(level, 8, 2, "glass1.bag1", "dBag", 0.5F, false);
+  pipe(level, 8, 2, "glass1.bag1", "dBag", 0.5F, {.cupFrames = {2, 32}, .lit = false});
   level.press(21, "glass2.frost").hint(8, "Pipe the white topping on").then(nudge());
-  pipe(level, 21, 8, "glass2.frost", "dFrost", 0.75F, true);
+  pipe(level, 21, 8, "glass2.frost", "dFrost", 0.75F, {.cupFrames = {33, 68}, .lit = true});
 }
 
 void plateTheCakes(Level& level) {
@@ -120,9 +130,10 @@ void fillThePastryBag(Level& level) {
       .holding("spatula", "dSpatula")
       .unlit()
       .hint(40, "Put it in the bag")
+      .awaiting(pastryBag, {2, 13}, playOn())
       .then(intoTheBag(whiteTopping));
   level.press(344, "pastry").unlit().hint(41, "Twist the bag shut").then(tieBag());
-  level.press(346, "pastry").hint(42, "Give it a squeeze").then(nudge());
+  level.press(346, "pastry").hint(42, "Give it a squeeze").awaiting(pastryBag, {16, 23}, playOn()).then(nudge());
 }
 
 }  // namespace
@@ -140,7 +151,8 @@ Step3_OreoCheeseCake::Step3_OreoCheeseCake()
                       .closeAgain = 68,
                       .hints = {14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
                       .baked = rgb(0x3b2218),
-                      .tray = "pan"});
+                      .tray = "pan",
+                      .copy = "dPan"});
   plateTheCakes(*this);
   whipTheFrosting(*this);
   fillThePastryBag(*this);

@@ -51,7 +51,9 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   press(14, "glass.bag").hint(5, "Take the piping bag").then(nudge());
   const Choice liners = freeSpots("tray", 4);
   for (int index = 0; index < 4; ++index) {
+    // The level stands while the frosting is piped, and the bag comes back to the hand only then.
     auto& piping = fillAFreeSpot(*this, 15 + index, liners, "glass.bag", "dBag")
+                       .awaiting("creamInCake", {1, 22}, playOn())
                        .then(pipe(swirlPicture) >> raiseSeat(20) >> goHome());
     if (index > 0) piping.hint(5 + index, index == 3 ? "Frost the last muffin" : "Frost another muffin");
   }

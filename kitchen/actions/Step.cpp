@@ -38,8 +38,8 @@ void Step::disarm() {
   // Done in a phase of several targets, the free ones keep their glow until the next row of the phase lays it again;
   // a next row that lights nothing lays none, so theirs goes now.
   const Step* next = level_.rowAfter(frame_);
-  const bool phaseGoesOn = std::exchange(finishing_, false) && !dimsAllWhenDone_ && choice_.several() && next &&
-                           next->lit_ && next->choice_.sharesDoneWith(choice_);
+  const bool phaseGoesOn = std::exchange(finishing_, false) && !dimsAllWhenDone_ && choice_.several() &&
+                           (freeGlowThrough_ || (next && next->lit_ && next->choice_.sharesDoneWith(choice_)));
   for (size_t target = 0; target < spots_.size(); ++target) {
     const Spot& spot = spots_[target];
     const bool free = phaseGoesOn && isOpen(target);
@@ -84,7 +84,7 @@ void Step::followTargets() {
     for (const Ref<Node>& glowing : std::exchange(spot.glowing, {})) {
       if (glowing) glowing->glow.reset();
     }
-    if (!drawn || !lit_ || !isOpen(target)) continue;
+    if (!drawn || !glowsNow() || !isOpen(target)) continue;
     if (!glowParts_) spot.glowing.emplace_back(drawn);
     if (Thing* thing = glowParts_ ? thingAt(*drawn) : nullptr) {
       for (Node* part : glowParts_(*thing)) spot.glowing.emplace_back(part);

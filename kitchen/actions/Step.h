@@ -48,6 +48,8 @@ class Step {
 
  protected:
   virtual Offer::Gesture gesture() const = 0;
+  /// Whether its open targets glow just now: a lit row's do, unless the row takes it off for a while.
+  virtual bool glowsNow() const { return lit_; }
 
   /// Null if nothing has that name just now.
   Node* node(size_t target) const;
@@ -93,6 +95,8 @@ class Step {
   bool staysLit_ = false;
   /// Whether the free targets lose their glow with the done one.
   bool dimsAllWhenDone_ = false;
+  /// Whether the free targets keep their glow through other rows, until the next row of the phase.
+  bool freeGlowThrough_ = false;
   /// Whether a press must lie on what the target draws, rather than anywhere in its hit area.
   bool onDrawnShape_ = false;
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
@@ -205,6 +209,12 @@ class Row : public Step {
   /// lays it again: a phase whose targets all go dark while each one's animation plays.
   Self& dimsAllWhenDone() {
     dimsAllWhenDone_ = true;
+    return self();
+  }
+  /// When one of its several targets is done, the free ones keep their glow through the rows that come before the
+  /// next row of the phase, which lays it again: places that glow on while the player goes back for more.
+  Self& freeGlowThrough() {
+    freeGlowThrough_ = true;
     return self();
   }
   /// A press counts only on what the target draws, or would draw if it were shown: a ring's hole, or the clear

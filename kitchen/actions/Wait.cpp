@@ -31,6 +31,7 @@ void Wait::arm() {
   if (hint_) showHint();
   performMove(castOnTarget(), ticks());
   ticksWaited_ = 0;
+  endsThisTick_ = false;
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
@@ -59,6 +60,9 @@ void Wait::check() const {
     throw std::logic_error("'" + count_->shown.onDisplay + "' has no display");
   }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
+  if (count_ && count_->goesOnTheTickAfterTheLast && !count_->inTicks) {
+    throw std::logic_error("only a count in ticks can go on a tick after its last figure");
+  }
   if (count_ && count_->countsTheArrivalTick && (!count_->inTicks || count_->period < 2)) {
     throw std::logic_error("only a count of two ticks or more a step can count the tick that reaches it");
   }
@@ -68,6 +72,7 @@ void Wait::check() const {
 
 void Wait::onTick() {
   if (count_ && count_->inTicks) {
+    if (endsThisTick_) return goOn();
     if (++ticksCounted_ == count_->period) {
       ticksCounted_ = 0;
       onBakingTimer();
@@ -86,7 +91,10 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
-  if (count_ && count_->inTicks) return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0);
+  if (count_ && count_->inTicks) {
+    return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0) +
+           (count_->goesOnTheTickAfterTheLast ? 1 : 0);
+  }
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 
@@ -113,12 +121,20 @@ void Wait::showCount() {
 void Wait::onBakingTimer() {
   if (count_->showsBeforeLowering) {
     showCount();
-    if (--bakingTimeCounter < count_->to) goOn();
+    if (--bakingTimeCounter < count_->to) end();
     return;
   }
   // A count that goes on past nought ends unseen.
   if (--bakingTimeCounter >= 0) showCount();
-  if (bakingTimeCounter <= count_->to) goOn();
+  if (bakingTimeCounter <= count_->to) end();
+}
+
+void Wait::end() {
+  if (count_->goesOnTheTickAfterTheLast) {
+    endsThisTick_ = true;
+    return;
+  }
+  goOn();
 }
 
 void Wait::goOn() {

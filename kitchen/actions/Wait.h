@@ -41,6 +41,9 @@ struct Count {
   /// Counted in ticks, whether the tick on which the level reaches the stop is the first one counted, as a count kept
   /// by the level's own tick once its frame is current; else the first is the tick after.
   bool countsTheArrivalTick = false;
+  /// Counted in ticks, whether the level goes on a tick after the last figure shows, as a count whose end is tested
+  /// on the tick after it, rather than with it.
+  bool goesOnTheTickAfterTheLast = false;
   CountDisplay shown = {};
 
   int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }
@@ -70,6 +73,8 @@ class Wait final : public Row<Wait> {
   int ticks() const;
   void showCount();
   void onBakingTimer();
+  /// The count is over: the level goes on now, or on the next tick.
+  void end();
   void goOn();
 
   std::optional<Count> count_;
@@ -78,6 +83,8 @@ class Wait final : public Row<Wait> {
   int ticksWaited_ = 0;
   int ticksCounted_ = 0;
   int bakingTimeCounter = 0;
+  /// Set once the last figure shows, for a count that goes on only a tick later.
+  bool endsThisTick_ = false;
   stage::Subscription bakingTimer;
 };
 

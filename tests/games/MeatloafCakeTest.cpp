@@ -1,6 +1,7 @@
 #include "tests/games/InLevel.h"
 #include "tests/games/Visit.h"
 
+#include "kitchen/props/PanPlace.h"
 #include "kitchen/props/Vessel.h"
 #include "module/GameModule.h"
 
@@ -193,6 +194,124 @@ TEST_F(MeatloafCake, OnlyAPanStillInItsPlaceCanBeTakenAtTheLastCarry) {
   carry("phit2", on("servingBoard"));
   app.tick();
   EXPECT_EQ(points(), before + 100);
+}
+
+TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotPanSmokesUntilItHasCooled) {
+  const auto faint = [this](const std::string& place) {
+    const stage::Node& ghost = dynamic_cast<kitchen::PanPlace&>(thing(place)).ghost();
+    return ghost.visible ? ghost.alpha : 0.0F;
+  };
+  const auto smokes = [this](const std::string& place) { return thing(place).get("smoke").visible; };
+  constexpr float shown = kitchen::PanPlace::ghostAlpha;
+
+  playTo(3, 477);
+  app.tick(30);
+  EXPECT_EQ(faint("oven.place1") + faint("oven.place2"), 0) << "the door is open, but no pan is taken yet";
+  app.press(on("phit1"));
+  app.tick();
+  EXPECT_FLOAT_EQ(faint("oven.place1"), shown);
+  EXPECT_FLOAT_EQ(faint("oven.place2"), shown);
+  app.move(nowhere);
+  app.release(nowhere);
+  app.tick();
+  ASSERT_EQ(frame(), 477);
+  EXPECT_EQ(faint("oven.place1") + faint("oven.place2"), 0) << "the first pan missed";
+  carry("phit1", on("oven.place1"));
+  app.tick();
+  ASSERT_EQ(frame(), 479);
+  EXPECT_EQ(faint("oven.place1"), 0) << "its pan covers it";
+  EXPECT_FLOAT_EQ(faint("oven.place2"), shown);
+
+  playTo(3, 498);
+  EXPECT_EQ(faint("cakePan3") + faint("cakePan4"), 0);
+  app.press(on("oven.place1.phit1"));
+  app.tick();
+  EXPECT_FLOAT_EQ(faint("cakePan3"), shown);
+  EXPECT_FLOAT_EQ(faint("cakePan4"), shown);
+  EXPECT_EQ(faint("oven.place1"), 0) << "the pan out of the oven leaves no faint one there";
+  app.move(nowhere);
+  app.release(nowhere);
+  app.tick();
+  ASSERT_EQ(frame(), 498);
+  EXPECT_EQ(faint("cakePan3") + faint("cakePan4"), 0) << "the first hot pan missed";
+  carry("oven.place1.phit1", on("cakePan3"));
+  app.tick();
+  ASSERT_EQ(frame(), 500);
+  EXPECT_TRUE(smokes("cakePan3"));
+  EXPECT_FALSE(smokes("cakePan4"));
+  EXPECT_EQ(faint("cakePan3"), 0);
+  carry("oven.place2.phit2", nowhere);
+  app.tick();
+  ASSERT_EQ(frame(), 500);
+  EXPECT_FLOAT_EQ(faint("cakePan4"), shown) << "a miss of the second pan leaves the free place as it was";
+  carry("oven.place2.phit2", on("cakePan4"));
+  app.tick();
+  EXPECT_TRUE(smokes("cakePan4"));
+
+  playTo(3, 511);
+  EXPECT_TRUE(smokes("cakePan3") && smokes("cakePan4")) << "through the cooling";
+  ticksOn(511);
+  EXPECT_FALSE(smokes("cakePan3") || smokes("cakePan4"));
+}
+
+TEST_F(MeatloafCake, NothingIsArmedUntilTheAnimationOfAnActionIsOver) {
+  const struct {
+    int level;
+    int frame;
+    int next;
+  } actions[]{{3, 453, 455}, {3, 455, 456}, {3, 456, 458}, {3, 464, 465}, {3, 465, 466}, {3, 466, 476},
+              {4, 8, 10},    {4, 10, 20},   {4, 23, 25},   {4, 25, 27},   {4, 27, 29},   {4, 29, 51},
+              {4, 53, 60},   {4, 60, 73},   {4, 73, 84},   {4, 85, 87},   {4, 87, 100},  {4, 119, 131}};
+  for (const auto& action : actions) {
+    SCOPED_TRACE(action.frame);
+    playTo(action.level, action.frame);
+    const Point spot = armedSpot();
+    app.move(spot);
+    app.tap(spot);
+    int ticks = 0;
+    for (; fact("armed").empty() && ticks < 500; ++ticks) app.tick();
+    EXPECT_EQ(frame(), action.next);
+    EXPECT_TRUE(level().motions().idle()) << "armed after " << ticks << " ticks";
+  }
+}
+
+TEST_F(MeatloafCake, ThePanelShowsEachDigitAsItIsPressedAndNoughtsOnceSwitchedOff) {
+  playTo(3, 487);
+  for (const auto& [key, shows] : {std::pair{"three", "3"}, {"five", "35"}, {"zero", "350"}}) {
+    app.tap(armedSpot());
+    app.tick();
+    EXPECT_EQ(display(), shows) << key;
+  }
+  playTo(3, 492);
+  app.tap(armedSpot());
+  app.tick();
+  EXPECT_EQ(display(), "00");
+}
+
+TEST_F(MeatloafCake, ThePointerStaysHiddenFromAPressOnTheBowlUntilAPanIsPressed) {
+  playTo(3, 456);
+  app.tap(on("yBowl"));
+  std::set<std::string> pointer;
+  for (int ticks = 0; frame() < 458 && ticks < 100; ++ticks) {
+    app.tick();
+    pointer.insert(fact("pointer"));
+  }
+  EXPECT_EQ(pointer, std::set<std::string>{"hidden"});
+  app.tap(on("phit2"));
+  EXPECT_EQ(fact("pointer"), "shown");
+}
+
+TEST_F(MeatloafCake, ThePipingBagGlowsFromItsOpeningUntilItIsTwistedShutAndIsNamedAsItIsFilled) {
+  playTo(4, 52);
+  EXPECT_THAT(fact("glow"), testing::HasSubstr("cone:soft"));
+  playTo(4, 60);
+  EXPECT_THAT(fact("glow"), testing::HasSubstr("cone:level"));
+  app.move(on("cone"));
+  EXPECT_EQ(fact("tooltip"), "Piping bag");
+  playTo(4, 73);
+  app.tap(on("cone"));
+  app.tick();
+  EXPECT_THAT(fact("glow"), testing::Not(testing::HasSubstr("cone")));
 }
 
 }  // namespace

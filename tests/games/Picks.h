@@ -15,8 +15,9 @@ struct PickIn {
   int frameAfter, hint, points;
   const char* carried;
   const char* pointer;
-  /// What glows, where it matters.
+  /// What glows, and the item's name, where they matter.
   std::optional<std::string> glow = {};
+  std::optional<std::string> tooltip = {};
 };
 
 template <class Fixture>
@@ -45,6 +46,9 @@ class PickTable : public Fixture, public testing::WithParamInterface<PickIn<Fixt
     EXPECT_EQ(this->fact("pointer"), pick.pointer);
     if (pick.glow) {
       EXPECT_EQ(this->fact("glow"), *pick.glow);
+    }
+    if (pick.tooltip) {
+      EXPECT_EQ(this->fact("tooltip"), *pick.tooltip);
     }
   }
 };

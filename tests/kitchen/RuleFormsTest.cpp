@@ -140,6 +140,22 @@ TEST_F(RuleForms, APhaseThatDimsAllWhenDoneLightsOnlyTheFreePlacesAgainAtItsNext
   EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the next row lights the free places again";
 }
 
+TEST_F(RuleForms, FreePlacesThatGlowThroughKeepTheirGlowThroughThePressBetween) {
+  start([](Level& l) {
+    placeCup(l);
+    const Choice places = Choice::among({{"bowl", "hit1"}, {"cup", "hit2"}, {"pan", "hit3"}});
+    l.bring(1, places).holding("spoon", "dSpoon").staysInHand().lit().freeGlowThrough().then(lasting(10));
+    l.press(20, "egg").unlit();
+    l.bring(40, places).holding("spoon", "dSpoon").staysInHand().lit().then(lasting(10));
+  });
+  rig.move(cup);
+  rig.release(cup);
+  rig.tick(25);
+  ASSERT_EQ(frame(), 20);
+  EXPECT_FALSE(glowsOn("cup"));
+  EXPECT_TRUE(glowsOn("bowl") && glowsOn("pan")) << "the free places glow on while the egg is to be pressed";
+}
+
 TEST_F(RuleForms, WhenTheNextRowOfThePhaseLightsNothingTheFreePlacesLoseTheirGlowAtOnce) {
   start([](Level& l) {
     placeCup(l);
