@@ -80,6 +80,7 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   // Each scoop and each spoonful plays out before the next step is armed.
   const Move scooping = dipSpoon() >> scoop();
   take(214, "spoon", "dSpoon")
+      .staysLit()
       .turned(-31.6F)
       .to("cBowl")
       .hint(18, "Scoop up some cheese")
@@ -149,9 +150,10 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   // The tray waits where it stands, on the counter or on its rack.
   if (fromTheRack) keep("rack");
   keep("tray", fromTheRack ? onTheRack : trayAtTheLeft);
-  press(frame + 10, oven + ".outLine").hint(firstHint, "Open the oven").then(openDoor());
-  take(frame + 11, "tray", "dTray").to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
-  press(frame + 13, oven + ".outLine").hint(firstHint + 2, "Close the oven").then(closeDoor());
+  // The door and the tray keep a soft glow once used; only the keys and switches lose theirs.
+  press(frame + 10, oven + ".outLine").staysLit().hint(firstHint, "Open the oven").then(openDoor());
+  take(frame + 11, "tray", "dTray").staysLit().to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
+  press(frame + 13, oven + ".outLine").staysLit().hint(firstHint + 2, "Close the oven").then(closeDoor());
 
   scene(frame + 14, 6);
   keep(oven);
@@ -173,9 +175,9 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   keep(oven);
   place("mitts", props::ovenMitts(), {230, 420});
   const int out = key + 6;
-  press(out, oven + ".outLine").hint(firstHint + 7, "Open the oven").then(openDoor());
-  take(out + 1, "tray", "dTray").to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
-  press(out + 3, oven + ".outLine").hint(firstHint + 9, "Close the oven").then(closeDoor());
+  press(out, oven + ".outLine").staysLit().hint(firstHint + 7, "Open the oven").then(openDoor());
+  take(out + 1, "tray", "dTray").staysLit().to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
+  press(out + 3, oven + ".outLine").staysLit().hint(firstHint + 9, "Close the oven").then(closeDoor());
 }
 
 }  // namespace pizza

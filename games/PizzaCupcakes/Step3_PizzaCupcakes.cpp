@@ -42,8 +42,17 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
         .hint(1 + cake, hints[cake])
         .then(placeTopper());
   }
-  take(30, "tomato", "dTomato").to("tBowl").hint(7, "Pour tomato ketchup in a bowl").then(pour({.part = 0.5F}));
-  take(55, "chilli", "dChilli").to("cBowl").hint(8, "Pour chilli ketchup in a bowl").then(pour({.part = 0.5F}));
+  // The ketchups keep a soft glow once used.
+  take(30, "tomato", "dTomato")
+      .staysLit()
+      .to("tBowl")
+      .hint(7, "Pour tomato ketchup in a bowl")
+      .then(pour({.part = 0.5F}));
+  take(55, "chilli", "dChilli")
+      .staysLit()
+      .to("cBowl")
+      .hint(8, "Pour chilli ketchup in a bowl")
+      .then(pour({.part = 0.5F}));
   // A bowl's place on the plate shows as the bowl is to go there, not all along.
   show(79, onto("plate.tSpot", showGuide()));
   show(89, onto("plate.cSpot", showGuide()));

@@ -68,17 +68,22 @@ void liftedInside(PizzaLevel& t) { t.liftedOn(t.firstArmed().centre()); }
 void pressOnOneDone(PizzaLevel& t) { t.pressAt(t.done("tray").centre()); }
 
 /// The tray's six, cases or cupcakes, all glowing.
-const char* const allSix =
+const std::string allSix =
     "tray.seat.phit1:choice;tray.seat.phit2:choice;tray.seat.phit3:choice;tray.seat.phit4:choice;"
     "tray.seat.phit5:choice;tray.seat.phit6:choice";
+/// Once used, the oven's door, the tray and the spoon keep a soft glow through the toppings.
+const std::string softOnly = "ovenDoor.outLine:soft;tray:soft;spoon:soft";
+const std::string softAndAllSix = "ovenDoor.outLine:soft;tray:soft;" + allSix + ";spoon:soft";
+const std::string softAndTheBowl = "ovenDoor.outLine:soft;tray:soft;pBowl:level;spoon:soft";
 
-// Each drop goes by the copy over the bowl; a miss goes back to the take at no cost.
+// Each drop goes by the copy over the bowl; a miss goes back to the take at no cost. Nothing loses its glow.
 INSTANTIATE_TEST_SUITE_P(
     Batter, PizzaPick,
-    testing::Values(Pick{"TheFlourOverTheBowlWithThePointerBesideItGoesIn", 1, 13, letGoBeside, 14, 1, 100, "",
-                         "shown"},
-                    Pick{"TheFlourLetGoAwayGoesBackToItsTake", 1, 13, letGoAway, 12, 1, 0, "", "shown", "flour:level"},
-                    Pick{"TheMixerBlendsOnThePress", 1, 126, pressInside, 127, 6, 600, "", "shown"}),
+    testing::Values(
+        Pick{"TheFlourOverTheBowlWithThePointerBesideItGoesIn", 1, 13, letGoBeside, 14, 1, 100, "", "shown"},
+        Pick{"TheFlourLetGoAwayGoesBackToItsTake", 1, 13, letGoAway, 12, 1, 0, "", "shown", "flour:level"},
+        Pick{"TheMixerBlendsOnThePress", 1, 126, pressInside, 127, 6, 600, "", "shown"},
+        Pick{"TheFlourKeepsASoftGlowOnceUsed", 1, 40, nothing, 40, 2, 100, "", "shown", "sugar:level;flour:soft"}),
     nameOf<PizzaLevel>);
 
 // The pours and the cheese go into the case under the pointer on a press alone; the level stands while each plays
@@ -91,15 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"ABowlLiftedOnACaseAfterAPressElsewherePoursNothing", 2, 11, liftedInside, 11, 1, 0, "dB1", "hidden"},
         Pick{"ABowlPressedOnAPouredCaseStaysInTheHand", 2, 31, pressOnOneDone, 31, 2, 100, "dB1", "hidden"},
         Pick{"TheSpoonOverTheCheeseWithThePointerBesideItScoops", 2, 215, letGoBeside, 215, 18, 1800, "", "shown"},
-        Pick{"CheeseGoesInOnThePressAndEveryCaseDims", 2, 216, pressInside, 216, 19, 1800, "", "shown", ""},
+        Pick{"CheeseGoesInOnThePressAndEveryCaseDims", 2, 216, pressInside, 216, 19, 1800, "", "shown", softOnly},
         Pick{"ASpoonLiftedOnACaseAfterAPressElsewhereSpoonsNothing", 2, 216, liftedInside, 216, 19, 1800, "dSpoon",
              "hidden"},
         Pick{"ASpoonPressedOnACaseWithCheeseStaysInTheHand", 2, 220, pressOnOneDone, 220, 21, 1900, "dSpoon", "hidden"},
-        Pick{"TheCheeseBowlWaitsUnlit", 2, 218, nothing, 218, 20, 1800, "dSpoon", "hidden", ""},
-        Pick{"TheCheeseBowlScoopsOnThePress", 2, 218, pressInside, 218, 20, 1900, "", "shown", ""},
-        Pick{"ATakenSliceLightsTheCasesThatWaitForOne", 2, 252, pressInside, 253, 30, 2300, "dP", "hidden", allSix},
+        Pick{"TheCheeseBowlWaitsUnlit", 2, 218, nothing, 218, 20, 1800, "dSpoon", "hidden", softOnly},
+        Pick{"TheCheeseBowlScoopsOnThePress", 2, 218, pressInside, 218, 20, 1900, "", "shown", softOnly},
+        Pick{"ATakenSliceLightsTheCasesThatWaitForOne", 2, 252, pressInside, 253, 30, 2300, "dP", "hidden",
+             softAndAllSix},
         Pick{"ASliceOverACaseWithThePointerBesideItGoesOn", 2, 253, letGoBeside, 254, 31, 2400, "", "shown"},
-        Pick{"ASliceLetGoAwayGoesBackToItsTake", 2, 253, letGoAway, 252, 30, 2300, "", "shown", "pBowl:level"}),
+        Pick{"ASliceLetGoAwayGoesBackToItsTake", 2, 253, letGoAway, 252, 30, 2300, "", "shown", softAndTheBowl}),
     nameOf<PizzaLevel>);
 
 /// The first cupcake, taken first, stood above the fourth and beside the second.
@@ -113,16 +119,16 @@ void letGoOverTheFilledPlaceAlone(PizzaLevel& t) {
 
 // A cupcake goes to the first free place that its copy overlaps, stays in the hand over filled places alone, and
 // goes back to the tray clear of them all.
-INSTANTIATE_TEST_SUITE_P(ToServe, PizzaPick,
-                         testing::Values(Pick{"ACupcakeOverAPlaceWithThePointerBesideEveryPlaceIsSet", 3, 11,
-                                              letGoBeside, 12, 2, 100, "", "shown"},
-                                         Pick{"ACupcakeLetGoAwayGoesBackToTheTray", 3, 11, letGoAway, 10, 1, 0, "",
-                                              "shown", allSix},
-                                         Pick{"ACupcakeOverOnlyAFilledPlaceStaysInTheHand", 3, 13,
-                                              letGoOverTheFilledPlaceAlone, 13, 2, 100, "dMuffin", "hidden"},
-                                         Pick{"APressOnACupcakeAlreadyTakenDoesNothing", 3, 12,
-                                              pressWhereTheFirstCupcakeStood, 12, 2, 100, "", "shown"}),
-                         nameOf<PizzaLevel>);
+INSTANTIATE_TEST_SUITE_P(
+    ToServe, PizzaPick,
+    testing::Values(
+        Pick{"ACupcakeOverAPlaceWithThePointerBesideEveryPlaceIsSet", 3, 11, letGoBeside, 12, 2, 100, "", "shown"},
+        Pick{"ACupcakeLetGoAwayGoesBackToTheTray", 3, 11, letGoAway, 10, 1, 0, "", "shown", allSix},
+        Pick{"ACupcakeOverOnlyAFilledPlaceStaysInTheHand", 3, 13, letGoOverTheFilledPlaceAlone, 13, 2, 100, "dMuffin",
+             "hidden"},
+        Pick{"APressOnACupcakeAlreadyTakenDoesNothing", 3, 12, pressWhereTheFirstCupcakeStood, 12, 2, 100, "", "shown"},
+        Pick{"TheTomatoKeepsASoftGlowOnceUsed", 3, 55, nothing, 55, 8, 700, "", "shown", "chilli:level;tomato:soft"}),
+    nameOf<PizzaLevel>);
 
 class PizzaWaits : public PizzaLevel {};
 
