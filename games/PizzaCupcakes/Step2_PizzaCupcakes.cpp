@@ -41,9 +41,16 @@ Choice cases() {
   return Choice::among(std::move(all));
 }
 
+/// This level's glow is a little narrower than the others'.
+LevelRules bakingRules() {
+  LevelRules rules = levelRules(90, 31, 15);
+  rules.glow = stage::Glow{glowGreen, 9, 10, 3};
+  return rules;
+}
+
 }  // namespace
 
-Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelRules(90, 31, 15)) {
+Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", bakingRules()) {
   // The batter poured into the six cases.
   scene(1);
   place("tray", caseTray(), trayAtTheLeft);
@@ -60,6 +67,8 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
         .heldAtThePointer()
         .onlyByPressing()
         .dimsAllWhenDone()
+        // Softer than the cheese's and the pepperoni's, and narrower still for the first pour.
+        .glowing(stage::Glow{glowGreen, pour == 0 ? 10.0F : 12.0F, pour == 0 ? 10.0F : 12.0F, 3})
         .hint(1 + pour, pourHints[pour])
         .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - pour),
                              .upTo = 0.8F,
