@@ -11,7 +11,18 @@ namespace pizza {
 
 using namespace kitchen;
 
-Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelRules(90, 31, 10)) {
+namespace {
+
+/// The cupcakes glow as any one thing does.
+LevelRules servingRules() {
+  LevelRules rules = levelRules(90, 31, 10);
+  rules.choiceGlow = rules.glow;
+  return rules;
+}
+
+}  // namespace
+
+Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", servingRules()) {
   scene(1);
   place("plate", servingPlate(), {470, 424, 1.4F});
   place("tray", cupcakeTray(), {150, 456, 0.9F});

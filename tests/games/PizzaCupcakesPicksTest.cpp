@@ -67,10 +67,14 @@ void liftedInside(PizzaLevel& t) { t.liftedOn(t.firstArmed().centre()); }
 /// On a case of the tray that is done with.
 void pressOnOneDone(PizzaLevel& t) { t.pressAt(t.done("tray").centre()); }
 
-/// The tray's six, cases or cupcakes, all glowing.
+/// The tray's six cases, all glowing.
 const std::string allSix =
     "tray.seat.phit1:choice;tray.seat.phit2:choice;tray.seat.phit3:choice;tray.seat.phit4:choice;"
     "tray.seat.phit5:choice;tray.seat.phit6:choice";
+/// The six cupcakes glow with the level's own glow.
+const std::string allSixCupcakes =
+    "tray.seat.phit1:level;tray.seat.phit2:level;tray.seat.phit3:level;tray.seat.phit4:level;"
+    "tray.seat.phit5:level;tray.seat.phit6:level";
 /// Once used, the oven's door, the tray and the spoon keep a soft glow through the toppings.
 const std::string softOnly = "ovenDoor.outLine:soft;tray:soft;spoon:soft";
 const std::string softAndAllSix = "ovenDoor.outLine:soft;tray:soft;" + allSix + ";spoon:soft";
@@ -123,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     ToServe, PizzaPick,
     testing::Values(
         Pick{"ACupcakeOverAPlaceWithThePointerBesideEveryPlaceIsSet", 3, 11, letGoBeside, 12, 2, 100, "", "shown"},
-        Pick{"ACupcakeLetGoAwayGoesBackToTheTray", 3, 11, letGoAway, 10, 1, 0, "", "shown", allSix},
+        Pick{"ACupcakeLetGoAwayGoesBackToTheTray", 3, 11, letGoAway, 10, 1, 0, "", "shown", allSixCupcakes},
         Pick{"ACupcakeOverOnlyAFilledPlaceStaysInTheHand", 3, 13, letGoOverTheFilledPlaceAlone, 13, 2, 100, "dMuffin",
              "hidden"},
         Pick{"APressOnACupcakeAlreadyTakenDoesNothing", 3, 12, pressWhereTheFirstCupcakeStood, 12, 2, 100, "", "shown"},
