@@ -44,6 +44,11 @@ class PizzaLevel : public InLevel {
     app.move(at);
     app.release(at);
   }
+  /// The pointer goes there and leaves the level, with the button still down.
+  void rollOutFrom(Point at) {
+    app.move(at);
+    app.stage().leave();
+  }
   /// The button goes down far from every armed area and comes up there.
   void liftedOn(Point at) {
     app.move(farAway);
@@ -62,6 +67,8 @@ TEST_P(PizzaPick, IsJudgedAsItsStopSays) { judge(); }
 void nothing(PizzaLevel& /*level*/) {}
 void letGoBeside(PizzaLevel& t) { t.letGo(t.beside()); }
 void letGoAway(PizzaLevel& t) { t.letGo(farAway); }
+void rollOutBeside(PizzaLevel& t) { t.rollOutFrom(t.beside()); }
+void rollOutAway(PizzaLevel& t) { t.rollOutFrom(farAway); }
 void pressInside(PizzaLevel& t) { t.pressAt(t.firstArmed().centre()); }
 void liftedInside(PizzaLevel& t) { t.liftedOn(t.firstArmed().centre()); }
 /// On a case of the tray that is done with.
@@ -86,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Pick{"TheFlourOverTheBowlWithThePointerBesideItGoesIn", 1, 13, letGoBeside, 14, 1, 100, "", "shown"},
         Pick{"TheFlourLetGoAwayGoesBackToItsTake", 1, 13, letGoAway, 12, 1, 0, "", "shown", "flour:level"},
+        Pick{"TheFlourOverTheBowlAsThePointerLeavesTheLevelGoesIn", 1, 13, rollOutBeside, 14, 1, 100, "", "shown"},
+        Pick{"TheFlourAwayAsThePointerLeavesTheLevelGoesBack", 1, 13, rollOutAway, 12, 1, 0, "", "shown"},
         Pick{"TheMixerBlendsOnThePress", 1, 126, pressInside, 127, 6, 600, "", "shown"},
         Pick{"TheFlourKeepsASoftGlowOnceUsed", 1, 40, nothing, 40, 2, 100, "", "shown", "sugar:level;flour:soft"}),
     nameOf<PizzaLevel>);
@@ -127,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ToServe, PizzaPick,
     testing::Values(
         Pick{"ACupcakeOverAPlaceWithThePointerBesideEveryPlaceIsSet", 3, 11, letGoBeside, 12, 2, 100, "", "shown"},
+        Pick{"ACupcakeOverAPlaceAsThePointerLeavesTheLevelIsSet", 3, 11, rollOutBeside, 12, 2, 100, "", "shown"},
         Pick{"ACupcakeLetGoAwayGoesBackToTheTray", 3, 11, letGoAway, 10, 1, 0, "", "shown", allSixCupcakes},
         Pick{"ACupcakeOverOnlyAFilledPlaceStaysInTheHand", 3, 13, letGoOverTheFilledPlaceAlone, 13, 2, 100, "dMuffin",
              "hidden"},
