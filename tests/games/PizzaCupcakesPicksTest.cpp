@@ -162,17 +162,23 @@ TEST_F(PizzaWaits, TheEggCracksFromTheSixthTickAfterItsDropUntilTheOilIsAskedFor
 }
 
 TEST_F(PizzaWaits, NothingIsArmedWhileAScoopOrASpoonfulPlaysAndThePointerShows) {
+  /// Ticks while nothing is armed, in which the pointer shows, nothing is in the hand and the card stays.
+  const auto playsOut = [this] {
+    const std::string card = fact("hint");
+    int ticks = 0;
+    for (; level().offer().spots.empty() && ticks < 60; ++ticks) {
+      EXPECT_EQ(fact("pointer"), "shown");
+      EXPECT_EQ(fact("carried"), "");
+      EXPECT_EQ(fact("hint"), card);
+      app.tick();
+    }
+    return ticks;
+  };
   playTo(2, 215);
   letGo(beside());
   app.tick();
   // The scoop: the spoon comes back loaded only once it is over.
-  int ticks = 0;
-  for (; level().offer().spots.empty() && ticks < 60; ++ticks) {
-    EXPECT_EQ(fact("pointer"), "shown");
-    EXPECT_EQ(fact("carried"), "");
-    app.tick();
-  }
-  EXPECT_GT(ticks, 4) << "the next step came before the scoop could play";
+  EXPECT_GT(playsOut(), 4) << "the next step came before the scoop could play";
   EXPECT_EQ(fact("carried"), "dSpoon");
   EXPECT_EQ(fact("pointer"), "hidden");
   EXPECT_EQ(fact("hint"), "19");
@@ -180,12 +186,7 @@ TEST_F(PizzaWaits, NothingIsArmedWhileAScoopOrASpoonfulPlaysAndThePointerShows) 
   // The spoonful into a case, then the bowl.
   app.press(firstArmed().centre());
   app.tick();
-  for (ticks = 0; level().offer().spots.empty() && ticks < 60; ++ticks) {
-    EXPECT_EQ(fact("pointer"), "shown");
-    EXPECT_EQ(fact("hint"), "19");
-    app.tick();
-  }
-  EXPECT_GT(ticks, 4) << "the bowl was armed before the spoonful could play";
+  EXPECT_GT(playsOut(), 4) << "the bowl was armed before the spoonful could play";
   EXPECT_EQ(fact("hint"), "20");
   EXPECT_EQ(fact("carried"), "dSpoon");
 }
