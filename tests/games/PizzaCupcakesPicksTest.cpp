@@ -21,6 +21,10 @@ class PizzaLevel : public InLevel {
     const Rect first = firstArmed();
     return {first.x - 6, first.centre().y};
   }
+  Point between() {
+    const auto spots = level().offer().spots;
+    return {(spots.at(0).area.right() + spots.at(1).area.x) / 2, spots.at(0).area.centre().y};
+  }
   /// The first of the holder's six that is no longer armed: done already.
   Rect done(const std::string& holder) {
     const auto spots = level().offer().spots;
@@ -71,6 +75,8 @@ void rollOutBeside(PizzaLevel& t) { t.rollOutFrom(t.beside()); }
 void rollOutAway(PizzaLevel& t) { t.rollOutFrom(farAway); }
 void pressInside(PizzaLevel& t) { t.pressAt(t.firstArmed().centre()); }
 void liftedInside(PizzaLevel& t) { t.liftedOn(t.firstArmed().centre()); }
+/// In the gap between the first two armed areas, which the carried copy overlaps.
+void pressBetween(PizzaLevel& t) { t.pressAt(t.between()); }
 /// On a case of the tray that is done with.
 void pressOnOneDone(PizzaLevel& t) { t.pressAt(t.done("tray").centre()); }
 
@@ -107,11 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"ThePointerShowsUntilTheBowlIsTaken", 2, 10, nothing, 10, 1, 0, "", "shown", "b1:level"},
         Pick{"APourIsMadeOnThePressAndEveryCaseDims", 2, 11, pressInside, 12, 1, 100, "", "shown", ""},
         Pick{"ABowlLiftedOnACaseAfterAPressElsewherePoursNothing", 2, 11, liftedInside, 11, 1, 0, "dB1", "hidden"},
+        Pick{"ABowlPressedBetweenTwoCasesStaysInTheHand", 2, 11, pressBetween, 11, 1, 0, "dB1", "hidden"},
         Pick{"ABowlPressedOnAPouredCaseStaysInTheHand", 2, 31, pressOnOneDone, 31, 2, 100, "dB1", "hidden"},
         Pick{"TheSpoonOverTheCheeseWithThePointerBesideItScoops", 2, 215, letGoBeside, 215, 18, 1800, "", "shown"},
         Pick{"CheeseGoesInOnThePressAndEveryCaseDims", 2, 216, pressInside, 216, 19, 1800, "", "shown", softOnly},
         Pick{"ASpoonLiftedOnACaseAfterAPressElsewhereSpoonsNothing", 2, 216, liftedInside, 216, 19, 1800, "dSpoon",
              "hidden"},
+        Pick{"ASpoonPressedBetweenTwoCasesStaysInTheHand", 2, 216, pressBetween, 216, 19, 1800, "dSpoon", "hidden"},
         Pick{"ASpoonPressedOnACaseWithCheeseStaysInTheHand", 2, 220, pressOnOneDone, 220, 21, 1900, "dSpoon", "hidden"},
         Pick{"TheCheeseBowlWaitsUnlit", 2, 218, nothing, 218, 20, 1800, "dSpoon", "hidden", softOnly},
         Pick{"TheCheeseBowlScoopsOnThePress", 2, 218, pressInside, 218, 20, 1900, "", "shown", softOnly},
