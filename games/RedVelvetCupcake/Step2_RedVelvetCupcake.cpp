@@ -111,7 +111,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .inTicks = true,
                  .showsBeforeLowering = true,
                  .countsTheArrivalTick = true,
-                 .goesOnTheTickAfterTheLast = true,
+                 .lastStandsFor = 1,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(onto("tray", bakeCases()) + panelFollowsOven("ovenButton"));
   label(116, "off");
@@ -136,7 +136,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .inTicks = true,
                  .showsBeforeLowering = true,
                  .countsTheArrivalTick = true,
-                 .goesOnTheTickAfterTheLast = true,
+                 .lastStandsFor = 1,
                  .shown = {.at = Point{590, 330}, .digits = 2}})
       .then(steam());
 

@@ -31,7 +31,7 @@ void Wait::arm() {
   if (hint_) showHint();
   performMove(castOnTarget(), ticks());
   ticksWaited_ = 0;
-  endsThisTick_ = false;
+  standing_.reset();
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
@@ -60,11 +60,11 @@ void Wait::check() const {
     throw std::logic_error("'" + count_->shown.onDisplay + "' has no display");
   }
   if (ticks() <= 0 && !count_) throw std::logic_error("nothing ends its wait");
-  if (count_ && count_->goesOnTheTickAfterTheLast && !count_->inTicks) {
-    throw std::logic_error("only a count in ticks can go on a tick after its last figure");
-  }
   if (count_ && count_->countsTheArrivalTick && (!count_->inTicks || count_->period < 2)) {
     throw std::logic_error("only a count of two ticks or more a step can count the tick that reaches it");
+  }
+  if (count_ && count_->lastStandsFor != 0 && (!count_->inTicks || count_->lastStandsFor < 0)) {
+    throw std::logic_error("only a count in ticks can let its last figure stand, and for ticks to come");
   }
   // It would send on a level that is still playing, which would then rest for ever.
   if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
@@ -72,7 +72,10 @@ void Wait::check() const {
 
 void Wait::onTick() {
   if (count_ && count_->inTicks) {
-    if (endsThisTick_) return goOn();
+    if (standing_) {
+      if (--*standing_ == 0) goOn();
+      return;
+    }
     if (++ticksCounted_ == count_->period) {
       ticksCounted_ = 0;
       onBakingTimer();
@@ -92,8 +95,7 @@ HintPicture Wait::hintPicture() const {
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
   if (count_ && count_->inTicks) {
-    return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0) +
-           (count_->goesOnTheTickAfterTheLast ? 1 : 0);
+    return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0) + count_->lastStandsFor;
   }
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
@@ -130,8 +132,8 @@ void Wait::onBakingTimer() {
 }
 
 void Wait::end() {
-  if (count_->goesOnTheTickAfterTheLast) {
-    endsThisTick_ = true;
+  if (count_->inTicks && count_->lastStandsFor > 0) {
+    standing_ = count_->lastStandsFor;
     return;
   }
   goOn();
