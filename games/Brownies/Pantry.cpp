@@ -104,6 +104,17 @@ std::unique_ptr<Thing> squaresPlate() {
   return plate;
 }
 
+Count countDownFromTen(int period, Point at) {
+  return {.period = period,
+          .from = 11,
+          .to = 0,
+          .inTicks = true,
+          .showsFromFirstLowering = true,
+          .countsTheArrivalTick = true,
+          .lastStandsFor = 1,
+          .shown = {.at = at, .digits = 2}};
+}
+
 Move chopFourTimes(const std::string& cutLayer) {
   const auto chop = [cutLayer](Motion& motion, const Cast& cast) {
     Thing& knife = cast.item();

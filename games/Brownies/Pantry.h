@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kitchen/actions/Wait.h"
 #include "kitchen/game/Progress.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
@@ -38,6 +39,10 @@ std::unique_ptr<kitchen::Thing> brownieSquare();
 std::unique_ptr<kitchen::Thing> servingTray();
 /// A plate with six free places for squares, "s1" to "s6".
 std::unique_ptr<kitchen::Thing> squaresPlate();
+
+/// A count from "10" down to "00", a step every `period` ticks, in a bubble at `at`: kept by the level's own tick from
+/// the one that reaches its stop, so "10" shows on the `period`-th, and the level goes on on the tick after "00".
+kitchen::Count countDownFromTen(int period, kitchen::Point at);
 
 /// The item, a knife, chops the target four times; then the target shows `cutLayer` in place of "whole".
 kitchen::Move chopFourTimes(const std::string& cutLayer);

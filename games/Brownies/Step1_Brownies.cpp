@@ -46,6 +46,7 @@ void knifeStrokes(Level& level, int put, const std::array<std::pair<int, int>, 4
 }  // namespace
 
 Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
+  showsTheFirstCardFromTheStart();
   // The chocolate chopped and the butter cubed, on the board.
   place("board", choppingBoard(), {400, 452});
   place("chocolate", chocolateBar(), {170, 440});
@@ -54,22 +55,14 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("chocoDish", props::smallBowl(palette::sky), {560, 330});
   place("butterDish", props::smallBowl(palette::butter), {700, 330});
 
-  take(10, "chocolate", "Dchoco")
-      .to("board")
-      .hint(1, "Put the chocolate on the board")
-      .tooltip("chocolate", "Chocolate", {170, 370})
-      .then(putOn());
+  take(10, "chocolate", "Dchoco").to("board").hint(1, "Put the chocolate on the board").then(putOn());
   take(14, "knife", "Dknife").to("board.chocolate").hint(2, "Chop the chocolate").then(chopFourTimes("chopped"));
   knifeStrokes(*this, 15, {{{1, 7}, {8, 14}, {15, 21}, {22, 29}}});
   take(46, "board.chocolate", "Dchoco1")
       .to("chocoDish")
       .hint(3, "Put the chopped chocolate in the blue dish")
       .then(lieIn(chocolatePieces));
-  take(64, "butter", "Dbutter")
-      .to("board")
-      .hint(4, "Put the butter on the board")
-      .tooltip("butter", "Butter", {180, 272})
-      .then(putOn());
+  take(64, "butter", "Dbutter").to("board").hint(4, "Put the butter on the board").then(putOn());
   take(68, "knife", "Dknife").to("board.butter").hint(5, "Cut the butter into cubes").then(chopFourTimes("cubes"));
   knifeStrokes(*this, 69, {{{1, 6}, {7, 12}, {13, 18}, {19, 25}}});
   take(96, "board.butter", "Dbutter1")
@@ -92,23 +85,23 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   take(134, "jug", "Djug")
       .to("pot")
       .hint(8, "Pour water into the pot")
-      .tooltip("water", "Water", {470, 340})
       .then(pour({.upTo = 0.6F}))
       .sound(SOUND_WATER, 136, 149);
   labelAlone(170, "counter2");
   wait(170, "pot").hint(9, "Wait for the water to boil").lasting(49).then(reveal("steam"));
-  labelAlone(172, "fr_med");
-  press(172, "stove.btnMed").hint(10, "Turn the heat down to medium").then(knobs({"litMed"}));
+  labelAlone(171, "fr_med");
+  press(171, "stove.btnMed").hint(10, "Turn the heat down to medium").then(knobs({"litMed"}));
   take(176, "heatBowl", "Dbowl").to("pot").hint(11, "Set the bowl over the pot").then(putOn());
   take(190, "chocoDish", "Dchocobowl").to("heatBowl").hint(12, "Add the chocolate").then(tipIn());
   take(220, "butterDish", "Dbutterbowl").to("heatBowl").hint(13, "Add the butter").then(tipIn());
   labelAlone(250, "counter1");
   wait(250, "heatBowl")
       .hint(14, "Let them melt")
-      .counting({.period = 10, .from = 11, .to = 0, .inTicks = true, .shown = {.at = Point{300, 190}, .digits = 2}})
+      // "10" on the tenth tick, "00" on the 110th, and on the next the whisk.
+      .counting(countDownFromTen(10, {300, 190}))
       .then(meltInto(meltedMix));
   take(252, "whisk", "Dwhisk").turned(-50).to("heatBowl").hint(15, "Stir with the whisk").then(dipSpoon());
-  press(254, "whisk").then(onto("heatBowl", stirTo(meltedMix, 0.55F)) >> goHome()).sound(SOUND_MIX, 255, 292);
+  press(254, "heatBowl").then(with("whisk", stirTo(meltedMix, 0.55F) >> goHome())).sound(SOUND_MIX, 255, 292);
   labelAlone(300, "fr_off");
   press(300, "stove.btnOff")
       .hint(16, "Switch the stove off")
@@ -130,28 +123,35 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("whisk", props::whisk(), {724, 370, 1, 60});
   press(346, "cocoaTin")
       .hint(18, "Tip some cocoa into the dish")
-      .tooltip("cocoa", "Cocoa", {110, 222})
       .then(with("cocoaTin", onto("cocoa", pour({.upTo = 0.6F}))));
-  take(347, "spoon", "Dspoon").to("cocoa").hint(19, "Scoop up some cocoa").then(dipSpoon() >> scoop());
+  // Each scoop and the spoonful poured between is a press of the pointer on the cocoa or the bowl, wherever the
+  // spoon lies.
+  take(347, "spoon", "Dspoon")
+      .to("cocoa")
+      .hitBy(Hit::pointer)
+      .hint(19, "Scoop up some cocoa")
+      .then(dipSpoon() >> scoop());
   press(370, "heatBowl")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
       .hint(20, "Stir it into the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = backToHand()}));
-  press(384, "cocoa").holding("spoon", "Dspoon", overTheCocoa).hint(19, "Scoop up more").then(dipSpoon() >> scoop());
+  press(384, "cocoa")
+      .holding("spoon", "Dspoon", overTheCocoa)
+      .onlyByPressing()
+      .hint(19, "Scoop up more")
+      .then(dipSpoon() >> scoop());
   bring(398, "heatBowl")
       .holding("spoon", "Dspoon", overTheBowl)
       .hint(20, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12}));
-  hidePointer({348, 399});
+  // Hidden from the first scoop on, and shown by the press that puts the tool down.
+  hidePointer({348, 398});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({348, 370, 384});
-  take(420, "sugar", "Dsugar")
-      .to("heatBowl")
-      .hint(21, "Add the sugar")
-      .tooltip("sugar", "Sugar", {640, 220})
-      .then(pour());
+  take(420, "sugar", "Dsugar").to("heatBowl").hint(21, "Add the sugar").then(pour());
   take(450, "whisk", "Dwhisk").turned(-55).to("heatBowl").hint(22, "Whisk it in").then(dipSpoon());
-  press(452, "whisk").then(onto("heatBowl", stirTo(cocoaMix, 0.6F)) >> goHome()).sound(SOUND_MIX, 453, 489);
+  press(452, "heatBowl").then(with("whisk", stirTo(cocoaMix, 0.6F) >> goHome())).sound(SOUND_MIX, 453, 489);
 
   // The vanilla and three eggs.
   scene(495, 14);
@@ -159,7 +159,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("vanilla", props::vanilla(), {200, 420});
   place("eggs", props::eggs(3), {630, 330});
   keep("whisk", Pose{724, 380, 1, 60});
-  press(510, "vanilla").hint(23, "Open the vanilla").tooltip("vanilla", "Vanilla", {200, 320}).then(uncap());
+  press(510, "vanilla").hint(23, "Open the vanilla").then(uncap());
   take(511, "vanilla", "Dvanilla").to("heatBowl").hint(24, "Add the vanilla").then(drip());
   const std::array<std::pair<int, const char*>, 3> eggs{
       {{540, "Crack in an egg"}, {575, "Crack in the next egg"}, {610, "Crack in the last egg"}}};
@@ -168,12 +168,11 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
     take(frame, "eggs.egg", "Degg")
         .to("heatBowl")
         .hint(hintNumber++, sentence)
-        .tooltip("egg", "Eggs", {630, 250})
         .then(crack())
         .sound(SOUND_BREAK, frame + (frame == 540 ? 8 : 6), frame + 36);
   }
   take(650, "whisk", "Dwhisk").turned(-55).to("heatBowl").hint(28, "Whisk them in").then(dipSpoon());
-  press(652, "whisk").then(onto("heatBowl", stirTo(eggyMix, 0.7F)) >> goHome()).sound(SOUND_MIX, 653, 690);
+  press(652, "heatBowl").then(with("whisk", stirTo(eggyMix, 0.7F) >> goHome())).sound(SOUND_MIX, 653, 690);
 
   // The flour, the salt and the walnuts, and a last stir.
   scene(700, 14);
@@ -182,23 +181,11 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("salt", props::salt(), {610, 330});
   place("walnuts", walnutsJar(), {180, 452});
   keep("whisk", Pose{724, 380, 1, 60});
-  take(716, "flour", "Dflour")
-      .to("heatBowl")
-      .hint(29, "Add the flour")
-      .tooltip("flour", "Flour", {200, 200})
-      .then(pour());
-  take(746, "salt", "Dsalt")
-      .to("heatBowl")
-      .hint(30, "Shake in the salt")
-      .tooltip("salt", "Salt", {610, 240})
-      .then(shake());
-  take(776, "walnuts", "Dwalnuts")
-      .to("heatBowl")
-      .hint(31, "Add the walnuts")
-      .tooltip("walnuts", "Walnuts", {180, 350})
-      .then(pour());
+  take(716, "flour", "Dflour").to("heatBowl").hint(29, "Add the flour").then(pour());
+  take(746, "salt", "Dsalt").to("heatBowl").hint(30, "Shake in the salt").then(shake());
+  take(776, "walnuts", "Dwalnuts").to("heatBowl").hint(31, "Add the walnuts").then(pour());
   take(806, "whisk", "Dwhisk").turned(-55).to("heatBowl").hint(32, "Stir the batter").then(dipSpoon());
-  press(808, "whisk").then(onto("heatBowl", stirTo(brownieBatter, 0.8F)) >> goHome()).sound(SOUND_MIX, 809, 846);
+  press(808, "heatBowl").then(with("whisk", stirTo(brownieBatter, 0.8F) >> goHome())).sound(SOUND_MIX, 809, 846);
   end(876);
 }
 

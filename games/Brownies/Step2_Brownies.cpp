@@ -33,18 +33,15 @@ Move bakeTheTray() {
 }  // namespace
 
 Step2_Brownies::Step2_Brownies() : Level("Step2_Brownies", levelRules(70)) {
+  showsTheFirstCardFromTheStart();
   // The tray oiled and filled.
   place("tray", props::roastingPan(rgb(0x9aa6b2)), traySpot);
   place("oil", props::oil(), {170, 330});
   place("mix", props::mixingBowl(palette::mint, brownieBatter, 0.8F), {650, 446});
 
-  press(12, "oil").hint(1, "Open the oil").tooltip("oil", "Oil", {170, 200}).then(uncap());
+  press(12, "oil").hint(1, "Open the oil").then(uncap());
   take(13, "oil", "Dcookingoil").to("tray").hint(2, "Oil the baking tray").then(drip(5));
-  take(40, "mix", "Dmix")
-      .to("tray")
-      .hint(3, "Pour in the batter")
-      .tooltip("batter", "Batter", {650, 330})
-      .then(pour({.upTo = 0.5F}));
+  take(40, "mix", "Dmix").to("tray").hint(3, "Pour in the batter").then(pour({.upTo = 0.5F}));
 
   // Into the oven.
   scene(70, 12);
@@ -65,30 +62,30 @@ Step2_Brownies::Step2_Brownies() : Level("Step2_Brownies", levelRules(70)) {
   labelAlone(99, "count3");
   wait(99, "ovenDoor")
       .hint(9, "Wait while it bakes")
+      // "29" on the fifth tick, and "00" on the 150th, with which the level goes on.
       .counting({.period = 5,
                  .from = 30,
                  .to = 0,
                  .inTicks = true,
                  .showsFromFirstLowering = true,
+                 .countsTheArrivalTick = true,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(onto("tray", bakeTheTray()));
   labelAlone(100, "fr_off");
-  press(100, "ovenButton.offBtn").hint(10, "Switch the oven off").then(switchOff());
+  // The off switch stays down, lit, once it has turned the oven off.
+  press(100, "ovenButton.offBtn").hint(10, "Switch the oven off").then(switchOff() + (reveal("lit", 1) >> pause(5)));
 
   // Out of the oven, to cool.
   scene(101, 10);
   keep("ovenDoor");
   place("wireRack", props::wireRack(), {262, 420});
   press(111, "ovenDoor.outLine").hint(11, "Open the oven").then(openDoor());
-  take(112, "tray", "Dtray")
-      .to("wireRack")
-      .hint(12, "Take the brownie out")
-      .tooltip("brownie", "Brownie", {530, 310})
-      .then(putOn());
+  take(112, "tray", "Dtray").to("wireRack").hint(12, "Take the brownie out").then(putOn());
   labelAlone(114, "count2");
   wait(114, "wireRack")
       .hint(13, "Let it cool")
-      .counting({.period = 5, .from = 11, .to = 0, .inTicks = true, .shown = {.at = Point{262, 250}, .digits = 2}})
+      // "10" on the fifth tick, "00" on the 55th, and the level goes on with the next.
+      .counting(countDownFromTen(5, {262, 250}))
       .then(steam());
   labelAlone(115, "count1");
   wait(115, "wireRack").lasting(89);

@@ -38,23 +38,29 @@ struct Topping {
   const char* copy = nullptr;
   const char* name = nullptr;
   Pose at;
-  Point tooltipAt;
 };
 
 }  // namespace
 
 Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
+  showsTheFirstCardFromTheStart();
   // Frosted and cut.
   Thing& tray = place("tray", servingTray(), trayAlone);
   place("frosting", props::smallBowl(palette::mint, chocolateFrosting, 0.7F), {680, 330});
   place("spatula", props::frostingSpatula(palette::coral), {660, 440, 0.9F, -20});
   place("knife", props::knife(), {110, 452});
-  take(10, "spatula", "Dspatula").to("frosting").hint(1, "Scoop up the frosting").then(scoopFrosting(0.5F));
+  // The frosting is taken up by a press of the pointer on it, wherever the spatula lies.
+  take(10, "spatula", "Dspatula")
+      .to("frosting")
+      .hitBy(Hit::pointer)
+      .hint(1, "Scoop up the frosting")
+      .then(scoopFrosting(0.5F));
   bring(12, "tray")
       .holding("spatula", "Dspatula", overTheSlab)
       .hint(2, "Spread it over the brownie")
       .then(spreadOverSlab());
-  hidePointer({11, 13});
+  // Hidden from the first scoop on, and shown by the press that puts the tool down.
+  hidePointer({11, 12});
   // The sound toggle takes no clicks while a scoop or a pour waits.
   locksToggleOn({11, 12});
   take(50, "knife", "Dknife").to("tray").hint(3, "Cut it into nine squares").then(cutIntoSquares());
@@ -97,12 +103,12 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   scene(130, 14);
   keep("plate", Pose{400, 452, 1.15F});
   const std::array<Topping, 6> toppingBowls{{
-      {"walnuts", "walnutBowl", "Dwalnut", "Walnuts", {96, 452, 0.85F}, {96, 360}},
-      {"candies", "candyBowl", "Dcandies", "Candies", {110, 312, 0.85F}, {110, 225}},
-      {"almonds", "almondBowl", "Dalmonds", "Almonds", {226, 296, 0.85F}, {226, 210}},
-      {"chips", "chipBowl", "Dchips", "Chocolate chips", {574, 296, 0.85F}, {574, 210}},
-      {"sprinkles", "sprinkleBowl", "Dsprinkles", "Sprinkles", {690, 312, 0.85F}, {690, 225}},
-      {"peacans", "pecanBowl", "Dpeacan", "Pecans", {704, 452, 0.85F}, {704, 360}},
+      {"walnuts", "walnutBowl", "Dwalnut", "Walnuts", {96, 452, 0.85F}},
+      {"candies", "candyBowl", "Dcandies", "Candies", {110, 312, 0.85F}},
+      {"almonds", "almondBowl", "Dalmonds", "Almonds", {226, 296, 0.85F}},
+      {"chips", "chipBowl", "Dchips", "Chocolate chips", {574, 296, 0.85F}},
+      {"sprinkles", "sprinkleBowl", "Dsprinkles", "Sprinkles", {690, 312, 0.85F}},
+      {"peacans", "pecanBowl", "Dpeacan", "Pecans", {704, 452, 0.85F}},
   }};
   for (const Topping& topping : toppingBowls) place(topping.bowl, toppingBowl(topping.layer), topping.at);
   const Choice plainSquares = Choice::among(numbered("plate.s", 6, "square"));
@@ -115,7 +121,6 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
         .to(plainSquares)
         .lit()
         .hint(hintNumber++, "Put " + words + " on a square")
-        .tooltip(topping.layer, topping.name, topping.tooltipAt)
         .then(topTheSquare(topping.layer));
     frame += 22;
   }

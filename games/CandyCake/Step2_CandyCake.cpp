@@ -37,7 +37,7 @@ Choice pans() { return Choice::among({{"span", "hit1"}, {"bpan", "hit2"}}); }
 constexpr const char* panClip = "cakePan";
 constexpr Span greasingIt{2, 43}, dustingIt{44, 66}, fillingFirst{67, 85}, fillingSecond{86, 108};
 constexpr const char* flourClip = "flourBowl";
-constexpr Span firstScoop{2, 7}, secondScoop{8, 13}, spatulaPutBack{14, 20};
+constexpr Span firstScoop{2, 7}, secondScoop{8, 13};
 constexpr const char* rackClip = "wireRack";
 constexpr Span turningOut{2, 17};
 

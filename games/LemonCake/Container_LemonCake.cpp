@@ -1,5 +1,7 @@
 #include "games/LemonCake/Container_LemonCake.h"
 
+#include <algorithm>
+
 #include "games/LemonCake/Pantry.h"
 #include "games/LemonCake/Sounds.h"
 #include "kitchen/effects/Spray.h"
@@ -66,6 +68,16 @@ TimerSoundFrames bakingClock() {
 constexpr int clockWait = 177;
 /// The cake cools on the rack for 90 ticks, and then the run plays on.
 constexpr int coolingWait = 89;
+/// The frames on which the oven and then its panel start to come into view.
+constexpr int ovenComes = 779;
+constexpr int panelComes = 797;
+
+/// The move at a quicker pace than its own, over `ticks`, so that it ends within the frames that the run gives it: the
+/// run plays on to its next stop in those frames, whether the player watches or acts.
+Move quickened(Move move, int ticks) {
+  move.ticks = std::min(move.ticks, ticks);
+  return move;
+}
 
 /// The pan's sides are let go of the cake, which stands free in it, ready to come out.
 Move openTheSides() {
@@ -115,9 +127,10 @@ void Container_LemonCake::stepHintAfter(int frame, int number, std::string sente
 
 void Container_LemonCake::beatWithTheMixer(int frame, int lastFrame, Food result, int hint) {
   take(frame, "mixer", "Dblender1").turned(2.8F).to("bigBowl").hint(hint, "Put the mixer in the bowl").then(dipMixer());
-  press(frame + 2, "mixer")
-      .hint(hint, "Tap the mixer to mix")
-      .then(mixTo(result, 0.6F))
+  // It beats and is put down while its sound lasts.
+  press(frame + 2, "bigBowl")
+      .hint(hint, "Tap the bowl to mix")
+      .then(quickened(with("mixer", mixTo(result, 0.6F)), lastFrame - (frame + 2)))
       .sound(SOUND_MIX1, frame + 3, lastFrame);
   stepHintAfter(frame + 2, hint + 1, "Mix until smooth");
 }
@@ -146,9 +159,10 @@ void Container_LemonCake::whiskTheDryThings() {
   press(76, "bPowder").hint(2, "Scoop up some baking powder").then(dipSpoon() >> scoop());
   press(91, "bowl")
       .holding("spoon", "Dspoon", {184.45F, Tool::usualStart.y})
+      .onlyByPressing()
       .turned(-10.3F)
       .hint(3, "Tip it into the bowl")
-      .then(pour({.amount = 0.6F, .ticks = 12}));
+      .then(quickened(pour({.amount = 0.6F, .ticks = 12}), 110 - 91));
   hidePointerFromTheTake({75, 110});
   take(110, "salt", "Dsalt").to("bowl").hint(4, "Shake in the salt").tooltip("salt", "Salt", {560, 200}).then(shake());
   take(158, "zest", "Dzest")
@@ -206,7 +220,7 @@ void Container_LemonCake::mixTheBatter() {
       .to("bigBowl")
       .hint(14, "Add the eggs")
       .tooltip("egg", "Eggs", {236, 386})
-      .then(pour({.afterwards = leave()}));
+      .then(quickened(pour({.afterwards = leave()}), 496 - 471));
   beatWithTheMixer(496, 526, eggyMix, 15);
   take(575, "bowl", "Dmixture")
       .to("bigBowl")
@@ -217,7 +231,7 @@ void Container_LemonCake::mixTheBatter() {
       .to("bigBowl")
       .hint(18, "Pour in some lemon juice")
       .tooltip("lemon", "Lemon juice", {680, 210})
-      .then(pour({.part = 0.5F}));
+      .then(quickened(pour({.part = 0.5F}), 640 - 609));
   beatWithTheMixer(640, 669, lemonMix, 19);
 }
 
@@ -236,18 +250,21 @@ void Container_LemonCake::fillThePan() {
       .turned(-23.8F)
       .to("cakePan")
       .hint(22, "Smooth the top")
-      .then(dipSpoon() >> stirTo(lemonMix, 0.7F));
+      .then(quickened(dipSpoon() >> stirTo(lemonMix, 0.7F), ovenComes - 752));
 }
 
 void Container_LemonCake::bakeTheCake() {
-  scene(760, 12);
+  // The oven comes once the top is smoothed, in time to be opened.
+  scene(ovenComes, 12);
   Oven& oven = place("oven", props::oven(palette::butter), ovenSpot);
   keep("cakePan", Pose{220, 436, 1.1});
   press(791, "oven.outLine").hint(23, "Open the oven").then(openDoor());
   take(792, "cakePan", "Dpan").to("oven").hint(24, "Put the cake in").then(putIn());
-  press(794, "oven.outLine").hint(25, "Close the oven").then(closeDoor());
+  // The whole oven, since the cake is still going in: the door may be shut on it at once.
+  press(794, "oven").hint(25, "Close the oven").then(quickened(closeDoor(), panelComes - 794));
 
-  scene(795, 4);
+  // The door is shut and the panel comes in the five frames before the switch.
+  scene(panelComes, 2);
   keep("oven");
   place("ovenButton", props::panelOf(oven), panelSpot);
   place("timer", props::kitchenTimer(palette::butter), timerSpot);
@@ -261,8 +278,9 @@ void Container_LemonCake::bakeTheCake() {
   press(842, "ovenButton.offBtn")
       .hint(28, "Switch the oven off")
       .tooltip("fr_off", "Off", {panelSpot.x + 60, 383})
-      .then(switchOff());
+      .then(quickened(switchOff(), 1));
 
+  // The light goes off at once, and the rack comes while the oven is still shut.
   scene(843, 4);
   keep("oven");
   keep("timer");
@@ -310,7 +328,9 @@ void Container_LemonCake::glazeTheCake() {
   keep("glazeBowl", Pose{690, 300, 1.1});
   place("stand", props::cakeStand(palette::sky), standSpot.moved({60, 0}));
 
-  press(1042, "cakePan").hint(35, "Tap the pan to free the cake").then(openTheSides() + nudge());
+  press(1042, "cakePan")
+      .hint(35, "Tap the pan to free the cake")
+      .then(quickened(openTheSides() + nudge(), 1053 - 1042));
   take(1053, "cakePan", "Dcake")
       .to("stand")
       .hint(36, "Put the cake on the plate")
@@ -343,9 +363,10 @@ void Container_LemonCake::decorate() {
   press(1138, "curd").hint(38, "Scoop up some lemon curd").then(scoopFrosting());
   press(1147, "stand")
       .holding("knife", "Dknife", {600.95F, Tool::usualStart.y})
+      .onlyByPressing()
       .turned(15)
       .hint(39, "Spread it on the cake")
-      .then(spread(Coat::Zone::top, 0.75F) >> goHome());
+      .then(quickened(spread(Coat::Zone::top, 0.75F) >> goHome(), 1173 - 1147));
   hidePointerFromTheTake({1137, 1173});
   take(1173, "pipingBag", "Dcream")
       .to("stand")
@@ -363,8 +384,6 @@ void Container_LemonCake::decorate() {
       .hint(42, "And the other slice")
       .tooltip("slice", "Lemon slice", {170, 384})
       .then(layOn("LemonCake/lemonSlice", {slices.at(1)}) >> leave());
-  // The label of the first slice holds through its drop.
-  label(1330, "slice");
 }
 
 }  // namespace lemon

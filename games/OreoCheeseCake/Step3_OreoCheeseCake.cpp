@@ -41,7 +41,7 @@ std::unique_ptr<PipingBag> filledBag(Food food) {
 /// of them going dark while one is piped.
 struct Piping {
   Span cupFrames;
-  bool lit;
+  bool lit = false;
 };
 
 void pipe(Level& level, int pressFrame, int firstHint, const std::string& bag, const std::string& copy, float upTo,

@@ -48,6 +48,8 @@ GameRules gameRules() {
                  .starSteps = {1701, 1400, 1250, 1150},
                  .plainBar = "PizzaCupcakes/starBar",
                  .gradesBonus = true},
+      // Its buttons act on a click, and it leads nowhere out of the game.
+      .map = {.actsOn = stage::Pointer::click, .links = {}},
   };
 }
 

@@ -116,6 +116,9 @@ ShopLayout shopLayout() {
 
 }  // namespace
 
-Step0_PizzaCupcakes::Step0_PizzaCupcakes() : ShopLevel("Step0_PizzaCupcakes", shopRules(), shopLayout()) {}
+Step0_PizzaCupcakes::Step0_PizzaCupcakes() : ShopLevel("Step0_PizzaCupcakes", shopRules(), shopLayout()) {
+  // The cook's bubble shows what he wants; the shelves name nothing.
+  tooltips().showOnlyWhile("shop", [] { return false; });
+}
 
 }  // namespace pizza

@@ -29,6 +29,9 @@ constexpr Pose onTheRack{250, 420};
 /// What a round has done with is taken away to the side, so that the next scene slides nothing across the tray.
 Move clearAway(const std::string& thing) { return pause(10) >> of(thing, leave()); }
 
+/// The frames of a clip that plays the whole of `move` while the level stands.
+Span framesOf(const Move& move) { return {1, 1 + move.ticks}; }
+
 /// The six cases of the tray, filled in any order.
 Choice cases() {
   std::vector<Target> all;
@@ -38,9 +41,16 @@ Choice cases() {
   return Choice::among(std::move(all));
 }
 
+/// This level's glow is a little narrower than the others'.
+LevelRules bakingRules() {
+  LevelRules rules = levelRules(90, 31, 15);
+  rules.glow = stage::Glow{glowGreen, 9, 10, 3};
+  return rules;
+}
+
 }  // namespace
 
-Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelRules(90, 31, 15)) {
+Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", bakingRules()) {
   // The batter poured into the six cases.
   scene(1);
   place("tray", caseTray(), trayAtTheLeft);
@@ -55,6 +65,10 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
     press(11 + 20 * pour, pours)
         .holding("b1", "dB1")
         .heldAtThePointer()
+        .onlyByPressing()
+        .dimsAllWhenDone()
+        // Softer than the cheese's and the pepperoni's, and narrower still for the first pour.
+        .glowing(stage::Glow{glowGreen, pour == 0 ? 10.0F : 12.0F, pour == 0 ? 10.0F : 12.0F, 3})
         .hint(1 + pour, pourHints[pour])
         .then(kitchen::pour({.part = 1.0F / static_cast<float>(6 - pour),
                              .upTo = 0.8F,
@@ -62,7 +76,6 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
                              .ticks = 9,
                              .afterwards = last ? leave() : backToThePointer()}));
   }
-  hidePointer({10, 131});
 
   bakeAt(140, "ovenDoor", "400", 7, {.period = 400, .from = 18, .to = -1, .shown = {.at = countSpot}}, false);
 
@@ -73,7 +86,15 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   place("spoon", props::spoon(), {700, 330, 1, 30});
   place("cBowl", cheeseBowl(), {560, 446});
   wait(212, "rack").hint(17, "Let it cool").counting({.period = 500, .from = 5, .to = -1}).then(steam());
-  take(214, "spoon", "dSpoon").turned(-31.6F).to("cBowl").hint(18, "Scoop up some cheese").then(dipSpoon() >> scoop());
+  // Each scoop and each spoonful plays out before the next step is armed.
+  const Move scooping = dipSpoon() >> scoop();
+  take(214, "spoon", "dSpoon")
+      .staysLit()
+      .turned(-31.6F)
+      .to("cBowl")
+      .hint(18, "Scoop up some cheese")
+      .then(scooping)
+      .awaiting("cBowl", framesOf(scooping), playOn());
   const Choice cheese = cases();
   for (int spoonful = 0; spoonful < 6; ++spoonful) {
     const bool last = spoonful == 5;
@@ -82,21 +103,27 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
     Move spooning = kitchen::pour({.amount = 0.4F, .ticks = 9, .afterwards = last ? leave() : backToThePointer()}) +
                     (pause(7) >> layTopping("cheese"));
     if (last) spooning = spooning + clearAway("cBowl");
+    const Span spooned = framesOf(spooning);
     press(frame, cheese)
         .holding("spoon", "dSpoon")
         .heldAtThePointer()
+        .onlyByPressing()
         .unscored()
         .hint(19 + 2 * spoonful, "Spoon cheese onto a case")
-        .then(std::move(spooning));
+        .then(std::move(spooning))
+        .awaiting("ani1", spooned, playOn());
     if (!last) {
+      // The card shows where to scoop; nothing glows.
       press(frame + 2, "cBowl")
           .holding("spoon", "dSpoon")
           .heldAtThePointer()
+          .onlyByPressing()
+          .unlit()
           .hint(20 + 2 * spoonful, "Scoop up more cheese")
-          .then(dipSpoon() >> scoop());
+          .then(scooping)
+          .awaiting("cBowl", framesOf(scooping), playOn());
     }
   }
-  hidePointer({214, 238});
 
   // A slice of pepperoni on each, with the tray still on its rack.
   scene(240, 10);
@@ -110,6 +137,7 @@ Step2_PizzaCupcakes::Step2_PizzaCupcakes() : Level("Step2_PizzaCupcakes", levelR
   for (int slice = 0; slice < 6; ++slice) {
     take(252 + 2 * slice, "pBowl", "dP")
         .to(slices)
+        .lit()
         .hitBy(Hit::copy)
         .staysInHandOver(caseAreas)
         .hint(30 + slice, "Put pepperoni on a case")
@@ -131,9 +159,10 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   // The tray waits where it stands, on the counter or on its rack.
   if (fromTheRack) keep("rack");
   keep("tray", fromTheRack ? onTheRack : trayAtTheLeft);
-  press(frame + 10, oven + ".outLine").hint(firstHint, "Open the oven").then(openDoor());
-  take(frame + 11, "tray", "dTray").to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
-  press(frame + 13, oven + ".outLine").hint(firstHint + 2, "Close the oven").then(closeDoor());
+  // The door and the tray keep a soft glow once used; only the keys and switches lose theirs.
+  press(frame + 10, oven + ".outLine").staysLit().hint(firstHint, "Open the oven").then(openDoor());
+  take(frame + 11, "tray", "dTray").staysLit().to(oven).hint(firstHint + 1, "Put the tray in the oven").then(putIn());
+  press(frame + 13, oven + ".outLine").staysLit().hint(firstHint + 2, "Close the oven").then(closeDoor());
 
   scene(frame + 14, 6);
   keep(oven);
@@ -155,9 +184,9 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
   keep(oven);
   place("mitts", props::ovenMitts(), {230, 420});
   const int out = key + 6;
-  press(out, oven + ".outLine").hint(firstHint + 7, "Open the oven").then(openDoor());
-  take(out + 1, "tray", "dTray").to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
-  press(out + 3, oven + ".outLine").hint(firstHint + 9, "Close the oven").then(closeDoor());
+  press(out, oven + ".outLine").staysLit().hint(firstHint + 7, "Open the oven").then(openDoor());
+  take(out + 1, "tray", "dTray").staysLit().to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
+  press(out + 3, oven + ".outLine").staysLit().hint(firstHint + 9, "Close the oven").then(closeDoor());
 }
 
 }  // namespace pizza

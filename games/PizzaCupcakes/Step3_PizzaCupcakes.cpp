@@ -11,7 +11,18 @@ namespace pizza {
 
 using namespace kitchen;
 
-Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelRules(90, 31, 10)) {
+namespace {
+
+/// The cupcakes glow as any one thing does.
+LevelRules servingRules() {
+  LevelRules rules = levelRules(90, 31, 10);
+  rules.choiceGlow = rules.glow;
+  return rules;
+}
+
+}  // namespace
+
+Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", servingRules()) {
   scene(1);
   place("plate", servingPlate(), {470, 424, 1.4F});
   place("tray", cupcakeTray(), {150, 456, 0.9F});
@@ -22,23 +33,37 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", levelR
 
   std::vector<Target> cakes;
   std::vector<Target> places;
+  std::vector<std::string> placeAreas;
   for (int index = 1; index <= 6; ++index) {
     cakes.push_back({"tray.phit" + std::to_string(index), "hit" + std::to_string(index)});
-    places.push_back({"plate.phit" + std::to_string(11 * index), "hit" + std::to_string(11 * index)});
+    placeAreas.push_back("hit" + std::to_string(11 * index));
+    places.push_back({"plate.phit" + std::to_string(11 * index), placeAreas.back()});
   }
   const Choice fromTheTray = Choice::among(std::move(cakes));
   const Choice onThePlate = Choice::among(std::move(places));
   const char* hints[] = {
       "Set a cupcake on the plate", "Another cupcake", "And another", "Three more", "Two more", "The last cupcake"};
   for (int cake = 0; cake < 6; ++cake) {
+    // A cupcake goes to the first place in order that its copy overlaps and that is free; over only filled places it
+    // stays in the hand, and clear of every place it goes back to the tray.
     take(10 + 2 * cake, fromTheTray, "dMuffin")
         .to(onThePlate)
-        .staysInHandOverTargets()
+        .hitBy(Hit::copy)
+        .staysInHandOver(placeAreas)
         .hint(1 + cake, hints[cake])
         .then(placeTopper());
   }
-  take(30, "tomato", "dTomato").to("tBowl").hint(7, "Pour tomato ketchup in a bowl").then(pour({.part = 0.5F}));
-  take(55, "chilli", "dChilli").to("cBowl").hint(8, "Pour chilli ketchup in a bowl").then(pour({.part = 0.5F}));
+  // The ketchups keep a soft glow once used.
+  take(30, "tomato", "dTomato")
+      .staysLit()
+      .to("tBowl")
+      .hint(7, "Pour tomato ketchup in a bowl")
+      .then(pour({.part = 0.5F}));
+  take(55, "chilli", "dChilli")
+      .staysLit()
+      .to("cBowl")
+      .hint(8, "Pour chilli ketchup in a bowl")
+      .then(pour({.part = 0.5F}));
   // A bowl's place on the plate shows as the bowl is to go there, not all along.
   show(79, onto("plate.tSpot", showGuide()));
   show(89, onto("plate.cSpot", showGuide()));

@@ -40,6 +40,15 @@ std::vector<Target> numbered(const std::string& prefix, const std::string& area,
   return targets;
 }
 
+std::function<std::vector<Node*>(Thing& part)> glowsAsOne(std::string holder) {
+  return [holder = std::move(holder)](Thing& part) -> std::vector<Node*> {
+    for (Thing* thing = &part; thing; thing = thing->holder()) {
+      if (thing->name == holder) return {thing};
+    }
+    return {&part};
+  };
+}
+
 std::unique_ptr<Vessel> powderJar() {
   auto jar = std::make_unique<Vessel>("RedVelvetCupcake/powderJar");
   jar->fill(powder(palette::white), 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "kitchen/actions/Choice.h"
@@ -23,6 +24,9 @@ inline const std::array<std::string, 4> topperLayers{"rose", "heart", "flower", 
 
 /// Targets "prefix1" to "prefixN", whose hit areas are "area1" to "areaN".
 std::vector<kitchen::Target> numbered(const std::string& prefix, const std::string& area, int count);
+/// Glows the thing of that name that holds the part, as one, where the player chooses among its parts: the tray
+/// of eggs, the tin of cupcakes.
+std::function<std::vector<kitchen::Node*>(kitchen::Thing& part)> glowsAsOne(std::string holder);
 /// A jar of baking powder with a cap; the heap under it is called "powder".
 std::unique_ptr<kitchen::Vessel> powderJar();
 /// A tray of six eggs, "egg1" to "egg6" from the left.

@@ -39,31 +39,39 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .tooltip("flour", "Flour", {640, 190})
       .then(pour());
   label(40, "cocoapowder1");
-  take(40, "spoon", "Dspoon").to("coca").hint(2, "Take a spoonful of cocoa").then(dipSpoon() >> scoop());
+  take(40, "spoon", "Dspoon").to("coca").lit().hint(2, "Take a spoonful of cocoa").then(dipSpoon() >> scoop());
   press(54, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
+      .unlit()
       .hint(3, "Add it to the bowl")
       .tooltip("cocoapowder1", "Cocoa powder", {650, 360})
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = backToHand()}));
   label(69, "cocoapowder2");
   press(69, "coca")
       .holding("spoon", "Dspoon", {630.95F, 188.05F})
+      .onlyByPressing()
       .hint(4, "Another spoonful of cocoa")
       .tooltip("cocoapowder2", "Cocoa powder", {650, 360})
       .then(dipSpoon() >> scoop());
   press(82, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
+      .unlit()
       .hint(5, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));
   hidePointer({42, 104});
   label(104, "bakingsoda");
   take(104, "spoon", "Dspoon")
       .to("soda")
+      .lit()
       .hint(6, "Take a spoonful of baking soda")
       .tooltip("bakingsoda", "Baking soda", {110, 340})
       .then(dipSpoon() >> scoop());
   press(118, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
+      .unlit()
       .hint(7, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));
   hidePointer({106, 139});
@@ -75,14 +83,19 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   label(140, "bakingpowder2");
   take(140, "spoon", "Dspoon")
       .to("baking")
+      .lit()
       .hint(9, "Take a spoonful of it")
       .tooltip("bakingpowder2", "Baking powder", {170, 200})
       .then(dipSpoon() >> scoop());
   press(155, "bowl1")
       .holding("spoon", "Dspoon", overTheBowl)
+      .onlyByPressing()
+      .unlit()
       .hint(10, "Add it to the bowl")
       .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = goHome()}));
   hidePointer({142, 175});
+  // Each time the spoon is put away, the name of what it held goes.
+  for (const int frame : {42, 55, 70, 83, 106, 119, 156}) script(frame, [this] { tooltips().hide(); });
   label(175, "salt");
   take(175, "salt", "Dsalt").to("bowl1").hint(11, "Shake in the salt").tooltip("salt", "Salt", {80, 200}).then(shake());
 
@@ -120,11 +133,8 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .then(pour());
   label(280, "");
   take(280, "blender", "Dblender").to("bowl2").hint(15, "Put the mixer in the bowl").then(dipMixer());
-  hold(282, "blender.switch")
-      .hint("Hold the button to mix")
-      .through(324)
-      .sounding(SOUND_MIX1)
-      .then(blendTo(batter(rgb(0xfbe7b0)), 0.45F));
+  // The card stays as the mixer was put in; the switch glows while it waits to be held.
+  hold(282, "blender.switch").lit().through(324).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xfbe7b0)), 0.45F));
 
   // Two of the six eggs, any two.
   scene(326, 10);
@@ -141,6 +151,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
                                      {"eggtray.egg6", "hit6"}});
   label(336, "egg1");
   take(336, eggs, "Degg")
+      .glowOn(glowsAsOne("eggtray"))
       .to("bowl2")
       .hint(16, "Crack in an egg")
       .tooltip("egg1", "Eggs", {330, 250})
@@ -148,6 +159,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .sound(SOUND_BREAK, 344, 367);
   label(368, "egg2");
   take(368, eggs, "Degg")
+      .glowOn(glowsAsOne("eggtray"))
       .to("bowl2")
       .hint(17, "Crack in another egg")
       .tooltip("egg2", "Eggs", {330, 250})
@@ -155,7 +167,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .sound(SOUND_BREAK, 376, 399);
   label(400, "");
   take(400, "blender", "Dblender").to("bowl2").hint(18, "Mix the eggs in").then(dipMixer());
-  hold(402, "blender.switch").through(443).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xf5dd9a)), 0.55F));
+  hold(402, "blender.switch").lit().through(443).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xf5dd9a)), 0.55F));
 
   // The milk, the vinegar, the vanilla and the red colour.
   scene(460, 10);
@@ -185,7 +197,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   take(572, "color", "Dcolor").to("bowl2").hint(25, "Colour the batter red").then(drip(5));
   label(600, "");
   take(600, "blender", "Dblender").to("bowl2").hint(26, "Mix it red").then(dipMixer());
-  hold(602, "blender.switch").through(643).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xd8354a)), 0.65F));
+  hold(602, "blender.switch").lit().through(643).sounding(SOUND_MIX1).then(blendTo(batter(rgb(0xd8354a)), 0.65F));
 
   // The dry mixture last, and a last mixing. The mixer first lies back down, apart from the bowl that it goes into.
   show(670, of("blender", goHome()));
@@ -197,7 +209,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .then(pour({.afterwards = setDownAt({660, 444, 0.8}) >> leave()}));
   label(699, "");
   take(699, "blender", "Dblender").to("bowl2").hint(28, "Mix it all together").then(dipMixer());
-  hold(701, "blender.switch").through(743).sounding(SOUND_MIX1).then(blendTo(velvetBatter, 0.8F));
+  hold(701, "blender.switch").lit().through(743).sounding(SOUND_MIX1).then(blendTo(velvetBatter, 0.8F));
   end(761);
 }
 

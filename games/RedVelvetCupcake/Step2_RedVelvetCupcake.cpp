@@ -49,48 +49,59 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   keep("tray");
   keep("bowl");
   place("wspoon", props::woodenSpoon(), {716, 300, 1, 30});
-  label(20, "batter1");
+  label(20, "");
   take(20, "wspoon", "Dwoodenspoon")
       .turned(-50)
       .to("bowl")
+      .lit()
       .hint(2, "Scoop up some batter")
-      .tooltip("batter1", "Batter", {640, 330})
       .then(dipSpoon() >> scoop());
+  // The batter is named as the spoon is carried over it, not over the spoon.
+  labelAlone(21, "batter1");
+  tooltips().add({"batter1", hitBowl, "Batter", {640, 330}});
   const Choice cases = Choice::among(numbered("tray.case", "hit", 6));
   for (int fill = 0; fill < 6; ++fill) {
     const int at = 31 + fill * 11;
     const bool last = fill == 5;
     press(at, cases)
         .holding("wspoon", "Dwoodenspoon", {417.7F, 222.95F})
+        .onlyByPressing()
         .turned(-20)
+        .unlit()
         .hint(3, "Fill a paper case")
+        .awaiting("Mc_Papercase_215", {2, 14}, playOn())
         .then(pour({.upTo = 0.55F, .amount = 0.5F, .ticks = 9, .afterwards = last ? goHome() : backToHand()}));
     if (last) break;
     label(at + 1, "batter" + std::to_string(fill + 2));
     press(at + 1, "bowl")
         .holding("wspoon", "Dwoodenspoon", {640, 300})
+        .onlyByPressing()
         .turned(-50)
         .hint(2, "Scoop up more batter")
         .tooltip("batter" + std::to_string(fill + 2), "Batter", {640, 330})
         .then(dipSpoon() >> scoop());
   }
   hidePointer({22, 104});
+  // Each time the spoon is put away, the batter's name goes.
+  for (const int frame : {22, 33, 44, 55, 66, 77, 87}) script(frame, [this] { tooltips().hide(); });
 
   // Into the oven, keyed to 22, counted down, and out.
   scene(95, 12);
   Oven& oven = place("ovenDoor", props::oven(palette::coral), ovenSpot);
   keep("tray", Pose{260, 446});
   label(104, "");
-  press(104, "ovenDoor.outLine").hint(4, "Open the oven").then(openDoor());
+  press(104, "ovenDoor.outLine").unlit().hint(4, "Open the oven").then(openDoor());
   take(105, "tray", "Dtray").to("ovenDoor").hint(5, "Put the cupcakes in the oven").then(putIn());
-  press(107, "ovenDoor.outLine").hint(6, "Close the oven").then(closeDoor());
+  press(107, "ovenDoor.outLine").unlit().hint(6, "Close the oven").then(closeDoor());
   scene(108, 4);
   keep("ovenDoor");
   place("ovenButton", props::panelOf(oven), panelSpot);
   label(112, "setTime");
-  row<Keying>(112, "ovenButton", "22").hint(7, "Set the oven to 22").then(keyIn());
+  row<Keying>(112, "ovenButton", "22").lit().hint(7, "Set the oven to 22").then(keyIn());
   label(114, "on");
   press(114, "ovenButton.onBtn").hint(8, "Switch the oven on").then(switchOn());
+  // Counted from the tick that reaches the stop: 22 is shown again on the 6th tick, 21 on the 12th and 00 on the
+  // 138th, and the level goes on with the 139th.
   label(115, "timer");
   wait(115, "ovenDoor")
       .hint(9, "Wait while they bake")
@@ -99,6 +110,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .to = 0,
                  .inTicks = true,
                  .showsBeforeLowering = true,
+                 .countsTheArrivalTick = true,
+                 .lastStandsFor = 1,
                  .shown = {.digits = 2, .onDisplay = "ovenDoor"}})
       .then(onto("tray", bakeCases()) + panelFollowsOven("ovenButton"));
   label(116, "off");
@@ -108,7 +121,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   scene(117, 5);
   keep("ovenDoor");
   place("mat", props::cloth(palette::butter), {300, 446});
-  press(122, "ovenDoor.outLine").hint(11, "Open the oven").then(openDoor());
+  press(122, "ovenDoor.outLine").unlit().hint(11, "Open the oven").then(openDoor());
   take(123, "tray", "Dtray").to("mat").hint(12, "Take the cupcakes out").then(putOn());
   scene(125, 6);
   keep("mat", Pose{590, 446});
@@ -122,6 +135,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
                  .to = 0,
                  .inTicks = true,
                  .showsBeforeLowering = true,
+                 .countsTheArrivalTick = true,
+                 .lastStandsFor = 1,
                  .shown = {.at = Point{590, 330}, .digits = 2}})
       .then(steam());
 
@@ -132,6 +147,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   for (int number = 1; number <= 6; ++number, frame += 2) {
     label(frame, "cake" + std::to_string(number));
     take(frame, baked, "Dcake")
+        .glowOn(glowsAsOne("tray"))
         .to(places)
         .staysInHandOverTargets()
         .hint(14, number == 1 ? "Set the cupcakes on the rack" : "And the next cupcake")
@@ -139,7 +155,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
         .then(placeTopper());
   }
   labelAlone(148, "counter1");
-  wait(148, "rack").lasting(50).then(steam());
+  // 50 ticks, the first of them the one that reaches the stop.
+  wait(148, "rack").lasting(49).then(steam());
   end(154);
 }
 

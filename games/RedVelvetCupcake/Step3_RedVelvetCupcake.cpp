@@ -20,9 +20,16 @@ namespace {
 
 constexpr Pose bowlSpot{400, 440};
 
+/// Here a press on what is to be pressed takes the item's name away at once.
+LevelRules frostingRules() {
+  LevelRules rules = levelRules(75);
+  rules.tooltips.hidesWhenAPressActs = true;
+  return rules;
+}
+
 }  // namespace
 
-Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake", levelRules(75)) {
+Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake", frostingRules()) {
   place("cloth", props::cloth(palette::lilac), bowlSpot);
   place("frosting", props::mixingBowl(palette::lilac), bowlSpot);
   place("butter", props::butter(), {640, 330});
@@ -48,11 +55,7 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   label(38, "");
   take(38, "blender", "Dblender").to("frosting").hint(4, "Put the mixer in the bowl").then(dipMixer());
   // Each blend's sound ends with it, when the button is let go or the blend is done.
-  hold(40, "blender.switch")
-      .hint("Hold the button to mix")
-      .through(77)
-      .sounding(SOUND_MIX1)
-      .then(blendTo(whipped(rgb(0xfff4d6)), 0.5F));
+  hold(40, "blender.switch").lit().through(77).sounding(SOUND_MIX1).then(blendTo(whipped(rgb(0xfff4d6)), 0.5F));
   label(89, "vanilla");
   press(89, "vanilla").hint(5, "Open the vanilla").tooltip("vanilla", "Vanilla", {300, 215}).then(uncap());
   take(90, "vanilla", "Dvanilla")
@@ -68,7 +71,7 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
       .then(pour());
   label(150, "");
   take(150, "blender", "Dblender").to("frosting").hint(8, "Mix it again").then(dipMixer());
-  hold(152, "blender.switch").through(190).sounding(SOUND_MIX1).then(blendTo(creamCheeseFrosting, 0.75F));
+  hold(152, "blender.switch").lit().through(190).sounding(SOUND_MIX1).then(blendTo(creamCheeseFrosting, 0.75F));
 
   // The frosting is spooned into the piping bag.
   scene(200, 12);
@@ -83,16 +86,21 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   take(219, "wspoon", "Dwoodenspoon")
       .turned(-55)
       .to("frosting")
+      .lit()
       .hint(10, "Scoop up the frosting")
       .tooltip("frosting", "Frosting", {400, 300})
       .then(dipSpoon() >> scoop());
   label(221, "");
   press(231, "cone.bag")
       .holding("wspoon", "Dwoodenspoon", {640, 300})
+      .onlyByPressing()
       .turned(-20)
+      .unlit()
       .hint(10, "Spoon it into the bag")
       .then(pour({.upTo = 0.85F, .afterwards = goHome()}));
   hidePointer({221, 245});
+  // Each time the spoon is put away, the frosting's name goes.
+  for (const int frame : {221, 232}) script(frame, [this] { tooltips().hide(); });
   press(245, "cone.bag").hint(10, "Twist the bag shut").then(tieBag());
   end(261);
 }

@@ -24,7 +24,13 @@ struct Sprinkle {
   Colour colour;
   const char* label = nullptr;
   Point tooltipAt;
+  /// The sprinkling that plays on the cupcake before the level goes on.
+  const char* clip = nullptr;
+  Span falls;
 };
+
+constexpr const char* crystals = "Mc_Crystalsugarcopy_285";
+constexpr const char* strands = "Mc_Pink_redsprinkle_286";
 
 }  // namespace
 
@@ -47,6 +53,7 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
     const int frame = 5 + number * 2;
     label(frame, "cake" + std::to_string(number));
     take(frame, rackCakes, "Dcake")
+        .glowOn(glowsAsOne("rack"))
         .to(places)
         .staysInHandOverTargets()
         .hint(1, number == 1 ? "Set four cupcakes on the plate" : "And the next cupcake")
@@ -54,7 +61,8 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
         .then(placeTopper());
   }
 
-  // Each is piped with frosting.
+  // Each is piped with frosting, a press at a time, and the bag comes back to the hand when the swirl is done.
+  constexpr Span swirl{1, 10};
   scene(25, 10);
   keep("plate", Pose{360, 446, 1.5F});
   auto bag = props::pipingBag();
@@ -66,25 +74,31 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
   label(35, "pipe");
   take(35, "pipe", "Dpipe")
       .to(unfrosted)
-      .staysInHandOverTargets()
+      .byTaps()
       .hint(2, "Pipe frosting on a cupcake")
       .tooltip("pipe", "Frosting", {640, 300})
+      .awaiting("Mc_Frocream_275", swirl, playOn())
       .then(decorateCupcake("frosting") >> backToHand());
   label(37, "");
+  // The hand stays on the bag, with no pointer, from its take until all four are piped.
+  hidePointerFromTheTake({35, 41});
   for (const int frame : {37, 38, 39}) {
     bring(frame, unfrosted)
         .holding("pipe", "Dpipe")
+        .byTaps()
         .hint(2, "Pipe the next one")
+        .awaiting("Mc_Frocream_275", swirl, playOn())
         .then(decorateCupcake("frosting") >> (frame == 39 ? goHome() : backToHand()));
   }
 
   // A sprinkle on each, one jar after another.
   scene(40, 1);
   keep("plate");
-  const std::array<Sprinkle, 4> sprinkles{Sprinkle{"s1", "Sugar\ncrystals", rgb(0xfffaf0), "sprinkle1", {570, 220}},
-                                          {"s2", "Red\ncrumbs", rgb(0xb8162f), "sprinkle2", {570, 390}},
-                                          {"s3", "Sugar\nhearts", rgb(0xf2506e), "sprinkle3", {90, 220}},
-                                          {"s4", "Pink and\nred", rgb(0xff8fb0), "sprinkle4", {90, 390}}};
+  const std::array<Sprinkle, 4> sprinkles{
+      Sprinkle{"s1", "Sugar\ncrystals", rgb(0xfffaf0), "sprinkle1", {570, 220}, crystals, {1, 7}},
+      {"s2", "Red\ncrumbs", rgb(0xb8162f), "sprinkle2", {570, 390}, crystals, {1, 7}},
+      {"s3", "Sugar\nhearts", rgb(0xf2506e), "sprinkle3", {90, 220}, strands, {1, 8}},
+      {"s4", "Pink and\nred", rgb(0xff8fb0), "sprinkle4", {90, 390}, strands, {1, 8}}};
   const std::array<Pose, 4> jarSpots{Pose{640, 318}, {640, 446}, {110, 318}, {110, 446}};
   const std::array<const char*, 4> tooltipWords{"Sugar crystals", "Red crumbs", "Sugar hearts",
                                                 "Pink and red sprinkles"};
@@ -99,6 +113,7 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
         .staysInHandOverTargets()
         .hint(3 + static_cast<int>(jar), "Sprinkle a cupcake")
         .tooltip(sprinkle.label, tooltipWords.at(jar), sprinkle.tooltipAt)
+        .awaiting(sprinkle.clip, sprinkle.falls, playOn())
         .then(decorateCupcake(sprinkleLayers.at(jar)) >> goHome());
   }
 
@@ -120,6 +135,7 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
     const int frame = 61 + number * 2;
     label(frame, "item" + std::to_string(number));
     take(frame, topperChoice, "Dtopper")
+        .unlit()
         .to(uncrowned)
         .staysInHandOverTargets()
         .hint(7, number == 1 ? "Crown a cupcake with a topper" : "And the next topper")

@@ -68,7 +68,8 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
       .tooltip("fr_canolaOil", "Canola oil", {348, 214})
       .then(pour({.part = 0.5F}));
   const int eggTakes[] = {145, 179, 213};
-  const int crackSounds[][2] = {{150, 177}, {184, 211}, {218, 245}};
+  // Each crack is heard from the fourth frame after its drop until the frame before the next stop.
+  const int crackSounds[][2] = {{150, 178}, {184, 212}, {218, 246}};
   const char* eggHints[] = {"Crack in an egg", "And another egg", "And the last egg"};
   // The bowl holds eggs, and then only the one.
   const char* eggLabels[] = {"fr_eggs", "fr_eggs", "fr_egg"};
@@ -76,7 +77,9 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   const Choice eggs = Choice::among({{"eggBowl.egg1", "hit1"}, {"eggBowl.egg2", "hit2"}, {"eggBowl.egg3", "hit3"}});
   for (int egg = 0; egg < 3; ++egg) {
     Move cracking = egg == 2 ? crack() + of("eggBowl", leave()) : crack();
+    // The bowl of eggs glows, whichever egg is taken from it.
     take(eggTakes[egg], eggs, "dEgg")
+        .glowOn([](Thing& egg) { return std::vector<Node*>{egg.holder()}; })
         .to("mixingBowl")
         .hint(5 + egg, eggHints[egg])
         .tooltip(eggLabels[egg], eggNames[egg], {206, 256})
@@ -88,10 +91,10 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
       .hint(8, "Put the mixer in the bowl")
       .tooltip("fr_blender", "Blender", {586, 262})
       .then(dipMixer());
-  press(249, "mixer")
+  press(249, "mixingBowl")
       .unlit()
       .hint(9, "Tap to mix")
-      .then(mixTo(batter(strawberryBatter), 0.75F))
+      .then(with("mixer", mixTo(batter(strawberryBatter), 0.75F)))
       .sound(SOUND_MIXER, 250, 298);
 }
 

@@ -38,11 +38,34 @@ Pose ballOnThePlate(int number) {
   return {across, place < 3 ? -22.0F : 2.0F};
 }
 
-/// The refrigerating clock ticks, rings alone, and falls silent as it stops.
+/// The refrigerating clock ticks, rings alone, and falls silent as it stops. It is played from its second frame as its
+/// stop is reached, so that it ticks at once, rings 114 ticks later on its 116th and stops 11 after that on its 127th:
+/// the timer's own frames, which start at the first, are one behind the clock's.
 TimerSoundFrames refrigeratingClock() {
   return {
-      .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {2}, .ringsOn = 116, .lastFrame = 127, .silentAtEnd = true};
+      .tick = SOUND_CLOCK, .ring = SOUND_CLOCK1, .ticksOn = {1}, .ringsOn = 115, .lastFrame = 126, .silentAtEnd = true};
 }
+
+/// The cake is cut on the plate's frames, and crumbled, iced and mixed on the large bowl's, each played to its end
+/// before the level goes on.
+constexpr Span cutting{2, 23};
+constexpr Span crumbling{3, 27};
+constexpr Span icingIn{28, 45};
+constexpr Span mixing{46, 71};
+/// The stop that the bowl's mixing hands the level to, as the crumbling hands it to the icing's.
+constexpr const char* firstScoop = "mAni4";
+
+/// The frames of the large bowl's scoop for each ball (0 to 5): each scoop ends nine frames after the last.
+Span scoopOf(int ball) { return {72 + 9 * ball, 80 + 9 * ball}; }
+
+/// The frames of the candy bowl's dips, 0 to 11: a stick's dip of ten frames, then a pop's of twelve.
+Span dipOf(int dip) {
+  const int start = 2 + 22 * (dip / 2);
+  return dip % 2 == 0 ? Span{start, start + 9} : Span{start + 10, start + 21};
+}
+
+/// A ball on the plate, played from its second frame, runs to its eighth.
+constexpr Span ballRolls{2, 8};
 
 constexpr Point platePlace{540, 446};
 constexpr Point platePlaceForSticks{440, 440};
@@ -79,24 +102,30 @@ void Step2_ZadezudIzoDireRire::crumbleTheCake() {
       .to("cakePlate.cake")
       .hint(1, "Cut the cake in half")
       .tooltip("fr_knife", "Knife", {370, 388})
+      .awaiting("cakePlate", cutting, playOn())
       .then(chopInHalves("cakePlate.half1", "cakePlate.cake2"));
   take(20, "cakePlate.cake2", "dHalfCake")
       .to("mBowl")
       .hint(2, "Put half of the cake in the bowl")
       .tooltip("fr_strawberryCake", "Strawberry cake", {196, 360})
       .then(leave() + cue([](const Cast& cast) { cast.target<Vessel>().fill(powder(strawberryCrumb), 0.35F); }));
-  press(30, "mBowl").hint(3, "Tap to crumble the cake").then(nudge() >> cue([](const Cast& cast) {
-                                                               cast.target<Vessel>().fill(bits(strawberryCrumb), 0.45F);
-                                                             }));
+  press(30, "mBowl")
+      .hint(3, "Tap to crumble the cake")
+      .awaiting("mBowl", crumbling, stopOn("mAni2"))
+      .then(nudge() >> cue([](const Cast& cast) { cast.target<Vessel>().fill(bits(strawberryCrumb), 0.45F); }));
   take(40, "whiteIcing", "dWhiteIcing")
       .to("mBowl")
       .hint(4, "Add the white icing")
       .tooltip("mAni2", "White icing", {710, 372})
+      .awaiting("mBowl", icingIn, playOn())
       .then(cue([](const Cast& cast) { cast.target<Vessel>().addTopping(whipped(rgb(0xfffaf0))); }) >> goHome());
-  press(50, "mBowl").hint(5, "Tap to mix it in").then(nudge() >> cue([](const Cast& cast) {
-                                                        auto& bowl = cast.target<Vessel>();
-                                                        bowl.fill(batter(strawberryCrumb), 0.5F);
-                                                      }));
+  press(50, "mBowl")
+      .hint(5, "Tap to mix it in")
+      .awaiting("mBowl", mixing, stopOn(firstScoop))
+      .then(nudge() >> cue([](const Cast& cast) {
+              auto& bowl = cast.target<Vessel>();
+              bowl.fill(batter(strawberryCrumb), 0.5F);
+            }));
 }
 
 void Step2_ZadezudIzoDireRire::rollTheBalls() {
@@ -117,16 +146,19 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
   const Choice newBall = Choice::among(spots("plate.phit")).openWhile([this](Thing& ball) {
     return placed_.contains(&ball) && !rolled_.contains(&ball);
   });
+  labelAlone(70, firstScoop);
   int hintNumber = 6;
   for (int ball = 0; ball < 6; ++ball) {
     const int frame = 70 + 10 * ball;
+    // The bowl glows for the hand, and the portion is on the hand only once the bowl's scoop has played.
     press(frame, "mBowl")
         .holding("spoon", "dHand")
-        .unlit()
         .hint(hintNumber, ball == 0 ? "Scoop up some of the mix" : "Scoop up some more")
+        .awaiting("mBowl", scoopOf(ball), playOn())
         .then(scoop());
+    // Laid on a free place by a press there; the places do not glow.
     bring(frame + 2, freeSpots)
-        .lit()
+        .byTaps()
         .holding("spoon", "dHand")
         .hint(hintNumber, "Put it on the plate")
         .then(cue([this](const Cast& cast) {
@@ -180,10 +212,13 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
   int hintNumber = 19;
   for (int pop = 0; pop < 6; ++pop) {
     const int frame = 150 + 16 * pop;
+    // Dipped on a press with its tip in the candy; the dipped stick comes back to the hand once the bowl's dip has
+    // played.
     take(frame, sticks, "dPipe")
         .to("yBowl")
         .byTaps()
         .staysInHand()
+        .awaiting("yBowl", dipOf(2 * pop), playOn())
         .hint(hintNumber++, pop == 0 ? "Take a stick and dip it in the candy" : "Dip another stick in the candy")
         .tooltip("fr_lStick", "Lollipop stick", {60, 330})
         .then(cue([this](const Cast& cast) {
@@ -198,6 +233,7 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .holding("stick", "dPipe")
         .hint(hintNumber++, "Push it into a ball")
         .tooltip("fr_cakePop", "Cake ball", {440, 360})
+        .awaiting("plate.phit", ballRolls, playOn())
         .then(cue([this](const Cast& cast) {
           // The stick is in the ball now, and the pop is what the hand takes next.
           cast.item().visible = false;
@@ -209,11 +245,12 @@ void Step2_ZadezudIzoDireRire::makeThePops() {
         .unlit()
         .hint(hintNumber++, "Dip the pop in the candy")
         .tooltip("fr_meltedCandies", "Melted candy", {170, 370})
+        .awaiting("yBowl", dipOf(2 * pop + 1), playOn())
         // It comes out coated, as the pop that the next stop hands over.
         .then(cue([](const Cast& cast) { cast.item().visible = false; }) + nudge());
+    // Stood in a free hole by a press there; the holes do not glow.
     bring(frame + 6, freeHoles)
         .byTaps()
-        .lit()
         .holding("pop", "dL2")
         .hint(hintNumber++, "Stand it in the stand")
         .then(cue([this](const Cast& cast) {

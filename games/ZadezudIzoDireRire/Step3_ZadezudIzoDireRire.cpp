@@ -35,7 +35,8 @@ std::vector<Target> flowers() {
   return all;
 }
 
-/// A release with the copy over any pop keeps the thing in the hand unless it lands on a pop that takes it.
+/// A release with the copy over any pop keeps the thing in the hand unless it lands on a pop that takes it. The pops
+/// that may take it glow while it is carried.
 std::vector<std::string> popAreas() {
   std::vector<std::string> areas;
   for (int number = 1; number <= 6; ++number) areas.push_back("hit" + std::to_string(number));
@@ -95,6 +96,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(10 + 4 * turn, "sprinkles", "dSprinkles")
         .to(plain)
+        .lit()
         .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Shake sprinkles on a pop" : "Sprinkles on another pop")
         .tooltip("fr_sprinkles", "Sprinkles", {520, 340})
@@ -111,6 +113,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   for (int turn = 0; turn < 5; ++turn) {
     take(40 + 4 * turn, flowersLeft, "dFlower")
         .to(bare)
+        .lit()
         .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Set a flower on a sprinkled pop" : "A flower on another pop")
         .tooltip("fr_flowers", "Sugar flowers", {650, 360})
@@ -137,6 +140,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
     const std::string layer = parts[part];
     take(80 + 4 * part, names[part], copies[part])
         .to(facePop)
+        .lit()
         .staysInHandOver(popAreas())
         .hint(hintNumber++, labels[part])
         .tooltip(std::string("fr_") + parts[part], "Sugar face", {620, 360})

@@ -41,7 +41,10 @@ GameRules gameRules() {
       .instructions = {.lessons = {shopLesson, dragLesson, clockLesson},
                        .links = {socialLink, portalLink, storeLink("storePageA")}},
       // The shop is judged by its bonus alone, ten a second left: 100 seconds and more are the best.
-      .report = {.grades = {.first = 1000, .second = 800}, .starSteps = {1000, 800, 600, 400}, .gradesBonus = true, .starsBonus = true},
+      .report = {.grades = {.first = 1000, .second = 800},
+                 .starSteps = {1000, 800, 600, 400},
+                 .gradesBonus = true,
+                 .starsBonus = true},
       .finalScreen = {.links = {portalLink,
                                 socialLink,
                                 storeLink("storePageC"),

@@ -70,6 +70,7 @@ void Hold::onTick() {
 void Hold::press(bool held) {
   if (held_ == held) return;
   held_ = held;
+  followTargets();
   if (held) {
     pushed_ = node(0);
     if (pushed_) upright_ = {pushed_->scaleX, pushed_->scaleY};

@@ -31,6 +31,8 @@ class Hold final : public Row<Hold> {
 
  private:
   Offer::Gesture gesture() const override { return Offer::Gesture::hold; }
+  /// A lit thing glows while it waits to be held, not while it is held down.
+  bool glowsNow() const override { return lit_ && !held_; }
   void press(bool held);
   void beginFeel();
 

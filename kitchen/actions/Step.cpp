@@ -84,7 +84,7 @@ void Step::followTargets() {
     for (const Ref<Node>& glowing : std::exchange(spot.glowing, {})) {
       if (glowing) glowing->glow.reset();
     }
-    if (!drawn || !lit_ || !isOpen(target)) continue;
+    if (!drawn || !glowsNow() || !isOpen(target)) continue;
     if (!glowParts_) spot.glowing.emplace_back(drawn);
     if (Thing* thing = glowParts_ ? thingAt(*drawn) : nullptr) {
       for (Node* part : glowParts_(*thing)) spot.glowing.emplace_back(part);

@@ -48,6 +48,8 @@ class Step {
 
  protected:
   virtual Offer::Gesture gesture() const = 0;
+  /// Whether its open targets glow just now: a lit row's do, unless the row takes it off for a while.
+  virtual bool glowsNow() const { return lit_; }
 
   /// Null if nothing has that name just now.
   Node* node(size_t target) const;

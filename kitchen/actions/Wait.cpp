@@ -31,6 +31,7 @@ void Wait::arm() {
   if (hint_) showHint();
   performMove(castOnTarget(), ticks());
   ticksWaited_ = 0;
+  standing_.reset();
   if (handBack_) handBack_->start(level_, [this] { goOn(); });
   if (count_) {
     bakingTimeCounter = count_->from;
@@ -62,12 +63,19 @@ void Wait::check() const {
   if (count_ && count_->countsTheArrivalTick && (!count_->inTicks || count_->period < 2)) {
     throw std::logic_error("only a count of two ticks or more a step can count the tick that reaches it");
   }
+  if (count_ && count_->lastStandsFor != 0 && (!count_->inTicks || count_->lastStandsFor < 0)) {
+    throw std::logic_error("only a count in ticks can let its last figure stand, and for ticks to come");
+  }
   // It would send on a level that is still playing, which would then rest for ever.
   if (restFrame_ && ticks() <= *restFrame_ - frame_) throw std::logic_error("its wait ends before the level rests");
 }
 
 void Wait::onTick() {
   if (count_ && count_->inTicks) {
+    if (standing_) {
+      if (--*standing_ == 0) goOn();
+      return;
+    }
     if (++ticksCounted_ == count_->period) {
       ticksCounted_ = 0;
       onBakingTimer();
@@ -86,7 +94,9 @@ HintPicture Wait::hintPicture() const {
 
 int Wait::ticks() const {
   if (handBack_) return handBack_->ticks();
-  if (count_ && count_->inTicks) return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0);
+  if (count_ && count_->inTicks) {
+    return count_->period * count_->periods() - (count_->countsTheArrivalTick ? 1 : 0) + count_->lastStandsFor;
+  }
   return count_ ? count_->milliseconds() * stage::ticksPerSecond / 1000 : ticks_;
 }
 
@@ -113,12 +123,20 @@ void Wait::showCount() {
 void Wait::onBakingTimer() {
   if (count_->showsBeforeLowering) {
     showCount();
-    if (--bakingTimeCounter < count_->to) goOn();
+    if (--bakingTimeCounter < count_->to) end();
     return;
   }
   // A count that goes on past nought ends unseen.
   if (--bakingTimeCounter >= 0) showCount();
-  if (bakingTimeCounter <= count_->to) goOn();
+  if (bakingTimeCounter <= count_->to) end();
+}
+
+void Wait::end() {
+  if (count_->inTicks && count_->lastStandsFor > 0) {
+    standing_ = count_->lastStandsFor;
+    return;
+  }
+  goOn();
 }
 
 void Wait::goOn() {

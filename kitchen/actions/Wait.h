@@ -41,6 +41,9 @@ struct Count {
   /// Counted in ticks, whether the tick on which the level reaches the stop is the first one counted, as a count kept
   /// by the level's own tick once its frame is current; else the first is the tick after.
   bool countsTheArrivalTick = false;
+  /// Counted in ticks, how many ticks its last figure stands before the level goes on, as a count whose step that
+  /// finds it at its end comes a tick after the one that showed it.
+  int lastStandsFor = 0;
   CountDisplay shown = {};
 
   int periods() const { return from - to + (showsBeforeLowering ? 1 : 0); }
@@ -70,6 +73,8 @@ class Wait final : public Row<Wait> {
   int ticks() const;
   void showCount();
   void onBakingTimer();
+  /// The count is at its end: the level goes on, once the last figure has stood its ticks.
+  void end();
   void goOn();
 
   std::optional<Count> count_;
@@ -77,6 +82,8 @@ class Wait final : public Row<Wait> {
   std::optional<int> restFrame_;
   int ticksWaited_ = 0;
   int ticksCounted_ = 0;
+  /// Set while the last figure stands: the ticks to go before the level goes on.
+  std::optional<int> standing_;
   int bakingTimeCounter = 0;
   stage::Subscription bakingTimer;
 };

@@ -11,6 +11,6 @@ enum class PointerShows { atTheStart, onLanding };
 
 /// Sends a carried copy that is not wanted back to its shelf: it leaves the pointer and flies there in 0.4 s, easing
 /// out. `landed` is called when it is there.
-void flyHome(Node& copy, Point home, std::function<void()> landed, PointerShows pointer = PointerShows::atTheStart);
+void flyHome(Node& copy, Point home, std::function<void()> landed, PointerShows shows = PointerShows::atTheStart);
 
 }  // namespace kitchen

@@ -1,10 +1,12 @@
 #include "kitchen/game/GameRoot.h"
+#include "kitchen/props/Oven.h"
 #include "tests/games/InLevel.h"
 #include "tests/games/ScreenChecks.h"
 
 namespace {
 
 using stage::Point;
+using stage::Rect;
 
 const std::string game = "Brownies";
 /// What level 4 keeps of its tray, and the layers of a square's six toppings.
@@ -109,12 +111,94 @@ class BrowniesLevels : public InLevel {
 };
 
 TEST_F(BrowniesLevels, TheWaitsLastTheirTicks) {
-  // The boil, the melting, the baking (which plays on the tick after it shows 00), the cooling and the last wait.
+  // The boil, the melting, the baking (which plays on with the tick that shows 00), the cooling (on the tick after
+  // its 00) and the last wait, each counted from the tick that reaches it.
   for (const auto& [levelNumber, stop, ticks] :
-       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 151}, {2, 114, 56}, {2, 115, 90}}) {
+       std::vector<std::tuple<int, int, int>>{{1, 170, 50}, {1, 250, 111}, {2, 99, 150}, {2, 114, 56}, {2, 115, 90}}) {
     playTo(levelNumber, stop);
     EXPECT_EQ(ticksOn(stop), ticks) << "level " << levelNumber << ", frame " << stop;
   }
+}
+
+TEST_F(BrowniesLevels, EachCountShowsItsFiguresOnItsTicks) {
+  // The tick of the stop, counted from the one that reaches it, and what the count shows then.
+  struct Figures {
+    int level;
+    int stop;
+    bool onTheOven;
+    std::vector<std::pair<int, std::string>> shown;
+  };
+  for (const Figures& count :
+       std::vector<Figures>{// The melting: "10" first, on the tenth tick, and "00" on the 110th.
+                            {1, 250, false, {{9, ""}, {10, "10"}, {20, "09"}, {109, "01"}, {110, "00"}}},
+                            // The bake, on the oven's display: "29" on the fifth tick, "00" on the 150th.
+                            {2, 99, true, {{5, "29"}, {10, "28"}, {149, "01"}, {150, "00"}}},
+                            // The cooling: "10" on the fifth tick, "00" on the 55th.
+                            {2, 114, false, {{4, ""}, {5, "10"}, {10, "09"}, {54, "01"}, {55, "00"}}}}) {
+    playTo(count.level, count.stop);
+    int tick = 1;
+    for (const auto& [on, figures] : count.shown) {
+      app.tick(on - tick);
+      tick = on;
+      const std::string shown =
+          count.onTheOven ? dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display() : fact("count");
+      EXPECT_EQ(shown, figures) << "level " << count.level << ", tick " << on;
+      EXPECT_EQ(frame(), count.stop);
+    }
+  }
+}
+
+TEST_F(BrowniesLevels, TheCardAsksForMediumHeatOnTheFrameAfterTheBoil) {
+  playTo(1, 170);
+  app.tick(49);
+  EXPECT_EQ(fact("hint"), "9");
+  app.tick();
+  EXPECT_NE(frame(), 170);
+  EXPECT_EQ(fact("hint"), "10");
+}
+
+TEST_F(BrowniesLevels, EachLevelShowsItsFirstCardFromItsFirstFrame) {
+  for (int levelNumber = 1; levelNumber <= 4; ++levelNumber) {
+    playTo(levelNumber, 1);
+    EXPECT_EQ(fact("hint"), "1") << "level " << levelNumber;
+  }
+}
+
+TEST_F(BrowniesLevels, EachStirIsAPressOnTheBowlWhereTheWhiskStands) {
+  for (const int stop : {254, 452, 652, 808}) {
+    playTo(1, stop);
+    // The bowl's foot, below the whisk.
+    const Rect whisk = thing("whisk").toStage()(thing("whisk").touchBox());
+    const Rect bowl = thing("heatBowl").toStage()(thing("heatBowl").touchBox());
+    const Point foot{bowl.centre().x, bowl.bottom() - 4};
+    ASSERT_FALSE(whisk.contains(foot));
+    tap(foot);
+    app.tick();
+    EXPECT_EQ(frame(), stop + 1) << "frame " << stop;
+  }
+}
+
+TEST_F(BrowniesLevels, ThePointerShowsAsTheSpoonOrTheSpatulaIsPutDown) {
+  for (const auto& [levelNumber, stop, place] :
+       std::vector<std::tuple<int, int, std::string>>{{1, 398, "heatBowl"}, {3, 110, "bowl"}, {4, 12, "tray"}}) {
+    playTo(levelNumber, stop);
+    const Rect target = thing(place).toStage()(thing(place).touchBox());
+    // The copy hangs from the pointer, so that a pointer above the middle of the place lays the copy over it.
+    for (int up = 0; up < 200 && !fact("carried").empty(); up += 10) {
+      tap({target.centre().x, target.centre().y - static_cast<float>(up)});
+    }
+    EXPECT_EQ(fact("carried"), "") << "level " << levelNumber;
+    EXPECT_EQ(fact("pointer"), "shown") << "level " << levelNumber << ", on the press that puts it down";
+  }
+}
+
+TEST_F(BrowniesLevels, TheOffSwitchStaysDownOnceItHasTurnedTheOvenOff) {
+  playTo(2, 100);
+  tap(on("ovenButton.offBtn"));
+  app.tick(6);
+  const stage::Node& lamp = thing("ovenButton").get("offBtn.lit");
+  EXPECT_TRUE(lamp.visible && lamp.alpha == 1);
+  EXPECT_FALSE(thing("ovenButton").get("onBtn.lit").visible) << "and the on switch is up again";
 }
 
 TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
@@ -131,11 +215,11 @@ TEST_F(BrowniesLevels, EachStoveKnobTurnsOnlyAtItsOwnStop) {
   tap(on);
   app.tick();
   EXPECT_EQ(frame(), 131);
-  playTo(1, 172);
+  playTo(1, 171);
   tap(on);
   tap(off);
   app.tick(5);
-  EXPECT_EQ(frame(), 172) << "only the medium knob turns the heat down";
+  EXPECT_EQ(frame(), 171) << "only the medium knob turns the heat down";
 }
 
 TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
@@ -148,7 +232,7 @@ TEST_F(BrowniesLevels, OnLightsTheOnAndOffKnobsMediumAllThreeAndOffNone) {
     return looks;
   };
   for (const auto& [stop, knob, looks] : std::vector<std::tuple<int, const char*, std::string>>{
-           {130, "btnOn", "212"}, {172, "btnMed", "222"}, {300, "btnOff", "111"}}) {
+           {130, "btnOn", "212"}, {171, "btnMed", "222"}, {300, "btnOff", "111"}}) {
     playTo(1, stop);
     tap(thing("stove").layer(knob).box().centre());
     app.tick();
@@ -210,6 +294,61 @@ TEST_F(BrowniesLevels, TheToggleTakesNoClicksWhileTheSpatulaWaits) {
   auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
   tap({762, 40});
   EXPECT_FALSE(root.snd().soundOff()) << "the spatula waits at the frosting";
+}
+
+TEST_F(BrowniesLevels, TheToggleIsLockedOnlyWhileAScoopOrAPourWaits) {
+  // Locked at the spoon's and the spatula's stops up to the last put, which in the batter is free; free while a thing
+  // is carried to an ordinary put.
+  for (const auto& [levelNumber, stop, locked] : std::vector<std::tuple<int, int, bool>>{{1, 11, false},
+                                                                                         {1, 348, true},
+                                                                                         {1, 370, true},
+                                                                                         {1, 384, true},
+                                                                                         {1, 398, false},
+                                                                                         {3, 32, true},
+                                                                                         {3, 94, true},
+                                                                                         {3, 110, true},
+                                                                                         {4, 12, true},
+                                                                                         {4, 51, false}}) {
+    playTo(levelNumber, stop);
+    auto& root = *player::findFirst<kitchen::GameRoot>(app.root());
+    const bool wasOff = root.snd().soundOff();
+    tap({762, 40});
+    EXPECT_EQ(root.snd().soundOff() == wasOff, locked) << "level " << levelNumber << ", frame " << stop;
+    EXPECT_EQ(frame(), stop);
+  }
+}
+
+TEST_F(BrowniesLevels, TheOvenIsSetToThirtyByThreeThenNoughtAlone) {
+  playTo(2, 97);
+  // Nought first, another figure, and three twice: the display shows 3, and only the nought after it sets 30.
+  for (const char* key : {"zero", "five", "three", "three"}) {
+    tap(on(std::string("ovenButton.") + key));
+    app.tick(6);
+  }
+  EXPECT_EQ(frame(), 97);
+  EXPECT_EQ(dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(), "3");
+  tap(on("ovenButton.zero"));
+  app.tick();
+  EXPECT_EQ(frame(), 98);
+  EXPECT_EQ(dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(), "30");
+}
+
+TEST_F(BrowniesLevels, ASquareIsTakenOnlyFromWhereOneStillStandsAndTheFirstOfTwoUnderThePointer) {
+  playTo(4, 106);
+  const Rect first = thing("tray.c1.b1").toStage()(thing("tray.c1.b1").touchBox());
+  const Rect second = thing("tray.c2.b2").toStage()(thing("tray.c2.b2").touchBox());
+  ASSERT_GT(first.right(), second.x) << "the two squares' boxes meet";
+  tap({(first.right() + second.x) / 2, first.centre().y});
+  app.tick();
+  EXPECT_EQ(fact("carried"), "Dbrownie");
+  EXPECT_FALSE(thing("tray.c1.b1").visible) << "the first of the two is taken";
+  EXPECT_TRUE(thing("tray.c2.b2").visible);
+  tap(on("plate.s1"));
+  reach(108);
+  tap({first.x + 4, first.centre().y});
+  app.tick(3);
+  EXPECT_EQ(fact("carried"), "") << "where the first square stood, nothing is taken";
+  EXPECT_EQ(frame(), 108);
 }
 
 TEST_F(BrowniesLevels, TheFinalScreenShowsTheTrayWithEachSquareWherePutAndThreeLeftPlain) {

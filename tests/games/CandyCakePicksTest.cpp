@@ -62,7 +62,7 @@ class CandyPicks : public InLevel {
 
 Point overTheBowl(CandyPicks& t) { return t.justAbove("bowl"); }
 Point overTheStand(CandyPicks& t) { return t.justAbove("stand"); }
-Point awayFromAll(CandyPicks&) { return nowhere; }
+Point awayFromAll(CandyPicks& /*t*/) { return nowhere; }
 
 using Pick = PickIn<CandyPicks>;
 

@@ -109,6 +109,7 @@ TEST_P(CupcakesPick, IsJudgedAsItsStopSays) { judge(); }
 
 // A level's points come only at its end, so every row has none yet.
 // clang-format off
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the rows' gestures in the macro
 INSTANTIATE_TEST_SUITE_P(
     TheFrosting, CupcakesPick,
     testing::Values(
@@ -126,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheBagWaitsToBeClosedWithThePointerInSight", 1, 588, waiting("shown"), 588, 14, 0, "", "shown"}),
     nameOf<CupcakesPicks>);
 
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the rows' gestures in the macro
 INSTANTIATE_TEST_SUITE_P(
     TheBatter, CupcakesPick,
     testing::Values(
@@ -139,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheWhiskIsSwitchedOnByAPress", 2, 177, pressAt(Where::inside, 177, "shown"), 178, 7, 0, "", "shown"}),
     nameOf<CupcakesPicks>);
 
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the rows' gestures in the macro
 INSTANTIATE_TEST_SUITE_P(
     TheBaking, CupcakesPick,
     testing::Values(
@@ -157,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pick{"TheBakedTinPressedOnTheRackIsSetThere", 3, 275, taken(pressAt(Where::inside, 276, "shown")), 277, 22, 0, "", "shown"}),
     nameOf<CupcakesPicks>);
 
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the rows' gestures in the macro
 INSTANTIATE_TEST_SUITE_P(
     TheDecorating, CupcakesPick,
     testing::Values(

@@ -28,6 +28,10 @@ class InLevel : public testing::Test {
     app.move(to);
     app.release(to);
   }
+  /// Just above a thing: what is carried overlaps it, but the pointer is not on it.
+  stage::Point justAbove(const std::string& path) {
+    return thing(path).toStage()(thing(path).touchBox().at(0.5, 0)) - stage::Point{0, 3};
+  }
   /// Ticks until the level leaves this frame, at most `limit`.
   int ticksOn(int held, int limit = 500) {
     int ticks = 0;

@@ -77,7 +77,10 @@ class KiteGestures : public KiteLevels {
     const std::string armed = ";" + fact("armed");
     const size_t found = armed.find(";" + name + ":");
     if (found == std::string::npos) return on(name);
-    float x = 0, y = 0, width = 0, height = 0;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
     std::sscanf(armed.c_str() + found + name.size() + 2, "%f,%f,%f,%f", &x, &y, &width, &height);
     return {x + width / 2, y + height / 2};
   }

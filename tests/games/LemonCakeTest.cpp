@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "stage/Text.h"
@@ -143,17 +144,17 @@ TEST_F(LemonRun, TheKnifeIsTakenPressedLoadedAgainAndPressedWithNoDrop) {
   EXPECT_EQ(fact("pointer"), "shown");
 }
 
-TEST_F(LemonRun, EachLabelEndsAfterItsTakeAndTheCakeAndTheSlicesHoldTheirs) {
+TEST_F(LemonRun, EachLabelEndsAfterItsTakeAndTheCakeHoldsItsFromTheOvenDoorToItsTake) {
   const std::vector<std::pair<int, std::string>> readings{
-      {32, "flour"},   {75, "bakng"},   {158, "zest"},   {226, ""},       {718, "batter"},
-      {751, ""},       {792, ""},       {799, "fr_on"},  {805, ""},       {842, "fr_off"},
-      {848, "cake"},   {849, "cake"},   {851, "wait1"},  {910, "lemon1"}, {944, ""},
-      {1329, "slice"}, {1330, "slice"}, {1331, "slice"}, {1332, ""}};
+      {32, "flour"},   {75, "bakng"}, {158, "zest"},   {226, ""},       {718, "batter"},
+      {751, ""},       {792, ""},     {799, "fr_on"},  {805, ""},       {842, "fr_off"},
+      {848, "cake"},   {849, "cake"}, {851, "wait1"},  {910, "lemon1"}, {944, ""},
+      {1329, "slice"}, {1330, ""},    {1331, "slice"}, {1332, ""}};
   playTo(2);
   for (const auto& [stop, label] : readings) EXPECT_EQ(level().labelAt(stop), label) << "on frame " << stop;
 }
 
-TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelAndTheOvenDoorNamesTheCake) {
+TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelTheOvenDoorNamesTheCakeAndACarriedSliceHidesIt) {
   playTo(32);
   app.move(on("flour"));
   EXPECT_EQ(fact("tooltip"), "Flour");
@@ -169,6 +170,58 @@ TEST_F(LemonRun, TheTooltipNamesTheItemUnderItsLabelAndTheOvenDoorNamesTheCake) 
   EXPECT_EQ(fact("tooltip"), "Cake");
   app.tap(onArmed());
   EXPECT_EQ(fact("tooltip"), "");
+
+  // A slice in the hand covers what is under it: over the cake no name shows.
+  playTo(1329);
+  app.move(on("lemons.lemon1"));
+  tapOn("lemons.lemon1");
+  app.tick();
+  ASSERT_EQ(fact("carried"), "Dlemon1");
+  app.move(onArmed());
+  EXPECT_EQ(fact("tooltip"), "");
+}
+
+TEST_F(LemonRun, EveryStopTakesAPressOnTheTickItIsReachedAndEachStretchBetweenStopsKeepsItsFrames) {
+  // The bake stands 178 ticks on one frame and the cooling 90, where every other frame lasts one tick.
+  const std::map<int, int> waits{{799, 177}, {850, 89}};
+  playTo(32);
+  int ticks = 0;
+  int lastStop = 0;
+  while (frame() < 1332) {
+    if (level().offer().gesture == kitchen::Offer::Gesture::none) {
+      app.tick();
+      ++ticks;
+      continue;
+    }
+    const int stop = frame();
+    if (lastStop != 0 && stop - lastStop > 1) {
+      EXPECT_EQ(ticks, stop - lastStop + (waits.contains(lastStop) ? waits.at(lastStop) : 0))
+          << "from frame " << lastStop << " to " << stop;
+      EXPECT_TRUE(level().motions().idle()) << "what frame " << lastStop << " set going is still under way on " << stop;
+    }
+    const Point at = onArmed();
+    app.move(at);
+    app.tap(at);
+    ASSERT_TRUE(frame() != stop || level().offer().gesture == kitchen::Offer::Gesture::none)
+        << "the press on frame " << stop << " was not taken";
+    lastStop = stop;
+    ticks = 0;
+  }
+}
+
+TEST_F(LemonRun, TheOvenLightGoesOnAndOffWithThePressOfItsSwitch) {
+  const auto lamp = [this]() -> stage::Node& { return thing("ovenButton").get("onBtn.lit"); };
+  playTo(799);
+  ASSERT_FALSE(lamp().visible);
+  tapOn("ovenButton.onBtn");
+  app.tick();
+  EXPECT_TRUE(lamp().visible);
+  playTo(842);
+  EXPECT_TRUE(lamp().visible) << "it stays on through the bake";
+  EXPECT_FLOAT_EQ(lamp().alpha, 1);
+  tapOn("ovenButton.offBtn");
+  app.tick();
+  EXPECT_FALSE(lamp().visible);
 }
 
 TEST_F(LemonRun, TheOvenSwitchesActOnlyAtTheirOwnStopsAndTheBakeIsNotCutShort) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kitchen/screens/LevelMap.h"
 #include "kitchen/screens/ReportCard.h"
 #include "kitchen/shop/Customer.h"
 #include "kitchen/shop/ShopLevel.h"
@@ -174,6 +175,15 @@ TEST_F(PizzaShop, TheHandPointsToTheCookOnlyTheFirstTimeTheAskedForThingIsCarrie
   EXPECT_FALSE(hand.visible);
 }
 
+TEST_F(PizzaShop, TheShelvesNameNothingForTheCooksBubbleShowsWhatHeWants) {
+  waitForTheOrder();
+  const std::string wanted = bimlo().order()->name;
+  reach(wanted);
+  app.move(on(wanted));
+  app.tick(2);
+  EXPECT_EQ(fact("tooltip"), "");
+}
+
 TEST_F(PizzaShop, TheLinksOpenTheirPagesAndThePressGoesOnToTheShop) {
   waitForTheOrder();
   const std::string wanted = bimlo().order()->name;
@@ -206,6 +216,32 @@ TEST_F(PizzaShop, TheReportCardsBarRunsToItsEndEvenForOneStar) {
   app.tick(120);
   EXPECT_EQ(bar.currentFrame(), 100);
   EXPECT_EQ(panel.currentFrame(), 2);
+}
+
+TEST_F(PizzaShop, TheMapStartsALevelOnAClickAloneAndLeadsNowhereElse) {
+  for (int taps = 0; fact("screen") == "level" && taps < 3000; ++taps) {
+    const kitchen::Offer offer = shop().offer();
+    if (!offer.spots.empty()) app.tap(offer.spots.front().area.centre());
+    app.tick();
+  }
+  app.tick(140);
+  auto& card = *player::findFirst<kitchen::ReportCard>(app.root());
+  tap(card.get("btnCooking").box().centre());
+  app.tick(20);
+  ASSERT_EQ(fact("screen"), "map");
+  auto& map = *player::findFirst<kitchen::LevelMap>(app.root());
+  EXPECT_EQ(map.find("button_FB"), nullptr);
+  EXPECT_EQ(map.find("vennix"), nullptr);
+  const Point cook = map.get("cook1").box().centre();
+  app.press(cook);
+  app.tick();
+  app.move({400, 60});
+  app.release({400, 60});
+  app.tick(20);
+  EXPECT_EQ(fact("screen"), "map") << "a press alone started the level";
+  tap(cook);
+  app.tick(20);
+  EXPECT_EQ(fact("screen"), "level");
 }
 
 TEST_F(PizzaShop, TheReportCardGradesTheShopByItsBonusNotItsTotal) {

@@ -4,87 +4,14 @@
 
 namespace {
 
-using kitchen::Offer;
 using stage::Point;
-using stage::Rect;
 
-/// How the player's finger acts.
-enum class Gesture {
-  /// A press and its release, on one spot.
-  tap,
-  /// The button goes down and stays there.
-  pressOnly,
-  /// The button comes up there, having gone down on the take: a drag's release.
-  releaseOnly,
-  /// The button goes down far from every armed area and comes up there: a finger lifted on the spot.
-  liftedOn,
-};
+using picks::At;
+using picks::Gesture;
 
-/// Where the finger acts, against what the stop has armed.
-enum class At {
-  /// The middle of the first armed area.
-  inside,
-  /// The middle of the last armed area: the last leaf, the last free place.
-  insideLast,
-  /// Just left of the first armed area: the pointer off it, the carried copy still over it.
-  beside,
-  /// Far from every armed area.
-  away,
-};
-
-constexpr Point farAway{420, 40};
-
-class PumpkinLevel : public InLevel {
+class PumpkinLevel : public picks::Fingers<InLevel> {
  public:
-  PumpkinLevel() : InLevel("VedazadEdizorIrur") {}
-
-  Point where(At at) {
-    const auto spots = level().offer().spots;
-    if (spots.empty()) throw std::logic_error("nothing is armed");
-    const Rect first = spots.front().area;
-    switch (at) {
-      case At::inside:
-        return first.centre();
-      case At::insideLast:
-        return spots.back().area.centre();
-      case At::beside:
-        return {first.x - 6, first.centre().y};
-      case At::away:
-        return farAway;
-    }
-    return {};
-  }
-  void act(Gesture gesture, Point point) {
-    switch (gesture) {
-      case Gesture::tap:
-        app.tap(point);
-        break;
-      case Gesture::pressOnly:
-        app.press(point);
-        break;
-      case Gesture::releaseOnly:
-        app.move(point);
-        app.release(point);
-        break;
-      case Gesture::liftedOn:
-        app.move(farAway);
-        app.press(farAway);
-        app.tick();
-        app.move(point);
-        app.release(point);
-        break;
-    }
-  }
-  /// Ticks until something is armed again, at most `limit`.
-  void untilArmed(int limit = 400) {
-    for (int tick = 0; tick < limit && level().offer().gesture == Offer::Gesture::none; ++tick) app.tick();
-  }
-  /// The gesture, and then the wait for whatever it started to play, until the level waits for the player again.
-  void playOut(Gesture gesture, At at) {
-    act(gesture, where(at));
-    app.tick();
-    untilArmed();
-  }
+  PumpkinLevel() : Fingers("VedazadEdizorIrur") {}
 };
 
 std::function<void(PumpkinLevel&)> played(Gesture gesture, At at) {

@@ -265,6 +265,58 @@ TEST_F(Actions, ACountInTicksCanCountTheTickThatReachesItsStop) {
   }
 }
 
+TEST_F(Actions, ACountInTicksCanGoOnATickAfterItsLastFigure) {
+  for (const bool tickAfter : {false, true}) {
+    start([tickAfter](Level& l) {
+      l.press(1, "pan");
+      l.wait(2, "pan").counting({.period = 4,
+                                 .from = 1,
+                                 .inTicks = true,
+                                 .showsBeforeLowering = true,
+                                 .countsTheArrivalTick = true,
+                                 .lastStandsFor = tickAfter ? 1 : 0,
+                                 .shown = {.at = nowhere}});
+      l.press(3, "egg");
+    });
+    rig.tap(pan);
+    rig.tick();
+    ASSERT_EQ(frame(), 2) << "reached on this tick";
+    rig.tick(7);
+    EXPECT_EQ(shown("count"), "0") << "on the eighth tick of the stop";
+    rig.tick();
+    EXPECT_EQ(frame(), tickAfter ? 2 : 3);
+    rig.tick();
+    EXPECT_EQ(frame(), 3) << "the level is on a tick later, or two";
+    container->drop();
+  }
+}
+
+TEST_F(Actions, ACountInTicksCanLetItsLastFigureStandBeforeTheLevelGoesOn) {
+  for (const int stands : {0, 1, 3}) {
+    start([stands](Level& l) {
+      l.press(1, "pan");
+      l.wait(2, "pan").counting({.period = 4,
+                                 .from = 2,
+                                 .inTicks = true,
+                                 .countsTheArrivalTick = true,
+                                 .lastStandsFor = stands,
+                                 .shown = {.at = nowhere}});
+      l.press(3, "egg");
+    });
+    rig.tap(pan);
+    rig.tick();
+    ASSERT_EQ(frame(), 2);
+    rig.tick(7);
+    EXPECT_EQ(shown("count"), "0") << "the second step, on the eighth tick of the stop";
+    EXPECT_EQ(frame(), 2);
+    rig.tick(stands);
+    EXPECT_EQ(frame(), 2) << "the nought stands " << stands << " ticks, and the level goes on with the last";
+    rig.tick();
+    EXPECT_EQ(frame(), 3) << "standing " << stands;
+    container->drop();
+  }
+}
+
 TEST_F(Actions, TheNextCountIsReadiedUnseenInItsBubbleAndOnTheOvensDisplay) {
   start([](Level& l) {
     l.place("oven", props::oven(), {pan.x, pan.y});

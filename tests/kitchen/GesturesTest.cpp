@@ -105,6 +105,24 @@ TEST_F(Gestures, AHoldPlaysTheLevelOnlyWhileTheThingIsHeldWithinItsFrames) {
   EXPECT_EQ(mixingHeard(rig.audio), 0);
 }
 
+TEST_F(Gestures, ALitHoldGlowsWhileItWaitsToBeHeldAndNotWhileItIsHeld) {
+  start([](Level& l) { l.hold(5, "bowl").through(15).lit(); });
+  rig.tick(10);
+  ASSERT_EQ(frame(), 5);
+  EXPECT_TRUE(thing("bowl").glow.has_value());
+  rig.press(bowl);
+  EXPECT_FALSE(thing("bowl").glow.has_value()) << "held down, it has been found";
+  rig.tick(3);
+  EXPECT_FALSE(thing("bowl").glow.has_value());
+  rig.release(bowl);
+  EXPECT_TRUE(thing("bowl").glow.has_value()) << "let go halfway, it is to be held again";
+  rig.press(bowl);
+  rig.tick(15);
+  ASSERT_GT(frame(), 15);
+  rig.release(bowl);
+  EXPECT_FALSE(thing("bowl").glow.has_value()) << "its frames are over";
+}
+
 TEST_F(Gestures, AHoldOnAPartOfAMovingThingWaitsUntilTheThingRests) {
   const Point setDown{600, 300};
   start([&setDown](Level& l) {
