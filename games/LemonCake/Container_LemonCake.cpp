@@ -154,7 +154,8 @@ void Container_LemonCake::whiskTheDryThings() {
   // The spoon is taken and dipped, then carried loaded to the bowl: two presses and no drop.
   take(75, "spoon", "Dspoon")
       .turned(-10.3F)
-      .hint(2, "Take the spoon")
+      .cardShowsItGoingTo("bPowder")
+      .hint(2, "Scoop up some baking powder")
       .tooltip("bakng", "Spoon for the baking powder", {640, 390});
   press(76, "bPowder").hint(2, "Scoop up some baking powder").then(dipSpoon() >> scoop());
   press(91, "bowl")
@@ -358,7 +359,8 @@ void Container_LemonCake::decorate() {
   // The knife is taken and loaded, then carried to the cake: two presses and no drop.
   take(1137, "knife", "Dknife")
       .turned(15)
-      .hint(38, "Take the knife")
+      .cardShowsItGoingTo("curd")
+      .hint(38, "Scoop up some lemon curd")
       .tooltip("curd", "Knife for the lemon curd", {606, 240});
   press(1138, "curd").hint(38, "Scoop up some lemon curd").then(scoopFrosting());
   press(1147, "stand")

@@ -360,6 +360,7 @@ void Step3_MeatloafCake::coolThePans() {
 void Step3_MeatloafCake::showWhereThePansGo(int firstTake, std::array<const char*, 2> placeNames) {
   const auto places = [this, placeNames] {
     std::vector<PanPlace*> found;
+    found.reserve(placeNames.size());
     for (const char* name : placeNames) found.push_back(&dynamic_cast<PanPlace&>(worktop().thing(name)));
     return found;
   };

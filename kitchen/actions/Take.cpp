@@ -38,6 +38,11 @@ HintPicture Take::hintPicture() const {
     item = withHolder_ && holder ? holder : thing;
     if (item == holder) taken = thing;
   }
+  if (!drop_ && goingTo_) {
+    Node* to = level_.worktop().lookUp(*goingTo_, frame_);
+    Thing* place = to ? thingAt(*to) : nullptr;
+    return {.item = item, .target = place ? &outermost(*place) : nullptr, .part = to};
+  }
   if (!drop_) return pictureOfTarget("hud/tap");
   const HintPicture place = drop_->pictureOfTarget("");
   return {.item = item, .target = place.target, .part = place.part, .taken = taken};

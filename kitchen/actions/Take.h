@@ -24,6 +24,13 @@ class Take final : public Row<Take> {
     return *this;
   }
 
+  /// With no drop after it, the card shows the thing going to where the next row uses it, such as a knife to the
+  /// curd that it scoops, rather than a tap on it alone.
+  Take& cardShowsItGoingTo(std::string path) {
+    goingTo_ = std::move(path);
+    return *this;
+  }
+
   /// The game's sound toggle answers while it is carried, though it ignores presses while other things are.
   Take& leavesToggleFree() {
     toggleFree_ = true;
@@ -44,6 +51,7 @@ class Take final : public Row<Take> {
   std::optional<float> turn_;
   bool toggleFree_ = false;
   bool withHolder_ = false;
+  std::optional<std::string> goingTo_;
 };
 
 }  // namespace kitchen

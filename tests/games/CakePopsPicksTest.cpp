@@ -13,8 +13,6 @@ using stage::Rect;
 using picks::At;
 using picks::Gesture;
 
-constexpr Point farAway = picks::Fingers<InLevel>::farAway;
-
 class CakePopsLevel : public picks::Fingers<InLevel> {
  public:
   CakePopsLevel() : Fingers("ZadezudIzoDireRire") {}

@@ -217,7 +217,7 @@ TEST_F(EasterPicks, TheOvenIsSetOneDigitAPressWithTheGlowMovingOn) {
 TEST_F(EasterPicks, TheFrostingsAnimationsPlayOutBeforeTheNextStepIsArmed) {
   // The least ticks for which each clip plays while the level stands: a scoop, a spoonful, a pour, a stir, a dip
   // into a bowl and the filling of a bag.
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): a table read in its rows' order
     int frame;
     const char* what;
     std::function<void()> act;

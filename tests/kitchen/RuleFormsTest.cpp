@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/kitchen/LevelFixture.h"
 
 namespace kitchen {
@@ -266,6 +268,26 @@ TEST_F(RuleForms, ASoundDuringARowIsHeardFromItsActionToTheEndOfItsMotion) {
   EXPECT_GT(mixingHeard(), 0) << "a wait sounds from when it is reached";
   rig.tick(20);
   EXPECT_EQ(mixingHeard(), 0);
+}
+
+TEST_F(RuleForms, ATakeWithNoDropCanShowOnItsCardWhereTheThingGoesNext) {
+  const std::function<bool(const Node&, const std::string&)> draws = [&draws](const Node& node,
+                                                                              const std::string& picture) {
+    const auto* drawn = dynamic_cast<const stage::Picture*>(&node);
+    if (drawn && drawn->info().name == picture) return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return draws(*child, picture); });
+  };
+  for (const bool going : {false, true}) {
+    SCOPED_TRACE(going ? "going to the bowl" : "a tap on the spoon");
+    start([going](Level& l) {
+      Take& take = l.take(1, "spoon", "dSpoon").hint(1, "Scoop up some egg");
+      if (going) take.cardShowsItGoingTo("bowl");
+      l.press(2, "bowl").holding("spoon", "dSpoon");
+    });
+    EXPECT_EQ(draws(level->hintCard(), "hud/arrow"), going);
+    EXPECT_EQ(draws(level->hintCard(), "hud/tap"), !going);
+    container->drop();
+  }
 }
 
 TEST_F(RuleForms, WhatDrawsNothingYetCannotBeTaken) {
