@@ -11,6 +11,7 @@
 #include "kitchen/props/Pantry.h"
 #include "kitchen/props/Spoons.h"
 #include "kitchen/props/Vessel.h"
+#include "stage/Picture.h"
 
 namespace apple {
 
@@ -25,6 +26,32 @@ std::unique_ptr<Vessel> bakingPowder() {
   auto jar = std::make_unique<Vessel>("AppleCake/powderJar");
   jar->fill(powder(palette::white), 1);
   return jar;
+}
+
+/// Chopped apples in a bowl: a heap of pieces, each with its red peel, over the contents, so that they read as apple
+/// and not as peas. The heap goes as it pours.
+std::unique_ptr<Vessel> choppedApples() {
+  auto bowl = props::smallBowl(palette::mint, bits(choppedApple), 0.85F);
+  auto heap = std::make_unique<Node>("portion");
+  for (const Point at : {Point{-30, 0}, Point{30, 0}, Point{0, -5}, Point{-14, 8}, Point{15, 8}}) {
+    heap->add<stage::Picture>("AppleCake/appleChunks", at);
+  }
+  Node& lying = bowl->addTopping(std::move(heap));
+  lying.setScale(1.8F).moveTo({0, 12});
+  return bowl;
+}
+
+/// The pieces land in the bowl as they fall, and lie on the batter until it is mixed.
+Move chunksLand() {
+  return {1, [](Motion& motion, const Cast& cast) {
+            auto& bowl = cast.target<Vessel>();
+            for (int heap = 0; heap < 4; ++heap) {
+              Node& chunks = bowl.addTopping("AppleCake/appleChunks");
+              chunks.alpha = 0;
+              motion.change(0.3F + 0.08F * static_cast<float>(heap), 0.5F + 0.08F * static_cast<float>(heap),
+                            chunks.alpha, 1);
+            }
+          }};
 }
 
 }  // namespace
@@ -68,12 +95,15 @@ void Step1_AppleCake::addTheDryThings() {
   keep("cloth");
   keep("mixingBowl");
   keep("blender");
-  place("apple", props::smallBowl(palette::mint, bits(choppedApple), 0.85F), {222, 446, 1.2});
+  place("apple", choppedApples(), {222, 446, 1.2});
   place("flour", props::flour(), {712, 446});
   place("powder", bakingPowder(), {594, 366});
   place("spoon", props::spoon(), {604, 448, 0.8});
 
-  take(147, "apple", "dApple").to("mixingBowl").hint("Add chopped apples").then(pour({.afterwards = leave()}));
+  take(147, "apple", "dApple")
+      .to("mixingBowl")
+      .hint("Add chopped apples")
+      .then(pour({.amount = 0.6F, .afterwards = leave()}) + chunksLand());
   press(167, "flour").hint("Tap the flour").then(nudge());
   take(168, "flour", "dFlour").to("mixingBowl").hint("Pour in the flour").then(pour());
   press(192, "powder").unlit().hint("Open the baking powder").then(uncap());

@@ -199,11 +199,13 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   const auto onTheBoard = [](Thing& board) { return board.guestsCalled("apple"); };
   take(b, "tplate.apple", "dApple")
       .glowOn(pile)
+      .shownWithItsHolder()
       .to("board")
       .hint("Place an apple slice on chopping board")
       .then(putOn());
   take(b + 2, "tplate.apple", "dApple")
       .glowOn(pile)
+      .shownWithItsHolder()
       .to("board")
       .hint("Place another apple slice on chopping board")
       .then(putOn());
@@ -215,11 +217,13 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
   jump(b + 5, playOn());
   take(b + 6, "tplate.apple", "dApple")
       .glowOn(pile)
+      .shownWithItsHolder()
       .to("board")
       .hint("Place an apple slice on the board")
       .then(putOn());
   take(b + 8, "tplate.apple", "dApple")
       .glowOn(pile)
+      .shownWithItsHolder()
       .to("board")
       .hint(pass == 1 ? "Place an apple slice on chopping board" : "Place another slice of apple on chopping board")
       .then(putOn());

@@ -43,8 +43,9 @@ std::unique_ptr<Thing> bakedCake() {
 }
 
 /// Six grapes, "grape1" to "grape6", from the top down. The lowest, on which the bunch rests, is never taken.
-std::unique_ptr<Thing> bunchOf(const std::string& grapePicture) {
+std::unique_ptr<Thing> bunchOf(const std::string& grapePicture, Colour grapes) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
+  stem->colour("grapes", grapes);
   constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
   for (size_t grape = 0; grape < hanging.size(); ++grape) {
     stem->hold("grape" + std::to_string(grape + 1), std::make_unique<Thing>(grapePicture),
@@ -117,8 +118,8 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
   if (frame == 10) {
     scene(9, 12);
     keep("stand", Pose{400, 456, 0.9});
-    place("grape", bunchOf("AppleCake/blackGrape"), {96, 440, 1.2});
-    place("cherry", bunchOf("AppleCake/redGrape"), {706, 440, 1.2});
+    place("grape", bunchOf("AppleCake/blackGrape", rgb(0x573a8c)), {96, 440, 1.2});
+    place("cherry", bunchOf("AppleCake/redGrape", rgb(0xb8376e)), {706, 440, 1.2});
   }
   std::vector<Target> spots;
   for (int spot = 1; spot <= grapesPerColour; ++spot) {

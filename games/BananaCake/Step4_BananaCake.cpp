@@ -21,8 +21,11 @@ constexpr Colour sponge = rgb(0xd9a05a);
 constexpr Colour frosting = rgb(0xfff1bd);
 constexpr Pose middle{400, 436};
 constexpr Pose knifeSpot{640, 400, 1, -20};
-/// Where the spatula waits over the cake, and over the bowl, until the hand moves.
+/// Where the spatula waits over the cake, flat against its side at the left for a pass round the sides, and over
+/// the bowl, until the hand moves.
 constexpr Point overTheCake{335.8, 279.35};
+constexpr Point atTheSide{364, 380};
+constexpr float flatAlongTheSide = -8;
 constexpr Point overTheBowl{132.7, 357.85};
 /// The five areas of a swipe, left to right across the cake.
 const std::vector<Point> acrossTheCake{{0.16, 0.5}, {0.33, 0.55}, {0.5, 0.6}, {0.67, 0.55}, {0.84, 0.5}};
@@ -41,7 +44,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
   press(30, "cake").holding("knife", "Dknife", overTheCake).turned(3.8F).hint(2, "Spread it on the cake");
   // The first pass leaves a little on the spatula for the second.
   swipe(31, "cake").across(acrossTheCake).gates({33, 35, 37, 39}).through(41).then(spread(Coat::Zone::top, 1, 0.4F));
-  press(43, "cake").holding("knife", "Dknife", overTheCake).turned(17);
+  press(43, "cake").holding("knife", "Dknife", atTheSide).turned(flatAlongTheSide);
   swipe(44, "cake").across(acrossTheCake).gates({45, 47, 49, 51}).through(53).then(spread(Coat::Zone::sides, 0.62F));
   press(55, "bowl")
       .holding("knife", "Dknife", overTheBowl)
@@ -51,7 +54,7 @@ Step4_BananaCake::Step4_BananaCake() : Level("Step4_BananaCake", levelRules(55))
       .then(scoopFrosting(0.3F));
   // From the second scoop until the last pass the spatula stays in the hand, and the pointer stays hidden.
   hidePointer({55, 82});
-  press(81, "cake").holding("knife", "Dknife", overTheCake).turned(-87.5F).hint(4, "Spread it round once more");
+  press(81, "cake").holding("knife", "Dknife", atTheSide).turned(flatAlongTheSide).hint(4, "Spread it round once more");
   swipe(82, "cake").across(acrossTheCake).gates({85, 89, 94, 99}).through(103).then(spread(Coat::Zone::sides));
 
   // While the cake is frosted the hand cursor shows over all of it.

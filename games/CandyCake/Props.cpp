@@ -3,6 +3,7 @@
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Pantry.h"
+#include "stage/Picture.h"
 
 namespace candy {
 
@@ -13,6 +14,18 @@ std::unique_ptr<Ingredient> almondExtract() {
 }
 
 std::unique_ptr<Ingredient> cakeFlour() { return props::paperBag("Cake\nflour", powder(rgb(0xfffaee)), rgb(0xb9e3f7)); }
+
+std::unique_ptr<Vessel> eggWhites(Colour white) {
+  auto bowl = props::smallBowl(palette::butter, liquid(white), 0.8F);
+  // Two thick, glossy whites over the thin, so that they read as raw eggs and not as water; they go as it pours.
+  // They cover the surface, which a topping, drawn at the bowl's portion scale, would not.
+  auto whites = std::make_unique<stage::Picture>("CandyCake/eggWhites");
+  whites->name = "portion";
+  Node& lying = bowl->addTopping(std::move(whites));
+  constexpr float drawnWidth = 200;
+  lying.setScale(bowl->surface().width / (drawnWidth * bowl->portionScale())).moveTo({0, 6});
+  return bowl;
+}
 
 std::unique_ptr<Vessel> rainbowSprinkles() {
   return props::smallBowl(palette::sky, withPieces(bits(rgb(0xff7fb3)), rgb(0x6fc8ff)), 0.8F);

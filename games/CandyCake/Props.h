@@ -9,6 +9,8 @@ namespace candy {
 
 std::unique_ptr<kitchen::Ingredient> almondExtract();
 std::unique_ptr<kitchen::Ingredient> cakeFlour();
+/// A small bowl of raw egg whites.
+std::unique_ptr<kitchen::Vessel> eggWhites(kitchen::Colour white);
 std::unique_ptr<kitchen::Vessel> rainbowSprinkles();
 /// A carton of food colour with its bottle, "bottle", hidden inside until `openTheBox` shows it.
 std::unique_ptr<kitchen::Thing> colourBox(kitchen::Colour colour);

@@ -42,13 +42,15 @@ void Step1_CandyCake::mixTheEggWhites() {
   place("cloth", props::cloth(palette::lilac), middle);
   place("bowl", props::mixingBowl(palette::mint), Pose{402, 436, 0.85});
   place("blender", props::handMixer(palette::coral), HandMixer::lying(96, 338));
-  place("milk", props::milkBottle("Milk"), {574, 436});
-  place("egg", props::smallBowl(palette::butter, liquid(eggWhite), 0.8F), {684, 446});
+  place("milk", props::milkBottle("Milk"), {564, 436});
+  place("egg", eggWhites(eggWhite), {658, 446});
+  // Their empty shells, beside the bowl.
+  place("eggShells", std::make_unique<Thing>("CandyCake/eggShells"), {751, 452, 1.25});
   place("almond", almondExtract(), {240, 446});
   place("vanilla", props::vanilla(), {150, 452});
 
   hintBox(12, hintBoxTicks);
-  press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {574, 300}).then(uncap());
+  press(13, "milk").hint(1, "Open the milk").tooltip("Milk", "Milk", {564, 300}).then(uncap());
   take(14, "milk", "dMilk")
       .to("bowl")
       .hint(2, "Pour in the milk")
@@ -57,8 +59,8 @@ void Step1_CandyCake::mixTheEggWhites() {
   take(24, "egg", "dEgg")
       .to("bowl")
       .hint(3, "Add the egg whites")
-      .tooltip("Egg Whites", "Egg whites", {684, 378})
-      .then(pour({.upTo = 0.45F, .afterwards = setDownAt({684, 446})}))
+      .tooltip("Egg Whites", "Egg whites", {658, 378})
+      .then(pour({.upTo = 0.45F, .afterwards = setDownAt({658, 446})}))
       .awaiting(mediumBowl, eggIn, playOn());
   press(34, "almond")
       .hint(4, "Open the almond extract")

@@ -19,7 +19,7 @@ using namespace kitchen;
 constexpr Colour sprinkleSponge = rgb(0xf7dfb0);
 constexpr Colour frostingWhite = rgb(0xfffdf6);
 constexpr Pose standSpot{400, 436};
-constexpr Pose spatulaSpot{218, 352, 1, -28};
+constexpr Pose spatulaSpot{150, 300, 0.9, -4};
 constexpr Pose bowlSpot{132, 446, 0.8};
 // The clips whose animations the level waits for: the bowl's loading of the spatula, and the stand's spreading.
 constexpr const char* bowlClip = "frostingBowl";

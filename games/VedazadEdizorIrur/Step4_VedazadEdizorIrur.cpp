@@ -68,6 +68,8 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
   // The green fondant is rolled out and eight maple leaves are cut from it.
   scene(1);
   Thing& board = place("board", picture("VedazadEdizorIrur/board"), boardSpot);
+  // The pin lies on the board to roll, and shows over it.
+  board.liesFlat = true;
   Thing& sheet = board.hold("sheet", picture("VedazadEdizorIrur/sheet"), Pose{0, -14});
   sheet.visible = false;
   std::vector<Thing*> cutSpots;

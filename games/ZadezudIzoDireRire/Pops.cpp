@@ -61,7 +61,7 @@ void setThePopsInTheGlass(stage::Node& dish, const kitchen::Progress& progress) 
 kitchen::Point slotInTheGlass(int slot) {
   // Three at the back, higher, and three in front.
   const float across = static_cast<float>((slot % 3) - 1) * 60 + (slot < 3 ? 0.0F : 30.0F) - 15;
-  return {across, slot < 3 ? -175.0F : -140.0F};
+  return {across, slot < 3 ? -160.0F : -140.0F};
 }
 
 }  // namespace cakepops

@@ -18,7 +18,7 @@ class Take final : public Row<Take> {
   }
 
   /// The card shows the thing with what holds it, such as a cake half on its own plate, where like things wait; a
-  /// ring there marks it, as one muffin among the six of its tin.
+  /// ring there marks it, as one muffin among the six of its tin, and one slice of a pile is shown close up.
   Take& shownWithItsHolder() {
     withHolder_ = true;
     return *this;

@@ -27,6 +27,11 @@ constexpr Rect toolRoom{-116, -44, 86, 66};
 constexpr float smallPartShare = 0.12F;
 /// A place to put a thing that is larger than this share of its target is the target itself.
 constexpr float placeShare = 0.5F;
+/// A thing to take that is smaller than this share of its holder, such as one apple slice of a pile, is shown close
+/// up: ringed on the whole holder it would be too small to see.
+constexpr float closeUpShare = 0.07F;
+/// How large a close-up may be drawn.
+constexpr float closeUpLargest = 1.7F;
 constexpr Point arrowAt{-3, -14};
 constexpr std::string_view tapSign = "hud/tap";
 constexpr Point signAt{74, -12};
@@ -139,8 +144,12 @@ void HintCard::draw(const HintPicture& picture) {
 }
 
 void HintCard::drawCarried(const HintPicture& picture) {
-  const Node& item = fit(*picture.item, itemRoom);
-  if (picture.taken) ringPlace(*picture.taken, *picture.item, item);
+  if (picture.taken && isTooSmallToRing(*picture.taken, *picture.item)) {
+    drawCloseUp(*picture.taken, *picture.item);
+  } else {
+    const Node& item = fit(*picture.item, itemRoom);
+    if (picture.taken) ringPlace(*picture.taken, *picture.item, item);
+  }
   const Node& target = fit(*picture.target, targetRoom);
   picture_.add<stage::Picture>("hud/arrow", arrowAt);
   if (picture.part && picture.part != picture.target) ringPlace(*picture.part, *picture.target, target);
@@ -152,6 +161,26 @@ void HintCard::drawCarried(const HintPicture& picture) {
   const Point middle = place.drawnBox().centre();
   const Point touched = place.toStage()(thing ? thing->pointOr("tap", middle) : middle);
   addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
+}
+
+bool HintCard::isTooSmallToRing(const Node& part, const Node& whole) {
+  const Rect partBox = part.box();
+  const Rect wholeBox = whole.box();
+  return partBox.width * partBox.height < closeUpShare * wholeBox.width * wholeBox.height;
+}
+
+void HintCard::drawCloseUp(const Node& part, const Node& whole) {
+  Node& copy = picture_.add(likenessOf(whole));
+  // The part and its neighbours, cut from the likeness, which draws in the whole's own space.
+  const Rect partBox = whole.toStage().inverse()(part.box());
+  constexpr float withNeighbours = 3.2F;
+  const Rect around = Rect::around(partBox.centre(), partBox.width * withNeighbours, partBox.height * withNeighbours);
+  const Rect shown = around.intersected(copy.localBox());
+  if (shown.empty()) return;
+  copy.scrollRect = shown;
+  const float scale = std::min({itemRoom.width / shown.width, itemRoom.height / shown.height, closeUpLargest});
+  copy.setScale(scale).moveTo(itemRoom.centre() - shown.centre() * scale);
+  ringPlace(part, whole, copy);
 }
 
 void HintCard::addSign(const std::string& sign, Point at) {

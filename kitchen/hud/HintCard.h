@@ -41,6 +41,9 @@ class HintCard final : public Node {
   void ringPlace(const Node& part, const Node& whole, const Node& likeness);
   /// False if the part draws nothing of its own.
   bool drawPartLarge(const Node& part, const Node& tool, const std::string& sign);
+  static bool isTooSmallToRing(const Node& part, const Node& whole);
+  /// A small part of `whole` among its neighbours, large, with a ring on it: the one of like things to take.
+  void drawCloseUp(const Node& part, const Node& whole);
   /// The thing in hand, an arrow and where it goes.
   void drawCarried(const HintPicture& picture);
   void addSign(const std::string& sign, Point at);

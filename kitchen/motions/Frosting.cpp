@@ -12,7 +12,9 @@ namespace {
 
 // How the spatula is held, in degrees.
 constexpr float atEase = -24;
-constexpr float upright = -72;
+/// On the sides the blade lies flat along the front, its handle a little raised: held upright it would stand over
+/// the top and seem to go into the cake.
+constexpr float alongTheSide = -8;
 
 // The part of a stroke in which the blade is on the cake.
 constexpr float touches = 0.16F;
@@ -22,9 +24,11 @@ Pose bladeAt(const Spatula& spatula, Point onStage, float degrees) {
   return Pose::of(spatula).turned(degrees).pinned(spatula.point("blade"), onStage);
 }
 
-/// Runs the blade along a path on the stage, using up its load but this part of it, and lifts it off.
-void stroke(Motion& motion, const Cast& cast, float degrees, const std::function<Point(float)>& path,
+/// Runs the blade along a path on the stage, using up its load but this part of it, and lifts it off: up from the
+/// top, and away to the right from the side, so that it does not cross the cake.
+void stroke(Motion& motion, const Cast& cast, bool onTheSide, const std::function<Point(float)>& path,
             float loadLeft = 0) {
+  const float degrees = onTheSide ? alongTheSide : atEase;
   auto& spatula = cast.item<Spatula>();
   cast.worktop.lift(spatula);
   motion.glide(0, touches, spatula, bladeAt(spatula, path(0), degrees));
@@ -32,9 +36,9 @@ void stroke(Motion& motion, const Cast& cast, float degrees, const std::function
     bladeAt(spatula, path(t), degrees).applyTo(spatula);
     spatula.setLoad(start * blend(1, loadLeft, t), spatula.frosting());
   });
-  motion.at(leaves, [&] {
-    const Point above = spatula.toStage()(spatula.point("blade")) + Point{0, -40};
-    motion.glide(leaves, 1, spatula, bladeAt(spatula, above, atEase));
+  motion.at(leaves, [&, onTheSide, degrees] {
+    const Point off = spatula.toStage()(spatula.point("blade")) + (onTheSide ? Point{40, -10} : Point{0, -40});
+    motion.glide(leaves, 1, spatula, bladeAt(spatula, off, degrees));
   });
 }
 
@@ -72,7 +76,7 @@ Move spreading(Coat::Zone zone, float thickness, bool byHand, float loadLeft) {
             const bool top = zone == Coat::Zone::top;
             auto reached = std::make_shared<float>(0);
             stroke(
-                motion, cast, top ? atEase : upright,
+                motion, cast, !top,
                 [&coat, top, byHand, reached](float t) {
                   const auto& pointer = stage::current().pointer();
                   // Once the blade is on the cake, a finger held down ahead of it draws it on.
@@ -106,7 +110,7 @@ Move dabSwirls(int count) {
               swirl->colour("frosting", cast.item<Spatula>().frosting());
               swirls.push_back(&cake.addTrimming(std::move(swirl), onRim(static_cast<float>(index) / total)));
             }
-            stroke(motion, cast, atEase, [&cake, swirls, onRim, total](float t) {
+            stroke(motion, cast, false, [&cake, swirls, onRim, total](float t) {
               float sinceDab = t * (total + 1);
               for (Node* swirl : swirls) swirl->setScale(ease::backOut(std::clamp(sinceDab-- / 2, 0.0F, 1.0F)));
               return cake.toStage()(cake.pointAt(onRim(t)) + Point{6, -20});

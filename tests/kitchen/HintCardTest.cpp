@@ -177,6 +177,33 @@ TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
   }
 }
 
+TEST(HintCards, OneSmallThingAmongLikeOnesIsShownCloseAndRingedOnItsHolder) {
+  harness::Rig rig;
+  auto& plate = rig.root().add(props::plate());
+  plate.moveTo({400, 300});
+  std::vector<Thing*> eggs;
+  for (int egg = 0; egg < 6; ++egg) {
+    eggs.push_back(&plate.hold("egg", std::make_unique<Thing>("props/egg"), Pose{-60 + 24.0F * egg, -10, 0.4F}));
+  }
+  auto& board = rig.root().add(props::plate());
+  const auto ring = [](const HintCard& card) {
+    return find(card, [](const Node& node) {
+      const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+      return picture && picture->info().name == "hud/ring";
+    });
+  };
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Take an egg");
+  card.draw({.item = &plate, .target = &board, .taken = eggs.front()});
+  rig.tick(10);
+  const Node* ringed = ring(card);
+  ASSERT_TRUE(ringed) << "the one to take is ringed";
+  // On the whole plate, drawn to fit, the egg would be a few units wide and its ring the least, 14: the card shows it
+  // close, left of the arrow.
+  EXPECT_GE(ringed->box().width, 24);
+  EXPECT_LT(ringed->box().centre().x, card.box().centre().x);
+}
+
 TEST(HintCards, ASwipeIsDrawnAlongThePlacesThatItCrosses) {
   harness::Rig rig;
   auto& plate = rig.root().add(props::plate());
