@@ -286,9 +286,9 @@ void Task1_StrawberryCake::frostTheCake() {
       .hint(27, "Scoop up more cream")
       .tooltip("cream", "Frosting", {660, 318})
       .then(scoopFrosting());
-  // Held upright, for the sides.
-  frostingPass(308, {319.8, 314.65}, {311, 313, 315, 318}, 320, spreadByHand(Coat::Zone::sides, 0.45F))
-      .turned(-105)
+  // Held flat against the front, for the sides.
+  frostingPass(308, {364, 372}, {311, 313, 315, 318}, 320, spreadByHand(Coat::Zone::sides, 0.45F))
+      .turned(-8)
       .hint(28, "Swipe round the sides");
 
   // The third pass comes into a hand that stays in sight; the spatula's last dip and the pass after it go unseen.
