@@ -7,7 +7,6 @@
 namespace {
 
 using kitchen::Offer;
-using stage::Point;
 using stage::Rect;
 
 using picks::At;

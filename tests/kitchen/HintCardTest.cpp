@@ -181,9 +181,12 @@ TEST(HintCards, OneSmallThingAmongLikeOnesIsShownCloseAndRingedOnItsHolder) {
   harness::Rig rig;
   auto& plate = rig.root().add(props::plate());
   plate.moveTo({400, 300});
+  constexpr int count = 6;
   std::vector<Thing*> eggs;
-  for (int egg = 0; egg < 6; ++egg) {
-    eggs.push_back(&plate.hold("egg", std::make_unique<Thing>("props/egg"), Pose{-60 + 24.0F * egg, -10, 0.4F}));
+  eggs.reserve(count);
+  for (int egg = 0; egg < count; ++egg) {
+    const float x = -60 + 24.0F * static_cast<float>(egg);
+    eggs.push_back(&plate.hold("egg", std::make_unique<Thing>("props/egg"), Pose{x, -10, 0.4F}));
   }
   auto& board = rig.root().add(props::plate());
   const auto ring = [](const HintCard& card) {
