@@ -1,6 +1,7 @@
 #include "tools/bench/Rest.h"
 
 #include <ctime>
+#include <iostream>
 #include <thread>
 
 #include "tools/player/Failure.h"
@@ -18,12 +19,15 @@ constexpr auto displayFrame = 900'000us / 60;
 /// Far more steps than any game takes to reach its first level.
 constexpr long mostStepsToALevel = 20'000;
 
-/// The processor time of all of this process's threads.
-std::chrono::duration<double> processTime() {
+std::chrono::duration<double> timeOf(clockid_t clock) {
   timespec time{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
+
+/// The processor time of all of this process's threads, the renderer's among them.
+std::chrono::duration<double> processTime() { return timeOf(CLOCK_PROCESS_CPUTIME_ID); }
+std::chrono::duration<double> threadTime() { return timeOf(CLOCK_THREAD_CPUTIME_ID); }
 
 }  // namespace
 
@@ -32,10 +36,13 @@ double coreShareAtRest(harness::App& app, Screen& screen, std::chrono::milliseco
   const RealTime::time_point start = RealTime::now();
   const RealTime::time_point end = start + length;
   const std::chrono::duration<double> usedBefore = processTime();
+  const std::chrono::duration<double> threadBefore = threadTime();
+  int drawn = 0;
   RealTime::time_point caughtUpTo = start;
   while (RealTime::now() < end) {
     const RealTime::time_point nextFrame = RealTime::now() + displayFrame;
     screen.frame([] {});
+    drawn += screen.lastFrameDrawn() ? 1 : 0;
     if (!stage.tweens().smoothMotion() && !screen.busy()) {
       const auto due = caughtUpTo + std::chrono::ceil<RealTime::duration>(
                                         StageTime(stage.clock().nextEvent() - stage.clock().now()));
@@ -47,7 +54,10 @@ double coreShareAtRest(harness::App& app, Screen& screen, std::chrono::milliseco
     stage.advance(passed.count());
   }
   const std::chrono::duration<double> spent = RealTime::now() - start;
-  return 100 * (processTime() - usedBefore) / spent;
+  const double share = 100 * (processTime() - usedBefore) / spent;
+  std::cerr << "bench: at rest, " << drawn << " frames drawn in " << spent.count() << " s, " << share
+            << "% of a core, of which the app's thread " << 100 * (threadTime() - threadBefore) / spent << "%\n";
+  return share;
 }
 
 void waitInTheFirstLevel(harness::App& app, Screen& screen, const std::string& game) {
