@@ -68,8 +68,12 @@ void Tweens::apply(Running& running) const {
 }
 
 bool Tweens::smoothMotion() const {
-  return std::ranges::any_of(
-      running_, [](const Running& running) { return running.subscription.active() && running.tween.frames == 0; });
+  // What goes back and forth without end is a screen at rest, such as a pulsing button, and keeps to the ticks. Each
+  // frame that a window shows costs the software renderer the whole view, whatever changed in it: the title, whose
+  // buttons pulse in seconds, had taken a fifth to a quarter of a core at the display's rate.
+  return std::ranges::any_of(running_, [](const Running& running) {
+    return running.subscription.active() && running.tween.frames == 0 && !running.tween.yoyo;
+  });
 }
 
 size_t Tweens::running() const {

@@ -15,7 +15,8 @@ struct Tween {
   /// Left out: the value that the property has when the delay ends.
   std::optional<float> from = {};
   float to = 0;
-  /// The length, either in seconds (shown at the display's rate) or in frames (moved on the ticks).
+  /// The length, either in seconds (shown at the display's rate, or on the ticks if it goes back and forth without
+  /// end) or in frames (moved on the ticks).
   float seconds = 0;
   int frames = 0;
   /// Seconds before it starts. Until then it leaves the property alone.
@@ -35,7 +36,7 @@ class Tweens {
   Subscription start(Node& node, Tween tween);
   /// Gives every tweened property its value for the present time.
   void update();
-  /// Whether one moves between ticks, so that the display wants frames at its own rate.
+  /// Whether one that ends moves between ticks, so that the display wants frames at its own rate.
   bool smoothMotion() const;
   size_t running() const;
 

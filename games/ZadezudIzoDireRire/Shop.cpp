@@ -1,5 +1,6 @@
 #include "games/ZadezudIzoDireRire/Shop.h"
 
+#include <algorithm>
 #include <map>
 
 #include "games/ZadezudIzoDireRire/Sounds.h"
@@ -98,13 +99,22 @@ std::vector<ShelfKind> stockedShelf() {
   return stocked;
 }
 
-/// Two rows in the trolley's basket, the back one a little higher, so that each kind shows.
+/// Where each wanted kind stands in the trolley's basket, by the order of the list: the tall things in a row at the
+/// back, and the low ones in a row before them, spaced so that they do not overlap, so that each shows.
+constexpr std::string_view trolleyRows = "bbbbfffbfbbbffb";
+
 std::vector<Point> trolleySpots(Point trolley) {
+  constexpr float basketWidth = 236;
+  // The front row stands low enough that most of each tall thing shows above it.
+  const std::map<char, float> feet{{'b', -38}, {'f', -30}};
+  std::map<char, float> steps;
+  for (const char row : {'b', 'f'}) steps[row] = basketWidth / static_cast<float>(std::ranges::count(trolleyRows, row));
+  std::map<char, int> placed;
   std::vector<Point> spots;
-  spots.reserve(15);
-  for (int spot = 0; spot < 15; ++spot) {
-    const bool back = spot % 2 == 0;
-    spots.push_back(trolley + Point{-112 + static_cast<float>(spot) * 15.5F, back ? -44.0F : -30.0F});
+  spots.reserve(trolleyRows.size());
+  for (const char row : trolleyRows) {
+    const float along = (static_cast<float>(placed[row]++) + 0.5F) * steps.at(row);
+    spots.push_back(trolley + Point{-basketWidth / 2 + along, feet.at(row)});
   }
   return spots;
 }
@@ -138,7 +148,7 @@ ShelfHuntLayout shopLayout() {
           .trolleyFront = "ZadezudIzoDireRire/trolleyFront",
           .trolleyAt = trolley,
           .trolleySpots = trolleySpots(trolley),
-          .trolleyPictureSize = 36,
+          .trolleyPictureSize = 38,
           .trolleyTarget = trolley + Point{-4, -80},
           .listAt = {612, 110},
           .prevAt = {356, 434},

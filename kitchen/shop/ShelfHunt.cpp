@@ -1,6 +1,7 @@
 #include "kitchen/shop/ShelfHunt.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "kitchen/screens/Buttons.h"
 #include "kitchen/shop/PickEffects.h"
@@ -174,17 +175,27 @@ void ShelfHunt::moveShelfTo(Point at) {
 void ShelfHunt::setOutTrolley() {
   Node& trolley = add<Node>("trolly").moveTo(layout_.trolleyAt).letPointerPass();
   trolley.add<stage::Picture>(layout_.trolleyBack);
-  size_t spot = 0;
+  std::vector<const ShelfKind*> wanted;
   for (const ShelfKind& kind : layout_.kinds) {
-    if (!kind.wanted) continue;
+    if (kind.wanted) wanted.push_back(&kind);
+  }
+  if (wanted.size() != layout_.trolleySpots.size()) {
+    throw std::logic_error("the trolley has a place for each wanted kind");
+  }
+  // Those further back, higher up in the basket, are drawn first, so that what stands before them is over them.
+  std::vector<size_t> backFirst(wanted.size());
+  std::iota(backFirst.begin(), backFirst.end(), 0);
+  std::ranges::stable_sort(backFirst, {}, [&](size_t spot) { return layout_.trolleySpots[spot].y; });
+  trolleyPictures_.assign(wanted.size(), nullptr);
+  for (const size_t spot : backFirst) {
+    const ShelfKind& kind = *wanted[spot];
     std::unique_ptr<Thing> picture = fitted(kind, layout_.trolleyPictureSize * std::min(kind.scale, 1.0F));
     picture->name = kind.name;
-    picture->moveTo(layout_.trolleySpots.at(spot++) - layout_.trolleyAt).letPointerPass();
+    picture->moveTo(layout_.trolleySpots[spot] - layout_.trolleyAt).letPointerPass();
     picture->visible = false;
-    trolleyPictures_.push_back(&trolley.add(std::move(picture)));
+    trolleyPictures_[spot] = &trolley.add(std::move(picture));
   }
   trolley.add<stage::Picture>(layout_.trolleyFront);
-  if (spot != layout_.trolleySpots.size()) throw std::logic_error("the trolley has a place for each wanted kind");
   add<Node>("trollyTarget").moveTo(layout_.trolleyTarget).letPointerPass();
 }
 

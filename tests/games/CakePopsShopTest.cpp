@@ -297,3 +297,21 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, CakePopsReport,
                                          Ending{.waitTicks = 25 * 110, .bonus = 0, .grade = 3, .stars = 1}));
 
 }  // namespace
+
+TEST_F(CakePopsShop, EachThingInTheTrolleyShowsMostOfItselfAboveWhatStandsBeforeIt) {
+  const std::vector<std::unique_ptr<stage::Node>>& inTheTrolley = hunt().get("trolly").children();
+  // Between the basket's back and its front, the fifteen wanted kinds.
+  ASSERT_EQ(inTheTrolley.size(), 17U);
+  for (size_t behind = 1; behind + 1 < inTheTrolley.size(); ++behind) {
+    const stage::Rect back = inTheTrolley[behind]->box();
+    for (size_t before = 1; before + 1 < inTheTrolley.size(); ++before) {
+      const stage::Rect front = inTheTrolley[before]->box();
+      // A thing stands before another if its foot is lower; the one before is drawn over it.
+      if (inTheTrolley[before]->y <= inTheTrolley[behind]->y || !front.overlaps(back)) continue;
+      EXPECT_GT(before, behind) << inTheTrolley[before]->name << " is drawn under " << inTheTrolley[behind]->name;
+      // At least a third of what stands behind shows above it.
+      EXPECT_LT(back.y, front.y - back.height / 3)
+          << inTheTrolley[before]->name << " hides " << inTheTrolley[behind]->name;
+    }
+  }
+}

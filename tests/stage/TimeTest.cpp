@@ -90,12 +90,15 @@ TEST_F(Tweening, APulseTakesOverFromAnEntryAndSwingsUntilCancelled) {
                                     .easing = ease::quadOut,
                                     .yoyo = true});
   EXPECT_EQ(node.scaleX, 5);
+  EXPECT_TRUE(rig.stage().tweens().smoothMotion());
   wait(500);
   for (const float scale : {1.15F, 1.2F, 1.15F, 1.0F, 1.15F}) {
     wait(350);
     EXPECT_NEAR(node.scaleX, scale, 0.001);
     EXPECT_EQ(node.scaleY, node.scaleX);
   }
+  // A screen at rest keeps to the ticks.
+  EXPECT_FALSE(rig.stage().tweens().smoothMotion());
   pulse.cancel();
   wait(350);
   EXPECT_NEAR(node.scaleX, 1.15, 0.001);

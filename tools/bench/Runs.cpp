@@ -107,6 +107,10 @@ void visit(harness::App& app, Screen& screen, const std::string& game) {
   for (long step = 0; step < stepsOfAVisit; ++step) {
     step % 5 == 0 ? void(screen.frame([&] { player.step(); })) : player.step();
   }
+  leave(app, screen, game);
+}
+
+void leave(harness::App& app, Screen& screen, const std::string& game) {
   app.key(stage::Key::back);
   for (int tick = 0; tick < 10 * second && !app.facts()["game"].empty(); ++tick) app.tick();
   if (!app.facts()["game"].empty()) throw player::Failure("Back does not leave " + game);

@@ -35,5 +35,7 @@ void closePopup(harness::App& app, Screen& screen);
 int framesDrawnAtRest(Screen& screen, int ticks);
 /// Enters a game, plays some of it and leaves with Back, drawing every frame.
 void visit(harness::App& app, Screen& screen, const std::string& game);
+/// Leaves the game with Back, back to the book with its pictures all made.
+void leave(harness::App& app, Screen& screen, const std::string& game);
 
 }  // namespace bench

@@ -22,6 +22,8 @@ class Screen {
   /// made on other threads.
   void settle();
   bool lastFrameDrawn() const { return drawn_; }
+  /// Whether pictures are still being made on other threads, for which the app's loop does not sleep long.
+  bool busy() const { return camera_.renderer.busy(); }
   double textureMb() const { return static_cast<double>(camera_.renderer.textureBytes()) / (1 << 20); }
 
  private:

@@ -9,6 +9,7 @@
 
 #include "tools/bench/BareLoop.h"
 #include "tools/bench/Memory.h"
+#include "tools/bench/Rest.h"
 #include "tools/bench/Runs.h"
 #include "tools/harness/Games.h"
 
@@ -19,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* usage =
     "usage: bench\n"
     "Plays every built game and turns pages, offscreen at 1920x1080, measures a bare SDL loop beside it, and prints\n"
-    "frame_ratio, stall_ms, idle_frames, first_frame_ratio, memory_over_mb, growth_mb and autoplay_seconds.\n";
+    "frame_ratio, stall_ms, idle_frames, title_rest_percent, level_rest_percent, first_frame_ratio, memory_over_mb,\n"
+    "growth_mb and autoplay_seconds.\n";
 
 constexpr int second = stage::ticksPerSecond;
 /// The bare loop runs in stretches, one before each game, one before the page curl and one at the end.
@@ -27,6 +29,10 @@ constexpr int bareFramesAStretch = 100;
 constexpr int pagesCurled = 6;
 constexpr int visits = 50;
 constexpr int starts = 5;
+/// How long the app lies still while its share of a core is read.
+constexpr std::chrono::seconds lyingStill{5};
+/// The splash and the title's entrance, after which only its buttons pulse.
+constexpr int titleEntrance = 8 * second;
 
 /// What a fresh process of this program tells of its own start: milliseconds to its first frame, and its peak memory.
 struct Start {
@@ -115,6 +121,9 @@ void measure() {
   bench::Screen screen(app);
   // The app's first frame is its start, which the first frame rows time on their own.
   screen.frame([] {});
+  screen.wait(titleEntrance);
+  const double titleRest = bench::coreShareAtRest(app, screen, lyingStill);
+  progress("the title at rest", since);
   double slowestFrames = 0;
   double stall = 0;
   for (const std::string& game : games) {
@@ -144,6 +153,9 @@ void measure() {
   slowestFrames = std::max(slowestFrames, curl);
   bare.runAStretch();
   const double pictureFrame = bare.meanFrame();
+  bench::waitInTheFirstLevel(app, screen, games.front());
+  const double levelRest = bench::coreShareAtRest(app, screen, lyingStill);
+  bench::leave(app, screen, games.front());
   std::cerr << "bench: the bare loop's frame is " << pictureFrame << " ms\n";
 
   progress("the book at rest and turning", since);
@@ -164,6 +176,8 @@ void measure() {
   row("frame_ratio", slowestFrames / pictureFrame);
   row("stall_ms", stall);
   row("idle_frames", idle);
+  row("title_rest_percent", titleRest);
+  row("level_rest_percent", levelRest);
   row("first_frame_ratio", appStart.milliseconds / windowStart.milliseconds);
   row("memory_over_mb", memory - windowStart.peakMb);
   row("growth_mb", growth);
