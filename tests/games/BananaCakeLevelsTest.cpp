@@ -1,4 +1,4 @@
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 #include "kitchen/game/GameRoot.h"
 #include "kitchen/props/Oven.h"
@@ -53,40 +53,21 @@ class BananaCakeLevels : public InLevel {
   }
 };
 
-/// What the player does at a stop. A take is judged by the pointer on the item, a drop by the carried copy over the
-/// target wherever the pointer is, and a press by the pointer on the target, on the press itself.
-enum class Gesture {
-  /// Presses on the item and holds the button down.
-  take,
-  /// Takes the item and lets it go far from the target.
-  dropAway,
-  /// Takes the item and lets it go with the pointer just outside the target, the copy over its edge.
-  dropCopyOver,
-  /// Presses on the target and holds the button down.
-  press,
-  /// Presses beside the target.
-  pressBeside,
-};
+using picks::At;
+using picks::Gesture;
 
-struct Pick {
-  int level;
-  int frame;
-  Gesture gesture;
-  /// What follows, a tick after the gesture.
-  int frameAfter;
-  int hintAfter;
-  std::string carried;
-  bool pointerShown;
-};
-
-void PrintTo(const Pick& pick, std::ostream* out) { *out << "level " << pick.level << " frame " << pick.frame; }
-
-class BananaCakePicks : public BananaCakeLevels, public testing::WithParamInterface<Pick> {
- protected:
-  Rect armed() { return level().offer().spots.front().area; }
-
-  /// Across the view from the target, level with the things on the table.
-  static Point awayFrom(const Rect& target) { return {target.centre().x < 400 ? 760.0F : 40.0F, 250}; }
+class BananaCakeFingers : public picks::Fingers<BananaCakeLevels> {
+ public:
+  /// Takes the first armed thing, and lets it go where `to` says once its target is armed.
+  void takeAndLetGo(const std::function<std::optional<Point>(const Rect& target)>& to, bool copyOver) {
+    act(Gesture::pressOnly, At::inside);
+    app.tick();
+    const Rect target = level().offer().spots.front().area;
+    const std::optional<Point> at = to(target);
+    ASSERT_TRUE(at) << "the copy reaches over no edge of the target";
+    ASSERT_EQ(copyAt(*at).overlaps(target), copyOver);
+    act(Gesture::releaseOnly, *at);
+  }
   Rect copyAt(Point at) { return level().hand().copyBox().moved(at - app.stage().pointer().position()); }
 
   /// Just outside the target, on the side where the carried copy, moved there, still lies over its edge.
@@ -98,81 +79,76 @@ class BananaCakePicks : public BananaCakeLevels, public testing::WithParamInterf
     }
     return {};
   }
-
-  void perform(Gesture gesture) {
-    const Rect first = armed();
-    switch (gesture) {
-      case Gesture::take:
-      case Gesture::press:
-        app.press(first.centre());
-        return app.tick();
-      case Gesture::pressBeside:
-        app.tap(awayFrom(first));
-        return app.tick();
-      case Gesture::dropAway:
-      case Gesture::dropCopyOver:
-        app.press(first.centre());
-        app.tick();
-        const Rect target = armed();
-        const std::optional<Point> to = gesture == Gesture::dropAway ? awayFrom(target) : copyOverEdgeOf(target);
-        ASSERT_TRUE(to) << "the copy reaches over no edge of the target";
-        ASSERT_EQ(copyAt(*to).overlaps(target), gesture == Gesture::dropCopyOver);
-        app.move(*to);
-        app.release(*to);
-        return app.tick();
-    }
-  }
 };
 
-TEST_P(BananaCakePicks, AreJudgedByThePointerOrTheCopyAsTheLevelsSay) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  perform(pick.gesture);
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.hintAfter));
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointerShown ? "shown" : "hidden");
-  EXPECT_EQ(fact("points"), "0") << "a level earns its points only at its end";
-  EXPECT_EQ(fact("glow"), "") << "nothing glows in this game";
-}
+using Pick = PickIn<BananaCakeFingers>;
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << "level " << pick.level << " frame " << pick.frame; }
+
+// What the player does at a stop. A take is judged by the pointer on the item, a drop by the carried copy over the
+// target wherever the pointer is, and a press by the pointer on the target, on the press itself.
+/// Presses on the item and holds the button down.
+const std::function<void(BananaCakeFingers&)> take = [](BananaCakeFingers& t) {
+  t.act(Gesture::pressOnly, At::inside);
+};
+/// Presses on the target and holds the button down.
+const std::function<void(BananaCakeFingers&)> press = take;
+/// Presses beside the target.
+const std::function<void(BananaCakeFingers&)> pressBeside = [](BananaCakeFingers& t) { t.act(Gesture::tap, At::away); };
+/// Takes the item and lets it go far from the target.
+const std::function<void(BananaCakeFingers&)> dropAway = [](BananaCakeFingers& t) {
+  t.takeAndLetGo([](const Rect&) { return std::optional<Point>{BananaCakeFingers::farAway}; }, false);
+};
+/// Takes the item and lets it go with the pointer just outside the target, the copy over its edge.
+const std::function<void(BananaCakeFingers&)> dropCopyOver = [](BananaCakeFingers& t) {
+  t.takeAndLetGo([&t](const Rect& target) { return t.copyOverEdgeOf(target); }, true);
+};
+
+class BananaCakePicks : public PickTable<BananaCakeFingers> {};
+
+// No level earns points before its end, and nothing glows in this game.
+TEST_P(BananaCakePicks, AreJudgedByThePointerOrTheCopyAsTheLevelsSay) { judge(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Batter, BananaCakePicks,
-    testing::Values(Pick{1, 12, Gesture::take, 13, 1, "Dflour", false}, Pick{1, 12, Gesture::dropAway, 12, 1, "", true},
-                    Pick{1, 12, Gesture::dropCopyOver, 14, 1, "", true},
-                    Pick{1, 41, Gesture::pressBeside, 41, 2, "", true}, Pick{1, 41, Gesture::press, 42, 3, "", true},
-                    Pick{1, 42, Gesture::dropAway, 42, 3, "", true},
-                    Pick{1, 42, Gesture::dropCopyOver, 44, 3, "", true},
-                    // The spoon of soda is carried with the pointer hidden, and the pointer shows once it is poured.
-                    Pick{1, 55, Gesture::pressBeside, 55, 4, "Dspoon", false},
-                    Pick{1, 55, Gesture::press, 56, 4, "", true}, Pick{1, 198, Gesture::press, 199, 10, "", true},
-                    Pick{1, 539, Gesture::dropCopyOver, 541, 19, "", true}));
+    testing::Values(
+        Pick{"", 1, 12, take, 13, 1, 0, "Dflour", "hidden", ""}, Pick{"", 1, 12, dropAway, 12, 1, 0, "", "shown", ""},
+        Pick{"", 1, 12, dropCopyOver, 14, 1, 0, "", "shown", ""},
+        Pick{"", 1, 41, pressBeside, 41, 2, 0, "", "shown", ""}, Pick{"", 1, 41, press, 42, 3, 0, "", "shown", ""},
+        Pick{"", 1, 42, dropAway, 42, 3, 0, "", "shown", ""}, Pick{"", 1, 42, dropCopyOver, 44, 3, 0, "", "shown", ""},
+        // The spoon of soda is carried with the pointer hidden, and the pointer shows once it is poured.
+        Pick{"", 1, 55, pressBeside, 55, 4, 0, "Dspoon", "hidden", ""},
+        Pick{"", 1, 55, press, 56, 4, 0, "", "shown", ""}, Pick{"", 1, 198, press, 199, 10, 0, "", "shown", ""},
+        Pick{"", 1, 539, dropCopyOver, 541, 19, 0, "", "shown", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Oven, BananaCakePicks,
-                         testing::Values(Pick{2, 9, Gesture::take, 10, 1, "Dspoon", false},
-                                         Pick{2, 29, Gesture::dropCopyOver, 31, 2, "", true},
-                                         Pick{2, 74, Gesture::pressBeside, 74, 3, "", true},
-                                         Pick{2, 74, Gesture::press, 75, 4, "", true},
-                                         Pick{2, 101, Gesture::take, 102, 12, "Dcaketin", false},
-                                         Pick{2, 101, Gesture::dropAway, 101, 11, "", true},
-                                         Pick{2, 101, Gesture::dropCopyOver, 103, 12, "", true}));
+                         testing::Values(Pick{"", 2, 9, take, 10, 1, 0, "Dspoon", "hidden", ""},
+                                         Pick{"", 2, 29, dropCopyOver, 31, 2, 0, "", "shown", ""},
+                                         Pick{"", 2, 74, pressBeside, 74, 3, 0, "", "shown", ""},
+                                         Pick{"", 2, 74, press, 75, 4, 0, "", "shown", ""},
+                                         Pick{"", 2, 101, take, 102, 12, 0, "Dcaketin", "hidden", ""},
+                                         Pick{"", 2, 101, dropAway, 101, 11, 0, "", "shown", ""},
+                                         Pick{"", 2, 101, dropCopyOver, 103, 12, 0, "", "shown", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Frosting, BananaCakePicks,
-                         testing::Values(Pick{3, 10, Gesture::press, 11, 2, "", true},
-                                         Pick{3, 11, Gesture::dropAway, 11, 2, "", true},
-                                         Pick{3, 68, Gesture::dropCopyOver, 70, 5, "", true},
-                                         Pick{3, 97, Gesture::pressBeside, 97, 6, "", true},
-                                         Pick{3, 97, Gesture::press, 98, 6, "", true}));
+                         testing::Values(Pick{"", 3, 10, press, 11, 2, 0, "", "shown", ""},
+                                         Pick{"", 3, 11, dropAway, 11, 2, 0, "", "shown", ""},
+                                         Pick{"", 3, 68, dropCopyOver, 70, 5, 0, "", "shown", ""},
+                                         Pick{"", 3, 97, pressBeside, 97, 6, 0, "", "shown", ""},
+                                         Pick{"", 3, 97, press, 98, 6, 0, "", "shown", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Toppings, BananaCakePicks,
-    testing::Values(
-        Pick{4, 12, Gesture::take, 13, 1, "Dknife", false}, Pick{4, 12, Gesture::dropAway, 12, 1, "", true},
-        // The spatula waits at the pointer, which is hidden until it has been pressed on the cake.
-        Pick{4, 30, Gesture::pressBeside, 30, 2, "Dknife", false}, Pick{4, 30, Gesture::press, 31, 2, "", true},
-        // From the second scoop the pointer stays hidden until the last pass.
-        Pick{4, 55, Gesture::press, 56, 3, "", false}, Pick{4, 119, Gesture::dropCopyOver, 121, 5, "", true},
-        Pick{4, 196, Gesture::dropAway, 196, 7, "", true}, Pick{4, 196, Gesture::dropCopyOver, 198, 8, "", true}));
+    testing::Values(Pick{"", 4, 12, take, 13, 1, 0, "Dknife", "hidden", ""},
+                    Pick{"", 4, 12, dropAway, 12, 1, 0, "", "shown", ""},
+                    // The spatula waits at the pointer, which is hidden until it has been pressed on the cake.
+                    Pick{"", 4, 30, pressBeside, 30, 2, 0, "Dknife", "hidden", ""},
+                    Pick{"", 4, 30, press, 31, 2, 0, "", "shown", ""},
+                    // From the second scoop the pointer stays hidden until the last pass.
+                    Pick{"", 4, 55, press, 56, 3, 0, "", "hidden", ""},
+                    Pick{"", 4, 119, dropCopyOver, 121, 5, 0, "", "shown", ""},
+                    Pick{"", 4, 196, dropAway, 196, 7, 0, "", "shown", ""},
+                    Pick{"", 4, 196, dropCopyOver, 198, 8, 0, "", "shown", ""}));
 
 TEST_F(BananaCakeLevels, NothingIsArmedInTheOpeningAndADropCountsByTheCarriedCopy) {
   playTo(1, 4);

@@ -1,39 +1,31 @@
-#include "tests/games/InLevel.h"
+#include "tests/games/Picks.h"
 
 namespace {
 
 using stage::Point;
 using stage::Rect;
 
-/// What the player does at a stop, where everything is carried tap by tap.
-enum class Gesture {
-  /// A tap on the first of the stop's places.
-  tap,
-  /// A tap far from every one of them.
-  tapAway,
+using picks::At;
+using picks::Gesture;
+
+class BrowniesFingers : public picks::Fingers<InLevel> {
+ public:
+  BrowniesFingers() : Fingers("Brownies") {}
+
   /// A tap with the pointer off all the places, and the carried copy over the first one's edge.
-  tapWithTheCopyOver,
-  /// A press far from the places, and the button lifted on the first one.
-  pressAwayLiftOn,
-};
+  void tapWithTheCopyOver() {
+    ASSERT_FALSE(places().empty()) << "the stop takes no pick";
+    const Rect first = places().front();
+    ASSERT_NE(fact("carried"), "") << "nothing is carried to this stop";
+    // A tool that waits for the hand to move comes to the pointer first.
+    app.move(awayFrom(first));
+    app.tick();
+    const std::optional<Point> to = copyOverTheEdgeOf(first);
+    ASSERT_TRUE(to) << "the copy reaches over no edge of the place";
+    act(Gesture::tap, *to);
+  }
 
-struct Pick {
-  int level;
-  int frame;
-  Gesture gesture;
-  /// What follows, a tick after the gesture.
-  int frameAfter;
-  int hintAfter;
-  std::string carried;
-  bool pointerShown;
-};
-
-void PrintTo(const Pick& pick, std::ostream* out) { *out << "level " << pick.level << " frame " << pick.frame; }
-
-class BrowniesPicks : public InLevel, public testing::WithParamInterface<Pick> {
- protected:
-  BrowniesPicks() : InLevel("Brownies") {}
-
+ private:
   std::vector<Rect> places() {
     std::vector<Rect> areas;
     for (const kitchen::Offer::Spot& spot : level().offer().spots) areas.push_back(spot.area);
@@ -58,110 +50,84 @@ class BrowniesPicks : public InLevel, public testing::WithParamInterface<Pick> {
     }
     return {};
   }
-
-  void tap(Point at) {
-    app.move(at);
-    app.press(at);
-    app.release(at);
-  }
-
-  void perform(Gesture gesture) {
-    ASSERT_FALSE(places().empty()) << "the stop takes no pick";
-    const Rect first = places().front();
-    switch (gesture) {
-      case Gesture::tap:
-        tap(first.centre());
-        break;
-      case Gesture::tapAway:
-        ASSERT_FALSE(onAPlace(awayFrom(first)));
-        tap(awayFrom(first));
-        break;
-      case Gesture::tapWithTheCopyOver: {
-        ASSERT_NE(fact("carried"), "") << "nothing is carried to this stop";
-        // A tool that waits for the hand to move comes to the pointer first.
-        app.move(awayFrom(first));
-        app.tick();
-        const std::optional<Point> to = copyOverTheEdgeOf(first);
-        ASSERT_TRUE(to) << "the copy reaches over no edge of the place";
-        tap(*to);
-        break;
-      }
-      case Gesture::pressAwayLiftOn:
-        app.move(awayFrom(first));
-        app.press(awayFrom(first));
-        app.move(first.centre());
-        app.release(first.centre());
-        break;
-    }
-    app.tick();
-  }
 };
 
-TEST_P(BrowniesPicks, AreJudgedByThePointerOrTheCopyAsTheLevelsSay) {
-  const Pick& pick = GetParam();
-  playTo(pick.level, pick.frame);
-  perform(pick.gesture);
-  EXPECT_EQ(frame(), pick.frameAfter);
-  EXPECT_EQ(fact("hint"), std::to_string(pick.hintAfter));
-  EXPECT_EQ(fact("carried"), pick.carried);
-  EXPECT_EQ(fact("pointer"), pick.pointerShown ? "shown" : "hidden");
-  EXPECT_EQ(fact("tooltip"), "") << "this game names nothing under the pointer";
-  EXPECT_EQ(fact("glow"), "") << "its things show the hand cursor, and nothing glows";
-}
+using Pick = PickIn<BrowniesFingers>;
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << "level " << pick.level << " frame " << pick.frame; }
+
+// What the player does at a stop, where everything is carried tap by tap.
+/// A tap on the first of the stop's places.
+const std::function<void(BrowniesFingers&)> tap = [](BrowniesFingers& t) { t.act(Gesture::tap, At::inside); };
+/// A tap far from every one of them.
+const std::function<void(BrowniesFingers&)> tapAway = [](BrowniesFingers& t) { t.act(Gesture::tap, At::away); };
+/// A tap with the pointer off all the places, and the carried copy over the first one's edge.
+const std::function<void(BrowniesFingers&)> tapWithTheCopyOver = [](BrowniesFingers& t) { t.tapWithTheCopyOver(); };
+/// A press far from the places, and the button lifted on the first one.
+const std::function<void(BrowniesFingers&)> pressAwayLiftOn = [](BrowniesFingers& t) {
+  t.act(Gesture::liftedOn, At::inside);
+};
+
+class BrowniesPicks : public PickTable<BrowniesFingers> {};
+
+// A level earns its points only at its end; this game names nothing under the pointer, and its things show the hand
+// cursor, so nothing glows.
+TEST_P(BrowniesPicks, AreJudgedByThePointerOrTheCopyAsTheLevelsSay) { judge(); }
 
 // A take is a press inside the thing and hides the pointer; a put is a press while the carried copy lies over the
 // place, wherever the pointer is, and shows it; a press on the target is a press inside it. A miss changes nothing.
 // The spoon's scoops and pours are takes again: a press of the pointer inside the cocoa or the bowl, never a lift.
 INSTANTIATE_TEST_SUITE_P(
     Batter, BrowniesPicks,
-    testing::Values(Pick{1, 10, Gesture::tap, 11, 1, "Dchoco", false},
-                    Pick{1, 11, Gesture::tapAway, 11, 1, "Dchoco", false},
-                    Pick{1, 11, Gesture::tapWithTheCopyOver, 12, 1, "", true},
-                    Pick{1, 130, Gesture::tapAway, 130, 7, "", true},
+    testing::Values(Pick{"", 1, 10, tap, 11, 1, 0, "Dchoco", "hidden", "", ""},
+                    Pick{"", 1, 11, tapAway, 11, 1, 0, "Dchoco", "hidden", "", ""},
+                    Pick{"", 1, 11, tapWithTheCopyOver, 12, 1, 0, "", "shown", "", ""},
+                    Pick{"", 1, 130, tapAway, 130, 7, 0, "", "shown", "", ""},
                     // The stir is a press on the bowl, where the whisk stands.
-                    Pick{1, 254, Gesture::tapAway, 254, 15, "", true}, Pick{1, 254, Gesture::tap, 255, 15, "", true},
-                    Pick{1, 346, Gesture::tap, 347, 19, "", true},
-                    Pick{1, 348, Gesture::tapWithTheCopyOver, 348, 19, "Dspoon", false},
-                    Pick{1, 348, Gesture::tap, 349, 19, "", false},
-                    Pick{1, 370, Gesture::pressAwayLiftOn, 370, 20, "Dspoon", false},
-                    Pick{1, 370, Gesture::tap, 371, 20, "", false},
-                    Pick{1, 384, Gesture::tapWithTheCopyOver, 384, 19, "Dspoon", false},
+                    Pick{"", 1, 254, tapAway, 254, 15, 0, "", "shown", "", ""},
+                    Pick{"", 1, 254, tap, 255, 15, 0, "", "shown", "", ""},
+                    Pick{"", 1, 346, tap, 347, 19, 0, "", "shown", "", ""},
+                    Pick{"", 1, 348, tapWithTheCopyOver, 348, 19, 0, "Dspoon", "hidden", "", ""},
+                    Pick{"", 1, 348, tap, 349, 19, 0, "", "hidden", "", ""},
+                    Pick{"", 1, 370, pressAwayLiftOn, 370, 20, 0, "Dspoon", "hidden", "", ""},
+                    Pick{"", 1, 370, tap, 371, 20, 0, "", "hidden", "", ""},
+                    Pick{"", 1, 384, tapWithTheCopyOver, 384, 19, 0, "Dspoon", "hidden", "", ""},
                     // The spoon's last spoonful is a put: the copy over the bowl, and the pointer shows at once.
-                    Pick{1, 398, Gesture::tapAway, 398, 20, "Dspoon", false},
-                    Pick{1, 398, Gesture::tapWithTheCopyOver, 399, 20, "", true}));
+                    Pick{"", 1, 398, tapAway, 398, 20, 0, "Dspoon", "hidden", "", ""},
+                    Pick{"", 1, 398, tapWithTheCopyOver, 399, 20, 0, "", "shown", "", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Bake, BrowniesPicks,
-                         testing::Values(Pick{2, 12, Gesture::tapAway, 12, 1, "", true},
-                                         Pick{2, 12, Gesture::tap, 13, 2, "", true},
-                                         Pick{2, 14, Gesture::tapWithTheCopyOver, 15, 2, "", true},
-                                         Pick{2, 86, Gesture::tapAway, 86, 5, "Dtray", false},
-                                         Pick{2, 86, Gesture::tapWithTheCopyOver, 87, 6, "", true},
-                                         Pick{2, 113, Gesture::tapWithTheCopyOver, 114, 13, "", true}));
+                         testing::Values(Pick{"", 2, 12, tapAway, 12, 1, 0, "", "shown", "", ""},
+                                         Pick{"", 2, 12, tap, 13, 2, 0, "", "shown", "", ""},
+                                         Pick{"", 2, 14, tapWithTheCopyOver, 15, 2, 0, "", "shown", "", ""},
+                                         Pick{"", 2, 86, tapAway, 86, 5, 0, "Dtray", "hidden", "", ""},
+                                         Pick{"", 2, 86, tapWithTheCopyOver, 87, 6, 0, "", "shown", "", ""},
+                                         Pick{"", 2, 113, tapWithTheCopyOver, 114, 13, 0, "", "shown", "", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Frosting, BrowniesPicks,
-                         testing::Values(Pick{3, 15, Gesture::tapWithTheCopyOver, 16, 1, "", true},
-                                         Pick{3, 32, Gesture::tapWithTheCopyOver, 32, 3, "Dspoon", false},
-                                         Pick{3, 32, Gesture::tap, 33, 3, "", false},
-                                         Pick{3, 50, Gesture::pressAwayLiftOn, 50, 4, "Dspoon", false},
-                                         Pick{3, 50, Gesture::tap, 51, 4, "", false},
-                                         Pick{3, 94, Gesture::tapWithTheCopyOver, 94, 7, "Dspoon", false},
-                                         Pick{3, 110, Gesture::tapWithTheCopyOver, 111, 8, "", true},
-                                         Pick{3, 202, Gesture::tap, 203, 13, "", true}));
+                         testing::Values(Pick{"", 3, 15, tapWithTheCopyOver, 16, 1, 0, "", "shown", "", ""},
+                                         Pick{"", 3, 32, tapWithTheCopyOver, 32, 3, 0, "Dspoon", "hidden", "", ""},
+                                         Pick{"", 3, 32, tap, 33, 3, 0, "", "hidden", "", ""},
+                                         Pick{"", 3, 50, pressAwayLiftOn, 50, 4, 0, "Dspoon", "hidden", "", ""},
+                                         Pick{"", 3, 50, tap, 51, 4, 0, "", "hidden", "", ""},
+                                         Pick{"", 3, 94, tapWithTheCopyOver, 94, 7, 0, "Dspoon", "hidden", "", ""},
+                                         Pick{"", 3, 110, tapWithTheCopyOver, 111, 8, 0, "", "shown", "", ""},
+                                         Pick{"", 3, 202, tap, 203, 13, 0, "", "shown", "", ""}));
 
 // The squares: a take by the pointer on any square still on the tray, a put by the copy over any empty place.
 // The toppings go onto a plain square under the pointer; the topped squares are taken by the pointer and served by
 // the copy.
 INSTANTIATE_TEST_SUITE_P(CutAndServe, BrowniesPicks,
-                         testing::Values(Pick{4, 11, Gesture::tapWithTheCopyOver, 11, 1, "Dspatula", false},
-                                         Pick{4, 11, Gesture::tap, 12, 2, "Dspatula", false},
-                                         Pick{4, 12, Gesture::tapWithTheCopyOver, 13, 2, "", true},
-                                         Pick{4, 106, Gesture::tap, 107, 4, "Dbrownie", false},
-                                         Pick{4, 107, Gesture::tapAway, 107, 4, "Dbrownie", false},
-                                         Pick{4, 107, Gesture::tapWithTheCopyOver, 108, 4, "", true},
-                                         Pick{4, 147, Gesture::tapWithTheCopyOver, 147, 5, "Dwalnut", false},
-                                         Pick{4, 147, Gesture::tap, 148, 5, "", true},
-                                         Pick{4, 296, Gesture::tap, 297, 11, "Dbrownie", false},
-                                         Pick{4, 297, Gesture::tapAway, 297, 11, "Dbrownie", false},
-                                         Pick{4, 297, Gesture::tapWithTheCopyOver, 298, 11, "", true}));
+                         testing::Values(Pick{"", 4, 11, tapWithTheCopyOver, 11, 1, 0, "Dspatula", "hidden", "", ""},
+                                         Pick{"", 4, 11, tap, 12, 2, 0, "Dspatula", "hidden", "", ""},
+                                         Pick{"", 4, 12, tapWithTheCopyOver, 13, 2, 0, "", "shown", "", ""},
+                                         Pick{"", 4, 106, tap, 107, 4, 0, "Dbrownie", "hidden", "", ""},
+                                         Pick{"", 4, 107, tapAway, 107, 4, 0, "Dbrownie", "hidden", "", ""},
+                                         Pick{"", 4, 107, tapWithTheCopyOver, 108, 4, 0, "", "shown", "", ""},
+                                         Pick{"", 4, 147, tapWithTheCopyOver, 147, 5, 0, "Dwalnut", "hidden", "", ""},
+                                         Pick{"", 4, 147, tap, 148, 5, 0, "", "shown", "", ""},
+                                         Pick{"", 4, 296, tap, 297, 11, 0, "Dbrownie", "hidden", "", ""},
+                                         Pick{"", 4, 297, tapAway, 297, 11, 0, "Dbrownie", "hidden", "", ""},
+                                         Pick{"", 4, 297, tapWithTheCopyOver, 298, 11, 0, "", "shown", "", ""}));
 
 }  // namespace

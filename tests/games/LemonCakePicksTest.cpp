@@ -5,12 +5,12 @@ namespace {
 using stage::Point;
 using stage::Rect;
 
-/// On the wall, clear of every thing and hit area of the run.
-constexpr Point nowhere{560, 150};
+using picks::At;
+using picks::Gesture;
 
-class LemonPicks : public InLevel {
+class LemonPicks : public picks::Fingers<InLevel> {
  public:
-  LemonPicks() : InLevel("LemonCake") {}
+  LemonPicks() : Fingers("LemonCake") {}
 
   using InLevel::on;
 
@@ -37,33 +37,15 @@ class LemonPicks : public InLevel {
     EXPECT_TRUE(app.stage().pointer().carried()->box().overlaps(target));
     return at;
   }
-  void pressAt(Point at) {
-    app.move(at);
-    app.press(at);
-  }
-  void tapAt(Point at) {
-    app.move(at);
-    app.tap(at);
-  }
-  /// A press away from everything, the finger carried onto the area and lifted there.
-  void liftedOn(const std::string& area) {
-    const Point target = inside(area);
-    pressAt(nowhere);
-    app.tick();
-    app.move(target);
-    app.release(target);
-  }
   /// The thing is taken by a press, carried with the finger down onto the area and let go there.
   void letGoOn(const std::string& item, const std::string& area) {
-    pressAt(inside(item));
+    act(Gesture::pressOnly, inside(item));
     app.tick();
-    const Point target = inside(area);
-    app.move(target);
-    app.release(target);
+    act(Gesture::releaseOnly, inside(area));
   }
   /// The thing is taken by a tap.
   void take(const std::string& item) {
-    tapAt(inside(item));
+    act(Gesture::tap, inside(item));
     app.tick();
   }
   float carriedTurn() { return app.stage().pointer().carried()->children().front()->rotation; }
@@ -79,20 +61,21 @@ TEST_P(LemonPick, IsJudgedAsItsStopSays) { judge(); }
 // drop that misses, or a finger lifted over the target, leaves the thing in the hand.
 INSTANTIATE_TEST_SUITE_P(
     TakesAndDrops, LemonPick,
-    testing::Values(Pick{"TheFlourIsTakenOnThePress", 1, 32, [](LemonPicks& t) { t.pressAt(t.inside("flour")); }, 33, 1,
-                         0, "Dflour", "hidden"},
-                    Pick{"APressBesideTheFlourTakesNothing", 1, 32, [](LemonPicks& t) { t.tapAt(nowhere); }, 32, 1, 0,
-                         "", "shown"},
+    testing::Values(Pick{"TheFlourIsTakenOnThePress", 1, 32,
+                         [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("flour")); }, 33, 1, 0, "Dflour",
+                         "hidden"},
+                    Pick{"APressBesideTheFlourTakesNothing", 1, 32,
+                         [](LemonPicks& t) { t.act(Gesture::tap, At::away); }, 32, 1, 0, "", "shown"},
                     Pick{"TheFlourOverTheBowlWithThePointerOffItGoesInOnThePress", 1, 32,
                          [](LemonPicks& t) {
                            t.take("flour");
-                           t.pressAt(t.overlapping("bowl"));
+                           t.act(Gesture::pressOnly, t.overlapping("bowl"));
                          },
                          34, 1, 0, "", "shown"},
                     Pick{"TheFlourPressedAwayStaysInTheHand", 1, 32,
                          [](LemonPicks& t) {
                            t.take("flour");
-                           t.tapAt(nowhere);
+                           t.act(Gesture::tap, At::away);
                          },
                          33, 1, 0, "Dflour", "hidden"},
                     Pick{"TheFlourLetGoOverTheBowlStaysInTheHand", 1, 32,
@@ -100,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Pick{"TheCakeOverTheStandWithThePointerOffItIsSetOnIt", 1, 1053,
                          [](LemonPicks& t) {
                            t.take("cakePan");
-                           t.pressAt(t.overlapping("stand"));
+                           t.act(Gesture::pressOnly, t.overlapping("stand"));
                          },
                          1055, 37, 0, "", "shown"},
                     Pick{"TheSliceOverTheCakeWithThePointerOffItIsLaidOn", 1, 1331,
                          [](LemonPicks& t) {
                            t.take("lemons.lemon2");
-                           t.pressAt(t.overlapping("stand"));
+                           t.act(Gesture::pressOnly, t.overlapping("stand"));
                          },
                          1333, 42, 0, "", "shown"}),
     nameOf<LemonPicks>);
@@ -115,53 +98,55 @@ INSTANTIATE_TEST_SUITE_P(
 // pointer hidden, until then.
 INSTANTIATE_TEST_SUITE_P(
     Presses, LemonPick,
-    testing::Values(Pick{"ThePowderIsScoopedOnThePress", 1, 76, [](LemonPicks& t) { t.pressAt(t.inside("bPowder")); },
-                         77, 2, 0, "", "hidden"},
-                    Pick{"TheSpoonOverThePowderWithThePointerOffItScoopsNothing", 1, 76,
-                         [](LemonPicks& t) { t.tapAt(t.overlapping("bPowder")); }, 76, 2, 0, "Dspoon", "hidden"},
-                    Pick{"AFingerLiftedOnThePowderScoopsNothing", 1, 76, [](LemonPicks& t) { t.liftedOn("bPowder"); },
-                         76, 2, 0, "Dspoon", "hidden"},
-                    Pick{"TheLoadedSpoonIsTippedOnThePressOnTheBowl", 1, 91,
-                         [](LemonPicks& t) { t.pressAt(t.inside("bowl")); }, 92, 3, 0, "", "hidden"},
-                    Pick{"TheLoadedSpoonOverTheBowlWithThePointerOffItTipsNothing", 1, 91,
-                         [](LemonPicks& t) { t.tapAt(t.overlapping("bowl")); }, 91, 3, 0, "Dspoon", "hidden"},
-                    Pick{"AFingerLiftedOnTheBowlTipsNothing", 1, 91, [](LemonPicks& t) { t.liftedOn("bowl"); }, 91, 3,
-                         0, "Dspoon", "hidden"},
-                    Pick{"TheWhiskWhisksOnThePressOnTheBowl", 1, 228,
-                         [](LemonPicks& t) { t.pressAt(t.inside("bowl")); }, 229, 7, 0, "", "shown"},
-                    Pick{"TheMixerBeatsOnAPressOnTheBowlBelowIt", 1, 393,
-                         [](LemonPicks& t) {
-                           const Rect bowl = t.armed("bigBowl");
-                           t.pressAt({bowl.x + 12, bowl.y + bowl.height - 12});
-                         },
-                         394, 11, 0, "", "shown"},
-                    Pick{"TheCurdIsScoopedOnThePress", 1, 1138, [](LemonPicks& t) { t.pressAt(t.inside("curd")); },
-                         1139, 38, 0, "", "hidden"},
-                    Pick{"TheLoadedKnifeSpreadsOnThePressOnTheCake", 1, 1147,
-                         [](LemonPicks& t) { t.pressAt(t.inside("stand")); }, 1148, 39, 0, "", "hidden"},
-                    Pick{"AFingerLiftedOnTheCakeSpreadsNothing", 1, 1147, [](LemonPicks& t) { t.liftedOn("stand"); },
-                         1147, 39, 0, "Dknife", "hidden"}),
+    testing::Values(
+        Pick{"ThePowderIsScoopedOnThePress", 1, 76,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("bPowder")); }, 77, 2, 0, "", "hidden"},
+        Pick{"TheSpoonOverThePowderWithThePointerOffItScoopsNothing", 1, 76,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.overlapping("bPowder")); }, 76, 2, 0, "Dspoon", "hidden"},
+        Pick{"AFingerLiftedOnThePowderScoopsNothing", 1, 76,
+             [](LemonPicks& t) { t.act(Gesture::liftedOn, t.inside("bPowder")); }, 76, 2, 0, "Dspoon", "hidden"},
+        Pick{"TheLoadedSpoonIsTippedOnThePressOnTheBowl", 1, 91,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("bowl")); }, 92, 3, 0, "", "hidden"},
+        Pick{"TheLoadedSpoonOverTheBowlWithThePointerOffItTipsNothing", 1, 91,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.overlapping("bowl")); }, 91, 3, 0, "Dspoon", "hidden"},
+        Pick{"AFingerLiftedOnTheBowlTipsNothing", 1, 91,
+             [](LemonPicks& t) { t.act(Gesture::liftedOn, t.inside("bowl")); }, 91, 3, 0, "Dspoon", "hidden"},
+        Pick{"TheWhiskWhisksOnThePressOnTheBowl", 1, 228,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("bowl")); }, 229, 7, 0, "", "shown"},
+        Pick{"TheMixerBeatsOnAPressOnTheBowlBelowIt", 1, 393,
+             [](LemonPicks& t) {
+               const Rect bowl = t.armed("bigBowl");
+               t.act(Gesture::pressOnly, {bowl.x + 12, bowl.y + bowl.height - 12});
+             },
+             394, 11, 0, "", "shown"},
+        Pick{"TheCurdIsScoopedOnThePress", 1, 1138, [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("curd")); },
+             1139, 38, 0, "", "hidden"},
+        Pick{"TheLoadedKnifeSpreadsOnThePressOnTheCake", 1, 1147,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.inside("stand")); }, 1148, 39, 0, "", "hidden"},
+        Pick{"AFingerLiftedOnTheCakeSpreadsNothing", 1, 1147,
+             [](LemonPicks& t) { t.act(Gesture::liftedOn, t.inside("stand")); }, 1147, 39, 0, "Dknife", "hidden"}),
     nameOf<LemonPicks>);
 
 // Each oven switch acts at its own stop alone, and nothing cuts the bake or the cooling short.
 INSTANTIATE_TEST_SUITE_P(
     TheOven, LemonPick,
-    testing::Values(Pick{"TheOnSwitchActsOnThePress", 1, 799,
-                         [](LemonPicks& t) { t.pressAt(t.on("ovenButton.onBtn")); }, 800, 26, 0, "", "shown"},
-                    Pick{"TheOffSwitchDoesNothingAtTheOnStop", 1, 799,
-                         [](LemonPicks& t) { t.tapAt(t.on("ovenButton.offBtn")); }, 799, 26, 0, "", "shown"},
-                    Pick{"TheOvenDoesNothingAtTheOnStop", 1, 799, [](LemonPicks& t) { t.tapAt(t.on("oven")); }, 799, 26,
-                         0, "", "shown"},
-                    Pick{"TheOnSwitchDoesNothingWhileItBakes", 1, 805,
-                         [](LemonPicks& t) { t.tapAt(t.on("ovenButton.onBtn")); }, 805, 27, 0, "", "shown"},
-                    Pick{"TheOffSwitchDoesNothingWhileItBakes", 1, 805,
-                         [](LemonPicks& t) { t.tapAt(t.on("ovenButton.offBtn")); }, 805, 27, 0, "", "shown"},
-                    Pick{"TheOnSwitchDoesNothingAtTheOffStop", 1, 842,
-                         [](LemonPicks& t) { t.tapAt(t.on("ovenButton.onBtn")); }, 842, 28, 0, "", "shown"},
-                    Pick{"TheOffSwitchActsOnThePress", 1, 842,
-                         [](LemonPicks& t) { t.pressAt(t.on("ovenButton.offBtn")); }, 843, 28, 0, "", "shown"},
-                    Pick{"TheRackDoesNothingWhileTheCakeCools", 1, 851, [](LemonPicks& t) { t.tapAt(t.on("rack")); },
-                         851, 31, 0, "", "shown"}),
+    testing::Values(
+        Pick{"TheOnSwitchActsOnThePress", 1, 799,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.on("ovenButton.onBtn")); }, 800, 26, 0, "", "shown"},
+        Pick{"TheOffSwitchDoesNothingAtTheOnStop", 1, 799,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.on("ovenButton.offBtn")); }, 799, 26, 0, "", "shown"},
+        Pick{"TheOvenDoesNothingAtTheOnStop", 1, 799, [](LemonPicks& t) { t.act(Gesture::tap, t.on("oven")); }, 799, 26,
+             0, "", "shown"},
+        Pick{"TheOnSwitchDoesNothingWhileItBakes", 1, 805,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.on("ovenButton.onBtn")); }, 805, 27, 0, "", "shown"},
+        Pick{"TheOffSwitchDoesNothingWhileItBakes", 1, 805,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.on("ovenButton.offBtn")); }, 805, 27, 0, "", "shown"},
+        Pick{"TheOnSwitchDoesNothingAtTheOffStop", 1, 842,
+             [](LemonPicks& t) { t.act(Gesture::tap, t.on("ovenButton.onBtn")); }, 842, 28, 0, "", "shown"},
+        Pick{"TheOffSwitchActsOnThePress", 1, 842,
+             [](LemonPicks& t) { t.act(Gesture::pressOnly, t.on("ovenButton.offBtn")); }, 843, 28, 0, "", "shown"},
+        Pick{"TheRackDoesNothingWhileTheCakeCools", 1, 851, [](LemonPicks& t) { t.act(Gesture::tap, t.on("rack")); },
+             851, 31, 0, "", "shown"}),
     nameOf<LemonPicks>);
 
 TEST_F(LemonPicks, EachToolIsCarriedTurnedAsItsStopSays) {
