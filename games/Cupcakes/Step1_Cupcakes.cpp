@@ -87,10 +87,10 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   scene(485, 12);
   keep("cloth", Pose{420, 446});
   keep("bowl", Pose{420, 446});
-  place("glass", props::bagGlass(), {255, 440});
-  place("bag", props::pipingBag(), {255, 430});
+  // The bag stands in the glass, drawn between its back and its front.
+  place("glass", props::bagGlass(), {255, 440}).hold("bag", props::pipingBag());
   place("spatula", props::frostingSpatula(palette::coral), {640, 420, 1, -20});
-  press(537, "bag").hint(11, "Open the piping bag").tooltip("bag", "Piping bag", {255, 208}).then(openBag());
+  press(537, "glass.bag").hint(11, "Open the piping bag").tooltip("bag", "Piping bag", {255, 292}).then(openBag());
   take(539, "spatula", "Dspatula")
       .goesOn(playOn())
       .to("bowl")
@@ -99,17 +99,17 @@ Step1_Cupcakes::Step1_Cupcakes() : Level("Step1_Cupcakes", levelRules(85)) {
   // While the spatula is carried to the bowl, the bowl is named by what is in it.
   labelAlone(540, "frosting");
   tooltips().add({.label = "frosting", .area = hitBowl, .text = "Frosting", .at = {360, 260}});
-  press(560, "bag")
+  press(560, "glass.bag")
       .holding("spatula", "Dspatula", overTheBag)
       .onlyByPressing()
       .hint(13, "Fill the piping bag")
       .then(scrapeIntoBag());
-  press(588, "bag").hint(14, "Close the bag").then(tieBag());
+  press(588, "glass.bag").hint(14, "Close the bag").then(tieBag());
   hidePointer({541, 588});
 
   labelAlone(597, "fr_wait1");
   // 70 ticks in the label, the tick that reaches it the first of them.
-  wait(597, "bag").lasting(69).then(pause(1));
+  wait(597, "glass.bag").lasting(69).then(pause(1));
   end(598);
   showsTheFirstCardFromTheStart();
 }

@@ -19,9 +19,9 @@ inline auto smallBowl(Colour glaze = palette::coral, Food food = {}, float level
   return crockery("props/smallBowl", glaze, food, level);
 }
 
-/// Its lid is a cap, and the heap under that is called "soda".
-inline std::unique_ptr<Vessel> sodaJar() {
-  auto jar = std::make_unique<Vessel>("props/sodaJar");
+/// Its lid is a cap, and the heap under that is called "soda". A game may label it with a picture of its own.
+inline std::unique_ptr<Vessel> sodaJar(const char* picture = "props/sodaJar") {
+  auto jar = std::make_unique<Vessel>(picture);
   jar->fill(powder(palette::white), 1);
   jar->hold("soda", std::make_unique<Thing>("food/heap"), Pose{0, jar->point("seat").y, 0.68F});
   return jar;
