@@ -89,7 +89,7 @@ void Step1_FlowerCupcakes::shareOut() {
   scene(350, 12);
   keep("cloth", Pose{400, 430});
   keep("mixingBowl", Pose{400, 430});
-  place("spatula", spatula(), {560, 336, 1, -20});
+  place("spatula", spatula(), {560, 336, 1, -8});
   place("phit1", props::smallBowl(palette::mint), {150, 440});
   place("phit2", props::smallBowl(palette::butter), {650, 440});
 
@@ -124,7 +124,7 @@ void Step1_FlowerCupcakes::colourTheBowls() {
   scene(410, 12);
   keep("phit1", Pose{250, 436});
   keep("phit2", Pose{560, 436});
-  keep("spatula", Pose{420, 300, 1, -20});
+  keep("spatula", Pose{420, 318, 1, -8});
   keep("blender", HandMixer::lying(86, 338));
   place("gColor", props::foodColour(greenColour), {690, 396});
   place("bColor", props::foodColour(blueColour), {756, 396});
@@ -132,13 +132,15 @@ void Step1_FlowerCupcakes::colourTheBowls() {
   const std::vector<Target> bowls{{"phit1", "hit1"}, {"phit2", "hit2"}};
   const Choice closed = Choice::among({{"gColor", "gColor"}, {"bColor", "bColor"}});
   const Choice opened = Choice::among({{"gColor", "gColor"}, {"bColor", "bColor"}}).openWhile([this](Thing& bottle) {
-    return !usedBottles_.contains(&bottle) && !bottle.layer("cap").visible;
+    return !usedBottles_.contains(&bottle) && openedBottles_.contains(&bottle);
   });
   const Choice uncoloured = Choice::among(bowls).openWhile(isPlainBatter);
   const Choice coloured = Choice::among(bowls).openWhile(hasColourOnTop);
   for (const auto& [frame, hintNumber] : {std::pair{413, 24}, {429, 26}}) {
     const bool first = frame == 413;
-    press(frame, closed).hint(hintNumber, first ? "Open a food colour" : "Open the other colour").then(uncap());
+    press(frame, closed)
+        .hint(hintNumber, first ? "Open a food colour" : "Open the other colour")
+        .then(uncap() + cue([this](const Cast& cast) { openedBottles_.insert(&cast.target()); }));
     take(frame + 1, opened, "dColor")
         .to(uncoloured)
         .lit()

@@ -20,6 +20,9 @@ class Step1_FlowerCupcakes final : public kitchen::Level {
   void colourTheBowls();
 
   std::set<const kitchen::Thing*> usedBottles_;
+  /// The bottles whose caps have been pressed: each is the one to pour from as soon as its cap starts to come off, so
+  /// that the card shows it while the cap is still lifting.
+  std::set<const kitchen::Thing*> openedBottles_;
   /// What each bowl becomes when the colour dropped on it is mixed in.
   std::map<const kitchen::Thing*, kitchen::Food> colourOf_;
 };

@@ -98,7 +98,8 @@ void Step3_FlowerCupcakes::colourTheBatter() {
   place("phit1", props::smallBowl(palette::white, liquid(candyColour(pinkCandy)), 0.12F), {295, 440, 0.82});
   place("phit2", props::smallBowl(palette::white, liquid(candyColour(yellowCandy)), 0.12F), {408, 440, 0.82});
   place("phit3", props::smallBowl(palette::white, liquid(candyColour(violetCandy)), 0.12F), {521, 440, 0.82});
-  place("spatula", spatula(), {300, 318, 1, -20});
+  // At the right, clear of the bowls that the mixer dips into.
+  place("spatula", spatula(), {706, 352, 1, -6});
   place("blender", props::handMixer(palette::mint), HandMixer::lying(520, 318));
 
   take(39, "spatula", "dSpatula").to("bowl").hint(10, "Dip the spatula in the batter").then(scoopOut(0.1F));
@@ -158,7 +159,7 @@ void Step3_FlowerCupcakes::fillTheMould() {
   keep("phit2", Pose{250, 440, 0.9});
   keep("phit3", Pose{370, 440, 0.9});
   keep("plate", Pose{600, 446, 1});
-  keep("spatula", Pose{400, 318, 1, -20});
+  keep("spatula", Pose{400, 318, 1, -8});
 
   const Choice full =
       Choice::among(colourBowls()).openWhile([this](Thing& bowl) { return !scoopedOut_.contains(&bowl); });
