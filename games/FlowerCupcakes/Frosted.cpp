@@ -13,12 +13,13 @@ namespace {
 
 constexpr std::array<Pose, 3> onAPlate{{{-50, -40, 0.85}, {50, -40, 0.85}, {0, -12, 0.85}}};
 constexpr float servedScale = 0.55F;
-constexpr std::array<Pose, 6> onTheServingPlate{{{-66, -22, servedScale},
-                                                 {0, -26, servedScale},
-                                                 {66, -22, servedScale},
-                                                 {-82, 4, servedScale},
-                                                 {0, 10, servedScale},
-                                                 {82, 4, servedScale}}};
+/// Two rows, the front one half a place to the right, so that each cupcake behind shows between two in front.
+constexpr std::array<Pose, 6> onTheServingPlate{{{-80, -24, servedScale},
+                                                 {-16, -24, servedScale},
+                                                 {48, -24, servedScale},
+                                                 {-48, 8, servedScale},
+                                                 {16, 8, servedScale},
+                                                 {80, 8, servedScale}}};
 /// Where a flower's stick goes into the swirl on a cupcake, from the cupcake's foot.
 constexpr float swirlDepth = 88;
 constexpr std::array<const char*, 3> defaultCandies{pinkCandy, yellowCandy, violetCandy};

@@ -124,9 +124,10 @@ void Step2_FlowerCupcakes::setThemOut() {
   for (int index = 1; index <= 6; ++index) {
     const std::string name = "s" + std::to_string(index);
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-30, -62, 60, 66}, "FlowerCupcakes/linerGuide");
-    const int row = index <= 3 ? 0 : 1;
+    // Two rows, the front one half a place to the right, so that each cupcake behind shows between two in front.
+    const bool back = index <= 3;
     const auto column = static_cast<float>((index - 1) % 3 - 1);
-    stand.hold(name, std::move(spot), Pose{column * 62, row == 0 ? -44.0F : -14.0F, 0.78F});
+    stand.hold(name, std::move(spot), Pose{column * 64 + (back ? -16.0F : 16.0F), back ? -24.0F : 2.0F, 0.7F});
     places.push_back({"stand." + name, "hit" + std::to_string(index)});
   }
   const Choice free = Choice::among(places);
