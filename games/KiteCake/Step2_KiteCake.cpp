@@ -72,9 +72,10 @@ void Step2_KiteCake::bake() {
 void Step2_KiteCake::turnOut() {
   scene(31, 10);
   keep("oven");
-  place("board", props::cloth(palette::butter), {330, 430});
+  place("board", props::cloth(palette::butter), {350, 430});
   place("knife", props::knife(palette::lilac), {118, 452});
-  place("wireRack", props::wireRack(), {120, 372, 0.9F});
+  // Wide enough for the kite that is turned out onto it.
+  place("wireRack", props::wireRack(), {134, 376, 1.05F});
 
   press(35, "oven.outLine").staysLit().hint(9, "Open the oven").then(openDoor());
   take(36, "cakePan", "dCakePan").staysLit().to("board").hint(10, "Take the cake out").then(putOn());
