@@ -26,6 +26,8 @@ using namespace kitchen;
 namespace {
 
 constexpr Colour strawberryRed = rgb(0xee3446);
+/// Under the slices in their bowl shows their cut face, not their skin.
+constexpr Colour strawberryFlesh = rgb(0xff9aa6);
 constexpr Colour puree = rgb(0xf0566e);
 constexpr Colour pinkMix = rgb(0xf7b3c2);
 constexpr Colour pinkBatter = rgb(0xf59ab0);
@@ -254,7 +256,7 @@ void Task1_StrawberryCake::frostTheCake() {
   place("creamBowl", props::mixingBowl(palette::coral, whipped(cream), 0.9F), {660, 440, 0.78});
   // On the worktop behind the bowl, apart from the cream that it scoops.
   place("spatula", props::frostingSpatula(palette::coral), {694, 296, 0.9, -8});
-  place("slices", props::bowlOf("food/strawberrySlice", strawberryRed, palette::butter), {560, 300, 0.9});
+  place("slices", props::bowlOf("food/strawberrySlice", strawberryFlesh, palette::butter, 1.5F), {560, 300, 0.9});
 
   take(246, "plate.cake", "Dpinkbunhalf")
       .shownWithItsHolder()

@@ -14,11 +14,16 @@ inline Made gelatin(Colour fruit, Colour box = palette::lilac) {
   return glazed(std::make_unique<Ingredient>("props/gelatinBox", powder(fruit), 100), box);
 }
 
-/// A small bowl heaped with pieces of fruit, each a picture such as "food/strawberryHalf".
-inline std::unique_ptr<Vessel> bowlOf(std::string_view piece, Colour fruit, Colour glaze = palette::sky) {
+/// A small bowl heaped with pieces of fruit, each a picture such as "food/strawberryHalf", drawn at `pieceScale` so
+/// that small pieces still read as themselves at the bowl's size.
+inline std::unique_ptr<Vessel> bowlOf(std::string_view piece, Colour fruit, Colour glaze = palette::sky,
+                                      float pieceScale = 1) {
   auto bowl = smallBowl(glaze, bits(fruit), 0.75F);
   constexpr int pieces = 6;
-  for (int index = 0; index < pieces; ++index) bowl->addTopping(std::make_unique<stage::Picture>(piece));
+  for (int index = 0; index < pieces; ++index) {
+    auto& picture = bowl->addTopping(std::make_unique<stage::Picture>(piece));
+    picture.scaleX = picture.scaleY = pieceScale;
+  }
   return bowl;
 }
 
