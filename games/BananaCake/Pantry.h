@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/props/Bowls.h"
+#include "kitchen/props/Packets.h"
 #include "kitchen/props/Pantry.h"
 
 /// What the banana cake is made of, beyond the kitchen's everyday stock.
@@ -17,6 +18,7 @@ inline auto buttermilk() { return kitchen::props::milkBottle("Butter-\nmilk"); }
 inline auto mashedBanana() {
   return kitchen::props::smallBowl(kitchen::palette::coral, kitchen::whipped(bananaYellow), 0.75F);
 }
-inline auto walnuts() { return kitchen::props::smallBowl(kitchen::palette::mint, kitchen::bits(walnutBrown), 0.7F); }
+/// Walnut halves heaped in a bowl, each large enough to be known by its crinkles.
+inline auto walnuts() { return kitchen::props::bowlOf("BananaCake/walnut", walnutBrown, kitchen::palette::mint, 2.1F); }
 
 }  // namespace banana

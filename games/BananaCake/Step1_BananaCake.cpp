@@ -95,7 +95,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
   place("eggs", props::eggs(), {400, 318});
   place("banana", mashedBanana(), {168, 430});
   // So that the mash is known for banana.
-  place("bananas", std::make_unique<Thing>("props/banana"), {62, 462, 0.75});
+  place("bananas", std::make_unique<Thing>("props/banana"), {70, 384, 0.8});
 
   take(242, "eggs.egg", "Degg")
       .to("bowl2")
