@@ -9,7 +9,7 @@ using namespace kitchen;
 namespace {
 
 /// Where the cases sit in the tin, in its own space: three at the back, three in front, each sunk in its well.
-constexpr std::array<Point, 6> cupSpots{Point{-80, -57}, {0, -57}, {80, -57}, {-80, -15}, {0, -15}, {80, -15}};
+constexpr std::array<Point, 6> cupSpots{Point{-80, -75}, {0, -75}, {80, -75}, {-80, -15}, {0, -15}, {80, -15}};
 
 }  // namespace
 

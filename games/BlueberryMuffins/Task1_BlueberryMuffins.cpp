@@ -273,9 +273,10 @@ void Task1_BlueberryMuffins::serveTheMuffins() {
   keep("rack", Pose{220, 420});
   // The muffins are set down on the worktop, so the plate lies under them, however far back they stand.
   place("plate", props::plate(rgb(0x8e9be8)), {560, 426, 1.35}).liesFlat = true;
-  // Back row first, so that the front row stands before it; each well inside the plate's rim.
-  constexpr std::array<Point, 6> onThePlate{Point{505, 406}, {560, 404}, {615, 406},
-                                            {482, 434},      {560, 438}, {638, 434}};
+  // Back row first, so that the front row stands before it; each well inside the plate's rim, a little apart from the
+  // next, and the front row half a place to the right, so that each muffin behind shows between two in front.
+  constexpr std::array<Point, 6> onThePlate{Point{475, 400}, {545, 400}, {615, 400},
+                                            {510, 434},      {580, 434}, {650, 434}};
   int hint = 50;
   for (int muffin = 1; muffin <= 6; ++muffin) {
     const int frame = 809 + (muffin - 1) * 2;
