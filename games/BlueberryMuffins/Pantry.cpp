@@ -17,7 +17,33 @@ std::unique_ptr<Vessel> blueberries() { return props::bowlOf("BlueberryMuffins/b
 
 std::unique_ptr<Ingredient> ladle() { return std::make_unique<Ingredient>("BlueberryMuffins/ladle", Food{}, 42); }
 
-std::unique_ptr<Vessel> measuringJug() { return std::make_unique<Vessel>("BlueberryMuffins/jug"); }
+namespace {
+
+/// Of glass: what it holds shows through its wall, up to its surface.
+class MeasuringJug final : public Vessel {
+ public:
+  MeasuringJug() : Vessel("BlueberryMuffins/jug") {
+    // Inside its wall, up to the far edge of its mouth.
+    showThroughItsWall(
+        {{-44, -104}, {-38, -10}, {-28, -4}, {28, -4}, {38, -10}, {44, -104}, {30, -113}, {0, -116}, {-30, -113}});
+  }
+
+  void setLevel(float level) override {
+    Vessel::setLevel(level);
+    stage::Sprite& column = layer("column");
+    const Rect whole = column.info().box;
+    column.visible = !empty();
+    column.mask = stage::corners({whole.x, surface().centre().y, whole.width, whole.height});
+  }
+  void setFood(Food food) override {
+    Vessel::setFood(food);
+    colour("column", food.colour);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Vessel> measuringJug() { return std::make_unique<MeasuringJug>(); }
 
 std::unique_ptr<Thing> muffinTin() {
   auto tin = std::make_unique<Thing>("BlueberryMuffins/tin");

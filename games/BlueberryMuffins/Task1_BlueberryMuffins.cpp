@@ -133,9 +133,10 @@ void Task1_BlueberryMuffins::whiskTheWetThings() {
   place("berries", blueberries(), {540, 296});
 
   press(203, "jug").hint(7, "Bring the jug").then(nudge());
-  take(204, "oil", "Doil").to("jug").hint(8, "Pour in the oil").then(pour({.part = 0.4F}));
+  // Each pour stands in the jug to its own level, which shows through the glass.
+  take(204, "oil", "Doil").to("jug").hint(8, "Pour in the oil").then(pour({.part = 0.4F, .upTo = 0.2F}));
   take(231, "egg.egg", "Degg").to("jug").hint(9, "Crack in the egg").then(crack());
-  take(263, "milk", "Dmilk").to("jug").hint(10, "Pour in the milk").then(pour({.part = 0.5F}));
+  take(263, "milk", "Dmilk").to("jug").hint(10, "Pour in the milk").then(pour({.part = 0.5F, .upTo = 0.55F}));
   stirWithTheLadle({286, 292, 317}, -46.6F, "jug", wetMix, 11);
   take(323, "jug", "Djug").to("bowl").hint(12, "Pour it on the flour").then(pour({.upTo = 0.55F}));
   stirWithTheLadle({351, 357, 392}, -57, "bowl", plainBatter, 13);

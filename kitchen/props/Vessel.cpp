@@ -116,7 +116,15 @@ Rect Vessel::surface() const {
 
 Point Vessel::onSurface(Point spot) const {
   const Point at = surface().at(0.5F + spot.x * 0.42F, 0.45F + spot.y * 0.36F);
+  if (seenThroughItsWall_) return at;
   return {at.x, std::min(at.y, mouth().at(0, 0.9F - 0.2F * spot.x * spot.x).y)};
+}
+
+void Vessel::showThroughItsWall(const stage::Polygon& inside) {
+  seenThroughItsWall_ = true;
+  contents_.mask = inside;
+  toppingLayer_.mask = inside;
+  layOut();
 }
 
 float Vessel::portionScale() const { return std::clamp(mouth().width / drawnSurface.x, 0.45F, 1.0F); }

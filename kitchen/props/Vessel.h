@@ -52,6 +52,10 @@ class Vessel : public Thing {
   /// Over the surface and beneath the toppings, cut off at the mouth: for ripples and foam.
   Node& contents() const { return contents_; }
 
+  /// For a vessel of glass: its contents and what lies on them show wherever they are inside this outline, in its own
+  /// space, rather than only in its mouth.
+  void showThroughItsWall(const stage::Polygon& inside);
+
  private:
   struct Topping {
     Node* node = nullptr;
@@ -69,6 +73,7 @@ class Vessel : public Thing {
   float level_ = 0;
   float lean_ = 0;
   float mixed_ = 0;
+  bool seenThroughItsWall_ = false;
 };
 
 }  // namespace kitchen
