@@ -77,7 +77,8 @@ Step1_ChocolatePeanutButterCake::Step1_ChocolatePeanutButterCake()
       .to("b6")
       .then(pour({.upTo = 0.2F}))
       .sound(SOUND_WATER, 278, 287);
-  takeTo(*this, 298, "b4", "dB4", 10, "Add the melted chocolate").to("b6").then(pour());
+  // The chocolate melts into the hot water, which turns brown; what comes after lies on it until it is mixed.
+  takeTo(*this, 298, "b4", "dB4", 10, "Add the melted chocolate").to("b6").then(pour({.upTo = 0.4F}));
   takeTo(*this, 323, "b5", "dB5", 11, "Add the melted butter").to("b6").then(pour());
   takeTo(*this, 347, "oil", "dOil", 12, "Pour in the oil").to("b6").then(pour({.part = 0.4F}));
   takeTo(*this, 375, "vanilla", "dVanilla", 13, "Add a few drops of vanilla").to("b6").then(drip());
