@@ -21,6 +21,21 @@ constexpr Colour bananaBatter = rgb(0xf5d98a);
 constexpr Pose bowlSpot{400, 440};
 constexpr Pose bowlBehind{400, 452, 0.85};
 
+/// Walnut halves come down with the stream and lie on the batter, so that what lies there is known for walnuts.
+Move walnutsLand() {
+  return {22, [](Motion& motion, const Cast& cast) {
+            auto& bowl = cast.target<Vessel>();
+            constexpr int halves = 5;
+            for (int half = 0; half < halves; ++half) {
+              Node& walnut = bowl.addTopping("BananaCake/walnut");
+              walnut.setScale(0);
+              const float lands = 0.3F + 0.07F * static_cast<float>(half);
+              motion.during(
+                  lands, lands + 0.2F, [&walnut](float t) { walnut.setScale(1.7F * t); }, ease::quadOut);
+            }
+          }};
+}
+
 }  // namespace
 
 Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)) {
@@ -146,7 +161,7 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .to("bowl2")
       .hint(18, "Add the walnuts")
       .tooltip("walnut", "Walnuts", {400, 245})
-      .then(pour({.afterwards = setDownAt({400, 318}) >> leave()}));
+      .then(pour({.amount = 0.6F, .afterwards = setDownAt({400, 318}) >> leave()}) + walnutsLand());
   take(539, "woodenSpoon", "Dwoodenspoon")
       .turned(-55)
       .to("bowl2")
