@@ -114,7 +114,9 @@ void HintCard::draw(const HintPicture& picture) {
   if (picture.item) return drawCarried(picture);
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
-  const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
+  const Node& shown = picture.partLarge && picture.part                           ? *picture.part
+                      : owner && owner != picture.part && owner != picture.target ? *owner
+                                                                                  : *picture.target;
   if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
     if (drawPartLarge(*picture.part, shown, picture.sign)) return;
     // An undrawn part, such as a bare hit area, is shown on the whole tool.

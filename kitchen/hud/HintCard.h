@@ -20,6 +20,8 @@ struct HintPicture {
   /// Where the item is shown with what holds it among like things, such as a muffin in its tin, the one to take:
   /// it is ringed there.
   const Node* taken = nullptr;
+  /// The part is shown by itself, as a thing tapped whole, rather than small on its whole: slices on a long board.
+  bool partLarge = false;
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
