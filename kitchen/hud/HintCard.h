@@ -22,6 +22,8 @@ struct HintPicture {
   const Node* taken = nullptr;
   /// The part is shown by itself, as a thing tapped whole, rather than small on its whole: slices on a long board.
   bool partLarge = false;
+  /// For a tap that tips the target into another thing: the target is shown tapped, with an arrow to that thing.
+  const Node* tipsInto = nullptr;
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
@@ -48,6 +50,8 @@ class HintCard final : public Node {
   void drawCloseUp(const Node& part, const Node& whole);
   /// The thing in hand, an arrow and where it goes.
   void drawCarried(const HintPicture& picture);
+  /// The thing tapped, an arrow and what it tips into.
+  void drawTipping(const HintPicture& picture);
   void addSign(const std::string& sign, Point at);
   /// Lays the sign's stroke from the first of the places to the last.
   void drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness);
