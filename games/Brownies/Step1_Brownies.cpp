@@ -122,7 +122,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("sugar", props::sugar(), {640, 320});
   place("whisk", props::whisk(), {690, 396, 0.9F});
   press(346, "cocoaTin")
-      .tipsInto("cocoa")
+      .cardPointsTo("cocoa")
       .hint(18, "Tip some cocoa into the dish")
       .then(with("cocoaTin", onto("cocoa", pour({.upTo = 0.6F}))));
   // Each scoop and the spoonful poured between is a press of the pointer on the cocoa or the bowl, wherever the

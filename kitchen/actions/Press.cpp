@@ -56,15 +56,15 @@ void Press::onRelease(const stage::PointerEvent& event) {
   }
 }
 
-Press& Press::tipsInto(std::string thing) {
-  tipsInto_ = std::move(thing);
+Press& Press::cardPointsTo(std::string thing) {
+  pointsTo_ = std::move(thing);
   return *this;
 }
 
 HintPicture Press::hintPicture() const {
   HintPicture picture = pictureOfTarget("hud/tap");
   picture.item = level_.hand().item();
-  if (!tipsInto_.empty()) picture.tipsInto = level_.worktop().lookUp(tipsInto_, frame_);
+  if (!pointsTo_.empty()) picture.pointsTo = level_.worktop().lookUp(pointsTo_, frame_);
   return picture;
 }
 

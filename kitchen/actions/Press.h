@@ -18,8 +18,9 @@ class Press final : public Row<Press> {
   Press& heldAtThePointer();
   /// Only a press on the target counts: a finger that pressed elsewhere and lifts on the target has not pressed.
   Press& onlyByPressing();
-  /// The press tips the target into this other thing: the card shows the target tapped, an arrow and that thing.
-  Press& tipsInto(std::string thing);
+  /// What the press gives goes on into this thing, as a tin tips into a dish: the card shows the target tapped, an
+  /// arrow and that thing.
+  Press& cardPointsTo(std::string thing);
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -34,7 +35,7 @@ class Press final : public Row<Press> {
   // A press that missed while this step was armed: the finger may carry the tool onto the target.
   bool carrying_ = false;
   bool liftCounts_ = true;
-  std::string tipsInto_;
+  std::string pointsTo_;
 };
 
 }  // namespace kitchen

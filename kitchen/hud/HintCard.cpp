@@ -18,7 +18,7 @@ constexpr Point middle{138, 74};
 // Around the middle of the card.
 constexpr Rect itemRoom{-114, -52, 88, 82};
 constexpr Rect targetRoom{20, -52, 96, 82};
-/// A thing tapped to tip it, narrower than one carried, so that the hand fits between it and the arrow.
+/// A thing tapped for what goes on from it, narrower than one carried, so that the hand fits between it and the arrow.
 constexpr Rect tappedRoom{-116, -48, 62, 74};
 constexpr Rect wholeRoom{-84, -52, 168, 82};
 constexpr Rect besideSignRoom{-104, -52, 140, 82};
@@ -114,7 +114,7 @@ void HintCard::draw(const HintPicture& picture) {
   if (!picture.target) return;
   picture_.dropChildren();
   if (picture.item) return drawCarried(picture);
-  if (picture.tipsInto) return drawTipping(picture);
+  if (picture.pointsTo) return drawTappedToward(picture);
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
   const Node& shown = picture.partLarge && picture.part                           ? *picture.part
@@ -168,11 +168,11 @@ void HintCard::drawCarried(const HintPicture& picture) {
   addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
 }
 
-void HintCard::drawTipping(const HintPicture& picture) {
+void HintCard::drawTappedToward(const HintPicture& picture) {
   const Node& tapped = fit(*picture.target, tappedRoom);
-  const Node& into = fit(*picture.tipsInto, targetRoom);
+  const Node& toward = fit(*picture.pointsTo, targetRoom);
   picture_.add<stage::Picture>("hud/arrow", arrowAt);
-  if (tapped.localBox().empty() || into.localBox().empty()) return;
+  if (tapped.localBox().empty() || toward.localBox().empty()) return;
   // The fingertip rests on its right edge, as on any thing tapped as a whole, the hand short of the arrow.
   addSign(picture.sign, tapped.toParent()(picture.target->drawnBox().at(tappedEdge.x, tappedEdge.y)));
 }
