@@ -61,8 +61,13 @@ Press& Press::cardPointsTo(std::string thing) {
   return *this;
 }
 
+Press& Press::twists() {
+  twists_ = true;
+  return *this;
+}
+
 HintPicture Press::hintPicture() const {
-  HintPicture picture = pictureOfTarget("hud/tap");
+  HintPicture picture = pictureOfTarget(twists_ ? "hud/twist" : "hud/tap");
   picture.item = level_.hand().item();
   if (!pointsTo_.empty()) picture.pointsTo = level_.worktop().lookUp(pointsTo_, frame_);
   return picture;

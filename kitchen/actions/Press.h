@@ -21,6 +21,8 @@ class Press final : public Row<Press> {
   /// What the press gives goes on into this thing, as a tin tips into a dish: the card shows the target tapped, an
   /// arrow and that thing.
   Press& cardPointsTo(std::string thing);
+  /// The press twists the target, as a bag is twisted shut: the card's hand shows a turning arrow.
+  Press& twists();
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -36,6 +38,7 @@ class Press final : public Row<Press> {
   bool carrying_ = false;
   bool liftCounts_ = true;
   std::string pointsTo_;
+  bool twists_ = false;
 };
 
 }  // namespace kitchen

@@ -36,6 +36,10 @@ constexpr float closeUpShare = 0.07F;
 constexpr float closeUpLargest = 1.7F;
 constexpr Point arrowAt{-3, -14};
 constexpr std::string_view tapSign = "hud/tap";
+/// A tap that twists what it touches, shown where a tap would be.
+constexpr std::string_view twistSign = "hud/twist";
+
+bool isATap(std::string_view sign) { return sign == tapSign || sign == twistSign; }
 constexpr Point signAt{74, -12};
 /// Where a tap's fingertip rests, as shares of the box: on the right edge of a whole thing, its hand beside it, and
 /// low on the right of a part of one.
@@ -126,14 +130,14 @@ void HintCard::draw(const HintPicture& picture) {
     picture_.dropChildren();
   }
   // A thing tapped as a whole stands to the left, so that the hand can lie beside it rather than on its label.
-  const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
+  const bool tapsWhole = picture.part == &shown && isATap(picture.sign);
   const Node& whole = fit(shown, picture.part && !tapsWhole ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
   if (picture.part && picture.across.size() > 1) return drawAlong(picture, shown, whole);
   Point at = signAt;
   if (picture.part) {
     const Rect drawn = picture.part->drawnBox();
-    const bool taps = picture.sign == tapSign;
+    const bool taps = isATap(picture.sign);
     // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
     // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
     // A thing whose face fills it to the edge names with its picture's point "tap" where it is tapped: a bottle by
