@@ -19,7 +19,7 @@ constexpr Point middle{138, 74};
 constexpr Rect itemRoom{-114, -52, 88, 82};
 constexpr Rect targetRoom{20, -52, 96, 82};
 /// A thing tapped for what goes on from it, narrower than one carried, so that the hand fits between it and the arrow.
-constexpr Rect tappedRoom{-116, -48, 62, 74};
+constexpr Rect tappedRoom{-120, -48, 56, 72};
 constexpr Rect wholeRoom{-84, -52, 168, 82};
 constexpr Rect besideSignRoom{-104, -52, 140, 82};
 /// A small part is shown large on the right, with room for the hand, and its whole tool small on the left.
