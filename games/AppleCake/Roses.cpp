@@ -13,7 +13,7 @@ using namespace kitchen;
 namespace {
 
 constexpr const char* slicePicture = "AppleCake/appleSlice";
-constexpr float budScale = 0.42F;
+constexpr float budScale = 0.5F;
 constexpr float roseScale = 0.78F;
 
 /// Where the slices lie on the towel: three rows, left to right.
@@ -105,8 +105,10 @@ Thing* CuttingBoard::rolledRose() const {
 Pose CuttingBoard::seatFor(const Thing& guest) const {
   const Point seat = point("seat");
   if (guest.name != "apple") return {seat.x, seat.y + 8, roseScale};
-  // Side by side, overlapping a little, as they are rolled.
   const auto laid = static_cast<float>(slices().size());
+  // Those that wrap a bud lie either side of it, leaning in, so that the bud shows between them.
+  if (rolledRose()) return {seat.x - 62 + 124 * laid, seat.y + 4, 1, laid == 0 ? 8.0F : -8.0F};
+  // Side by side, overlapping a little, as they are rolled.
   return {seat.x - 42 + 28 * laid, seat.y + 4, 1, -4 + 3 * laid};
 }
 

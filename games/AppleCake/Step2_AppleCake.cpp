@@ -209,8 +209,9 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
       .to("board")
       .hint("Place another apple slice on chopping board")
       .then(putOn());
-  press(b + 4, "board")
+  press(b + 4, "board.seat")
       .glowOn(onTheBoard)
+      .cardShowsThePartLarge()
       .hint("Make a bud by rolling one slice in a tight coil and wrap it with the second slice")
       .awaiting(boardClip, rollingTheBud, stepOn())
       .then(rollABud(ticksOf(rollingTheBud)));
@@ -227,8 +228,9 @@ void Step2_AppleCake::makeARose(int pass, const Choice& spots) {
       .to("board")
       .hint(pass == 1 ? "Place an apple slice on chopping board" : "Place another slice of apple on chopping board")
       .then(putOn());
-  press(b + 10, "board")
+  press(b + 10, "board.seat")
       .glowOn(onTheBoard)
+      .cardShowsThePartLarge()
       .hint("Wrap the slices around the rose bud in circle")
       .awaiting(boardClip, wrappingTheRose, stepOn())
       .then(wrapTheRose(ticksOf(wrappingTheRose)));

@@ -31,8 +31,9 @@ std::unique_ptr<Thing> bakedCake() {
   for (size_t index = 0; index < grapesPerColour; ++index) {
     for (const bool red : {false, true}) {
       const std::string name = (red ? "chit" : "phit") + std::to_string(index + 1);
-      auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -16, 32, 32}, "AppleCake/roseGuide");
-      spot->guide().setScale(0.42F);
+      auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -16, 32, 32}, "AppleCake/grapeGuide");
+      // The red grapes' places show only once the black ones are on, beside them.
+      spot->guide().visible = !red;
       spot->decorationPose = Pose{0, 6};
       const Point at = grapeSpots[index] + (red ? Point{besideIt.x, besideIt.y} : Point{});
       Pose{at.x, at.y}.applyTo(*spot);
@@ -118,8 +119,16 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
   if (frame == 10) {
     scene(9, 12);
     keep("stand", Pose{400, 456, 0.9});
-    place("grape", bunchOf("AppleCake/blackGrape", rgb(0x573a8c)), {96, 440, 1.2});
-    place("cherry", bunchOf("AppleCake/redGrape", rgb(0xb8376e)), {706, 440, 1.2});
+    place("grape", bunchOf("AppleCake/blackGrape", rgb(0x2a2340)), {96, 440, 1.2});
+    place("cherry", bunchOf("AppleCake/redGrape", rgb(0xd02a34)), {706, 440, 1.2});
+  }
+  if (frame != 10) {
+    script(frame, [this, spotPrefix, frame] {
+      for (int spot = 1; spot <= grapesPerColour; ++spot) {
+        const std::string name = "cake." + spotPrefix + std::to_string(spot);
+        if (auto* place = dynamic_cast<MarkedSpot*>(worktop().lookUp(name, frame))) place->guide().visible = true;
+      }
+    });
   }
   std::vector<Target> spots;
   for (int spot = 1; spot <= grapesPerColour; ++spot) {

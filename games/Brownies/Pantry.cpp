@@ -17,12 +17,16 @@ using namespace kitchen;
 namespace {
 
 /// Where the squares stand in the tray's own space: the nine of the cut brownie, three rows from the back.
-constexpr std::array<Point, 9> cutSpots{Point{-152, -114}, {-98, -114}, {-44, -114}, {-156, -74}, {-100, -74},
-                                        {-44, -74},        {-160, -34}, {-102, -34}, {-44, -34}};
+/// As the slab was cut: three rows of three, each a square's depth behind the next, so that none stands on another.
+constexpr std::array<Point, 9> cutSpots{Point{-160, -118}, {-100, -118}, {-40, -118}, {-162, -67}, {-101, -67},
+                                        {-40, -67},        {-164, -16},  {-102, -16}, {-40, -16}};
 /// The six places to serve on, at the tray's right, and the six on the plate.
 constexpr std::array<Point, 6> servingSpots{Point{46, -112}, {108, -112}, {170, -112},
                                             {50, -40},       {112, -40},  {174, -40}};
-constexpr std::array<Point, 6> plateSpots{Point{-62, -52}, {0, -52}, {62, -52}, {-68, -10}, {0, -10}, {68, -10}};
+/// On the plate the squares stand a little smaller, in two rows inside its rim, the back row clear of the front one.
+constexpr std::array<Point, 6> plateSpots{Point{-58, -48}, {0, -48}, {58, -48}, {-62, -6}, {0, -6}, {62, -6}};
+constexpr float onThePlate = 0.8F;
+constexpr Rect plateTouch{-26, -42, 52, 42};
 constexpr Rect squareTouch{-28, -48, 56, 48};
 constexpr const char* guidePicture = "Brownies/pieceGuide";
 
@@ -90,7 +94,8 @@ std::unique_ptr<Thing> servingTray() {
   }
   for (size_t index = 0; index < servingSpots.size(); ++index) {
     const std::string name = "t" + std::to_string(index + 1);
-    tray->hold(name, freePlace(name), Pose{servingSpots.at(index).x, servingSpots.at(index).y});
+    // Shown only once the serving begins, so that they are not taken for places to fill before.
+    tray->hold(name, freePlace(name), Pose{servingSpots.at(index).x, servingSpots.at(index).y}).guide().visible = false;
   }
   return tray;
 }
@@ -99,7 +104,10 @@ std::unique_ptr<Thing> squaresPlate() {
   auto plate = std::make_unique<Thing>("Brownies/plate");
   for (size_t index = 0; index < plateSpots.size(); ++index) {
     const std::string name = "s" + std::to_string(index + 1);
-    plate->hold(name, freePlace(name), Pose{plateSpots.at(index).x, plateSpots.at(index).y});
+    auto spot = std::make_unique<MarkedSpot>(name, plateTouch, guidePicture);
+    spot->guide().setScale(onThePlate);
+    spot->decorationPose.scale = onThePlate;
+    plate->hold(name, std::move(spot), Pose{plateSpots.at(index).x, plateSpots.at(index).y});
   }
   return plate;
 }

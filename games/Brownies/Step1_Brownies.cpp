@@ -78,7 +78,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("heatBowl", props::smallBowl(palette::mint), {600, 452});
   keep("chocoDish", Pose{470, 320});
   keep("butterDish", Pose{600, 320});
-  place("whisk", props::whisk(), {724, 360, 1, 60});
+  place("whisk", props::whisk(), {706, 372, 0.9F});
   labelAlone(130, "fr_on");
   // On lights the off knob too, ready to be turned; medium lights its own beside them, and off puts out all three.
   press(130, "stove.btnOn").hint(7, "Switch the stove on").then(knobs({"litOn", "litOff"}) + reveal("flame"));
@@ -120,8 +120,9 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("cocoa", props::smallBowl(palette::butter), {230, 340});
   place("spoon", props::spoon(), {640, 452, 0.9F});
   place("sugar", props::sugar(), {640, 320});
-  place("whisk", props::whisk(), {724, 370, 1, 60});
+  place("whisk", props::whisk(), {690, 396, 0.9F});
   press(346, "cocoaTin")
+      .cardPointsTo("cocoa")
       .hint(18, "Tip some cocoa into the dish")
       .then(with("cocoaTin", onto("cocoa", pour({.upTo = 0.6F}))));
   // Each scoop and the spoonful poured between is a press of the pointer on the cocoa or the bowl, wherever the
@@ -158,7 +159,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   keep("cloth");
   place("vanilla", props::vanilla(), {200, 420});
   place("eggs", props::eggs(3), {630, 330});
-  keep("whisk", Pose{724, 380, 1, 60});
+  keep("whisk", Pose{690, 396, 0.9F});
   press(510, "vanilla").hint(23, "Open the vanilla").then(uncap());
   take(511, "vanilla", "Dvanilla").to("heatBowl").hint(24, "Add the vanilla").then(drip());
   const std::array<std::pair<int, const char*>, 3> eggs{
@@ -180,7 +181,7 @@ Step1_Brownies::Step1_Brownies() : Level("Step1_Brownies", levelRules(160)) {
   place("flour", props::flour(), {200, 330});
   place("salt", props::salt(), {610, 330});
   place("walnuts", walnutsJar(), {180, 452});
-  keep("whisk", Pose{724, 380, 1, 60});
+  keep("whisk", Pose{690, 396, 0.9F});
   take(716, "flour", "Dflour").to("heatBowl").hint(29, "Add the flour").then(pour());
   take(746, "salt", "Dsalt").to("heatBowl").hint(30, "Shake in the salt").then(shake());
   take(776, "walnuts", "Dwalnuts").to("heatBowl").hint(31, "Add the walnuts").then(pour());

@@ -8,6 +8,7 @@
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Decorating.h"
+#include "kitchen/props/MarkedSpot.h"
 
 namespace brownies {
 
@@ -131,6 +132,13 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   keep("plate", plateBeside);
   const Choice topped = Choice::among(numbered("onPlate", 6, "square"));
   const Choice servingPlaces = Choice::among(numbered("tray.t", 6, "place"));
+  script(280, [this] {
+    for (int place = 1; place <= 6; ++place) {
+      if (auto* spot = dynamic_cast<MarkedSpot*>(worktop().lookUp("tray.t" + std::to_string(place), 280))) {
+        spot->guide().visible = true;
+      }
+    }
+  });
   for (int serve = 0; serve < 6; ++serve) {
     take(servingStarts + 2 * serve, topped, "Dbrownie")
         .to(servingPlaces)

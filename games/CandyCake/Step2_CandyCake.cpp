@@ -85,6 +85,7 @@ void Step2_CandyCake::readyThePans() {
   // A press on the flour scoops it up with the spoon, which the next stop puts into the hand; nothing glows.
   press(14, "flour")
       .unlit()
+      .cardPointsTo("span")
       .hint(5, "Scoop up some flour")
       .tooltip("flour", "Flour", {620, 360})
       .then(with("spoon", scoop()))

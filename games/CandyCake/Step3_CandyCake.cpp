@@ -97,9 +97,11 @@ Step3_CandyCake::Step3_CandyCake()
 
 // The cards are numbered as the recipe's pictures are; the muffin cake's skip 17 and 18.
 void Step3_CandyCake::colourTheFondant() {
+  // White bowls, so that a bowl whose fondant is still white is "a white bowl".
+  constexpr Colour whiteChina = rgb(0xf4f6fb);
   scene(1);
   for (int bowl = 0; bowl < 4; ++bowl) {
-    place("phit" + std::to_string(bowl + 1), props::smallBowl(palette::butter, whipped(fondantWhite), 0.7F),
+    place("phit" + std::to_string(bowl + 1), props::smallBowl(whiteChina, whipped(fondantWhite), 0.7F),
           {bowlXs[bowl], bowlsY, 0.9F});
   }
   for (const Bottle& bottle : bottles) place(bottle.name, colourBox(bottle.colour), {bottle.x, bottlesY});

@@ -121,7 +121,11 @@ std::vector<ShelfPlace> counterPlaces(const std::vector<std::string>& names,
 
 ShelfPhase& fetch(Level& level, int frame, const std::string& label, const std::string& cupboardName,
                   const Cupboard& cupboard, std::vector<ShelfPlace> places, int target) {
-  CupboardLayout layout{.cabinets = cabinets, .paint = cupboard.paint, .thingScale = 1, .doorSound = SOUND_DOOR};
+  CupboardLayout layout{.cabinets = cabinets,
+                        .paint = cupboard.paint,
+                        .doorLook = "shop/glassDoor",
+                        .thingScale = 1,
+                        .doorSound = SOUND_DOOR};
   for (const std::string& name : cupboard.order) {
     const auto stands = std::ranges::find(cupboard.shelves, name);
     if (stands == cupboard.shelves.end()) continue;

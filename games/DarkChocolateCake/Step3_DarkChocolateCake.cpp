@@ -37,9 +37,9 @@ constexpr Pose pan1Spot{250, 446, 0.8F};
 constexpr Pose pan2Spot{520, 446, 0.7F};
 // On the worktop, which this room has from 320.
 constexpr Pose ovenSpot{626, 332};
-constexpr Pose panelSpot{360, 446, 0.75F};
-constexpr Pose counter1{74, 452, 0.55F};
-constexpr Pose counter2{190, 452, 0.55F};
+constexpr Pose panelSpot{350, 446, 0.72F};
+constexpr Pose counter1{62, 452, 0.55F};
+constexpr Pose counter2{172, 452, 0.55F};
 constexpr Pose rack1Spot{250, 420, 0.85F};
 constexpr Pose rack2Spot{550, 420, 0.85F};
 

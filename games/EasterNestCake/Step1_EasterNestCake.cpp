@@ -135,7 +135,6 @@ void Step1_EasterNestCake::bakeTheCake() {
   scene(410, 5);
   keep("ovenDoor");
   place("mitts", props::ovenMitts(), {230, 420});
-  place("wireRack", props::wireRack(), {420, 410});
   press(415, "ovenDoor.outLine").hint(20, "Open the oven").then(openDoor());
   take(416, "pan1", "dPan2")
       .to("mitts")
@@ -143,6 +142,11 @@ void Step1_EasterNestCake::bakeTheCake() {
       .tooltip("fr_cake", "Cake", {626, 220})
       .then(putOn());
   press(418, "ovenDoor.outLine").hint(22, "Close the oven").then(closeDoor());
+  // The rack comes only once the cake is out on the mitts, so that it is not taken for where the cake goes first.
+  scene(420, 8);
+  keep("ovenDoor");
+  keep("mitts");
+  place("wireRack", props::wireRack(), {420, 410});
   take(429, "pan1", "dPan2")
       .to("wireRack")
       .hint(23, "Put it on the rack")

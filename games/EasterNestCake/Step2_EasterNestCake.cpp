@@ -285,6 +285,7 @@ void Step2_EasterNestCake::bags(const Phase& phase) {
         .then(filling)
         .awaiting("bagFilling", handBack({1, 15}, filling), playOn());
     press(at[step + 4], filled)
+        .twists()
         .glowing(frostingGlow)
         .hint(hint + 3, "Twist the bag shut")
         .tooltip("fr_frostingBag2", "Piping bag", {glassSpots[0].x, 300}, "bag1Hit")

@@ -21,7 +21,8 @@ constexpr Colour lemonSponge = rgb(0xf6c65a);
 constexpr Colour icing = rgb(0xfffaf0);
 constexpr Pose firstSpot{150, 432};
 constexpr Pose middle{404, 438, 1.1F};
-constexpr Pose knifeSpot{700, 338, 0.9F, -15};
+// Lying on the worktop behind the bowl, clear of its rim, rather than in the icing that it is to scoop.
+constexpr Pose knifeSpot{672, 306, 0.85F};
 constexpr Pose icingSpot{652, 442, 0.86F};
 
 struct Colouring {

@@ -56,9 +56,20 @@ void Press::onRelease(const stage::PointerEvent& event) {
   }
 }
 
+Press& Press::cardPointsTo(std::string thing) {
+  pointsTo_ = std::move(thing);
+  return *this;
+}
+
+Press& Press::twists() {
+  twists_ = true;
+  return *this;
+}
+
 HintPicture Press::hintPicture() const {
-  HintPicture picture = pictureOfTarget("hud/tap");
+  HintPicture picture = pictureOfTarget(twists_ ? "hud/twist" : "hud/tap");
   picture.item = level_.hand().item();
+  if (!pointsTo_.empty()) picture.pointsTo = level_.worktop().lookUp(pointsTo_, frame_);
   return picture;
 }
 

@@ -18,6 +18,11 @@ class Press final : public Row<Press> {
   Press& heldAtThePointer();
   /// Only a press on the target counts: a finger that pressed elsewhere and lifts on the target has not pressed.
   Press& onlyByPressing();
+  /// What the press gives goes on into this thing, as a tin tips into a dish: the card shows the target tapped, an
+  /// arrow and that thing.
+  Press& cardPointsTo(std::string thing);
+  /// The press twists the target, as a bag is twisted shut: the card's hand shows a turning arrow.
+  Press& twists();
 
   void arm() override;
   void onPress(const stage::PointerEvent& event) override;
@@ -32,6 +37,8 @@ class Press final : public Row<Press> {
   // A press that missed while this step was armed: the finger may carry the tool onto the target.
   bool carrying_ = false;
   bool liftCounts_ = true;
+  std::string pointsTo_;
+  bool twists_ = false;
 };
 
 }  // namespace kitchen

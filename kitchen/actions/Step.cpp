@@ -137,7 +137,10 @@ Cast Step::castOnTarget() const {
 
 HintPicture Step::pictureOfTarget(std::string sign) const {
   for (size_t target = 0; target < choice_.targets().size(); ++target) {
-    if (isOpen(target)) return {nullptr, &outermost(*thingAt(*node(target))), std::move(sign), node(target)};
+    if (!isOpen(target)) continue;
+    HintPicture picture{nullptr, &outermost(*thingAt(*node(target))), std::move(sign), node(target)};
+    picture.partLarge = partLarge_;
+    return picture;
   }
   return {};
 }

@@ -102,6 +102,7 @@ class Step {
   std::function<std::vector<Node*>(Thing& target)> glowParts_;
   /// In place of the level's glow, for this row alone.
   std::optional<stage::Glow> ownGlow_;
+  bool partLarge_ = false;
   bool scored_ = true;
   Move move_;
   /// An effect heard while the motion plays.
@@ -221,6 +222,11 @@ class Row : public Step {
   /// corners of a round bowl's box, are not the bowl.
   Self& onDrawnShape() {
     onDrawnShape_ = true;
+    return self();
+  }
+  /// The card shows the target, a part of a thing, by itself and large, rather than small on the whole thing.
+  Self& cardShowsThePartLarge() {
+    partLarge_ = true;
     return self();
   }
   /// The glow falls on these parts of the target, such as the slices on a board, rather than on all of it.

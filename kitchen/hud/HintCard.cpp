@@ -18,6 +18,8 @@ constexpr Point middle{138, 74};
 // Around the middle of the card.
 constexpr Rect itemRoom{-114, -52, 88, 82};
 constexpr Rect targetRoom{20, -52, 96, 82};
+/// A thing tapped for what goes on from it, narrower than one carried, so that the hand fits between it and the arrow.
+constexpr Rect tappedRoom{-120, -48, 56, 72};
 constexpr Rect wholeRoom{-84, -52, 168, 82};
 constexpr Rect besideSignRoom{-104, -52, 140, 82};
 /// A small part is shown large on the right, with room for the hand, and its whole tool small on the left.
@@ -34,6 +36,10 @@ constexpr float closeUpShare = 0.07F;
 constexpr float closeUpLargest = 1.7F;
 constexpr Point arrowAt{-3, -14};
 constexpr std::string_view tapSign = "hud/tap";
+/// A tap that twists what it touches, shown where a tap would be.
+constexpr std::string_view twistSign = "hud/twist";
+
+bool isATap(std::string_view sign) { return sign == tapSign || sign == twistSign; }
 constexpr Point signAt{74, -12};
 /// Where a tap's fingertip rests, as shares of the box: on the right edge of a whole thing, its hand beside it, and
 /// low on the right of a part of one.
@@ -112,23 +118,26 @@ void HintCard::draw(const HintPicture& picture) {
   if (!picture.target) return;
   picture_.dropChildren();
   if (picture.item) return drawCarried(picture);
+  if (picture.pointsTo) return drawTappedToward(picture);
   // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
   const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
-  const Node& shown = owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
+  const Node& shown = picture.partLarge && picture.part                           ? *picture.part
+                      : owner && owner != picture.part && owner != picture.target ? *owner
+                                                                                  : *picture.target;
   if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
     if (drawPartLarge(*picture.part, shown, picture.sign)) return;
     // An undrawn part, such as a bare hit area, is shown on the whole tool.
     picture_.dropChildren();
   }
   // A thing tapped as a whole stands to the left, so that the hand can lie beside it rather than on its label.
-  const bool tapsWhole = picture.part == &shown && picture.sign == tapSign;
+  const bool tapsWhole = picture.part == &shown && isATap(picture.sign);
   const Node& whole = fit(shown, picture.part && !tapsWhole ? wholeRoom : besideSignRoom);
   if (picture.sign.empty() || whole.localBox().empty()) return;
   if (picture.part && picture.across.size() > 1) return drawAlong(picture, shown, whole);
   Point at = signAt;
   if (picture.part) {
     const Rect drawn = picture.part->drawnBox();
-    const bool taps = picture.sign == tapSign;
+    const bool taps = isATap(picture.sign);
     // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
     // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
     // A thing whose face fills it to the edge names with its picture's point "tap" where it is tapped: a bottle by
@@ -161,6 +170,15 @@ void HintCard::drawCarried(const HintPicture& picture) {
   const Point middle = place.drawnBox().centre();
   const Point touched = place.toStage()(thing ? thing->pointOr("tap", middle) : middle);
   addSign(picture.sign, target.toParent()(picture.target->toStage().inverse()(touched)));
+}
+
+void HintCard::drawTappedToward(const HintPicture& picture) {
+  const Node& tapped = fit(*picture.target, tappedRoom);
+  const Node& toward = fit(*picture.pointsTo, targetRoom);
+  picture_.add<stage::Picture>("hud/arrow", arrowAt);
+  if (tapped.localBox().empty() || toward.localBox().empty()) return;
+  // The fingertip rests on its right edge, as on any thing tapped as a whole, the hand short of the arrow.
+  addSign(picture.sign, tapped.toParent()(picture.target->drawnBox().at(tappedEdge.x, tappedEdge.y)));
 }
 
 bool HintCard::isTooSmallToRing(const Node& part, const Node& whole) {

@@ -20,6 +20,11 @@ struct HintPicture {
   /// Where the item is shown with what holds it among like things, such as a muffin in its tin, the one to take:
   /// it is ringed there.
   const Node* taken = nullptr;
+  /// The part is shown by itself, as a thing tapped whole, rather than small on its whole: slices on a long board.
+  bool partLarge = false;
+  /// For a tap whose yield goes on into another thing, as a tin tips into a dish: the target is shown tapped, with
+  /// an arrow to that thing.
+  const Node* pointsTo = nullptr;
 };
 
 /// The card that shows the present instruction, in the pictures that are on the worktop and one short sentence.
@@ -46,6 +51,8 @@ class HintCard final : public Node {
   void drawCloseUp(const Node& part, const Node& whole);
   /// The thing in hand, an arrow and where it goes.
   void drawCarried(const HintPicture& picture);
+  /// The thing tapped, an arrow and where what it gives goes.
+  void drawTappedToward(const HintPicture& picture);
   void addSign(const std::string& sign, Point at);
   /// Lays the sign's stroke from the first of the places to the last.
   void drawAlong(const HintPicture& picture, const Node& shown, const Node& likeness);

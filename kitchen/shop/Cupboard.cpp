@@ -19,11 +19,12 @@ constexpr float cabinetHeight = 170;
 
 }  // namespace
 
-CupboardDoor::CupboardDoor(std::string name, Rect compartment, bool hingedLeft, Colour paint, Hooks hooks)
+CupboardDoor::CupboardDoor(std::string name, Rect compartment, bool hingedLeft, Colour paint, const std::string& look,
+                           Hooks hooks)
     : Clip(std::move(name), doorFrames::last), compartment_(compartment), hooks_(std::move(hooks)) {
   // Swung about its hinge, which is its origin.
   moveTo({hingedLeft ? compartment.x : compartment.right(), compartment.y});
-  auto& face = add<stage::Picture>("shop/door");
+  auto& face = add<stage::Picture>(look);
   face.colour("paint", paint);
   face.scaleX = compartment.width / drawnWidth * (hingedLeft ? -1.0F : 1.0F);
   face.scaleY = compartment.height / drawnHeight;
@@ -94,8 +95,10 @@ Cupboard::Cupboard(std::string name, const CupboardLayout& layout, const Cupboar
     const Rect right{box.x + half, box.y, half, box.height};
     const std::string first = "door" + std::to_string(cabinet * 2 + 1);
     const std::string second = "door" + std::to_string(cabinet * 2 + 2);
-    doors_[cabinet * 2] = &doors.add(std::make_unique<CupboardDoor>(first, left, true, layout.paint, hooks));
-    doors_[cabinet * 2 + 1] = &doors.add(std::make_unique<CupboardDoor>(second, right, false, layout.paint, hooks));
+    doors_[cabinet * 2] =
+        &doors.add(std::make_unique<CupboardDoor>(first, left, true, layout.paint, layout.doorLook, hooks));
+    doors_[cabinet * 2 + 1] =
+        &doors.add(std::make_unique<CupboardDoor>(second, right, false, layout.paint, layout.doorLook, hooks));
   }
 }
 

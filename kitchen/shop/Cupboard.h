@@ -34,6 +34,8 @@ struct CupboardLayout {
   /// The two cabinets, each of two compartments.
   std::array<Rect, 2> cabinets;
   Colour paint = palette::mint;
+  /// The doors' picture: 100 by 92, hinged on its right, with its handle on the left.
+  std::string doorLook = "shop/door";
   /// In the order in which a press is tested; a thing with no place on the counter is a wrong one.
   std::vector<ShelfThing> things;
   float thingScale = 0.5F;
@@ -56,7 +58,7 @@ class CupboardDoor final : public stage::Clip {
     std::function<void(bool sounding)> sound;
   };
 
-  CupboardDoor(std::string name, Rect compartment, bool hingedLeft, Colour paint, Hooks hooks);
+  CupboardDoor(std::string name, Rect compartment, bool hingedLeft, Colour paint, const std::string& look, Hooks hooks);
 
   bool restsClosed() const { return currentFrame() == doorFrames::closed && !playing(); }
   bool restsOpen() const { return currentFrame() == doorFrames::open && !playing(); }

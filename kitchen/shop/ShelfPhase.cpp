@@ -9,9 +9,11 @@
 namespace kitchen {
 namespace {
 
-/// How a place shows its thing before that is put there, and while it is carried.
+/// How a place shows its thing before that is put there, and while it is carried: as its shadow on its mat, the
+/// shape that it fills, and not as a faded thing.
 constexpr float waiting = 0.3F;
-constexpr float carried = 0.6F;
+constexpr float carried = 0.85F;
+constexpr Colour printed = rgb(0x6b4128);
 constexpr const char* starName = "animstar";
 
 Rect fingerSized(Rect box) {
@@ -30,6 +32,7 @@ std::unique_ptr<Thing> markedPlace(const ShelfThing& thing, float size) {
   likeness.name = "likeness";
   likeness.setScale(size / std::max(box.width, box.height));
   likeness.alpha = waiting;
+  likeness.tint = printed;
   return place;
 }
 
@@ -53,7 +56,23 @@ void ShelfPhase::arm() {
   openDoor = true;
   rthings = 0;
   showHint();
-  playStar(cupboard().toStage()(Point{stage::view.width / 2, layout_.cabinets[0].y}));
+  // The star that plays as the phase opens bursts on the handle of the first door to open, so that it draws the eye
+  // there rather than hanging on the wall.
+  playStar(firstHandle());
+}
+
+Point ShelfPhase::firstHandle() const {
+  Cupboard& shelf = cupboard();
+  for (int number = 1; number <= 4; ++number) {
+    const CupboardDoor& door = shelf.door(number);
+    if (!wantedBehind(door)) continue;
+    // Odd doors hang on their left, so their handles are on the right.
+    constexpr float handleIn = 0.12F;
+    const Rect box = door.compartment();
+    const float inset = box.width * handleIn;
+    return {number % 2 == 1 ? box.right() - inset : box.x + inset, box.centre().y};
+  }
+  return cupboard().toStage()(Point{stage::view.width / 2, layout_.cabinets[0].y});
 }
 
 void ShelfPhase::disarm() {}
@@ -160,7 +179,9 @@ void ShelfPhase::place(Thing& place) {
   stage::current().pointer().endCarry();
   carry_->copy->drop();
   carry_.reset();
-  place.get<Node>("likeness").alpha = 1;
+  Node& likeness = place.get<Node>("likeness");
+  likeness.alpha = 1;
+  likeness.tint = Colour{};
   for (Thing* other : placesFor(rules)) {
     if (!filled(*other)) other->get<Node>("likeness").alpha = waiting;
   }

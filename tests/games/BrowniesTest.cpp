@@ -333,15 +333,15 @@ TEST_F(BrowniesLevels, TheOvenIsSetToThirtyByThreeThenNoughtAlone) {
   EXPECT_EQ(dynamic_cast<kitchen::Oven&>(thing("ovenDoor")).display(), "30");
 }
 
-TEST_F(BrowniesLevels, ASquareIsTakenOnlyFromWhereOneStillStandsAndTheFirstOfTwoUnderThePointer) {
+TEST_F(BrowniesLevels, ASquareIsTakenOnlyFromWhereOneStillStands) {
   playTo(4, 106);
   const Rect first = thing("tray.c1.b1").toStage()(thing("tray.c1.b1").touchBox());
   const Rect second = thing("tray.c2.b2").toStage()(thing("tray.c2.b2").touchBox());
-  ASSERT_GT(first.right(), second.x) << "the two squares' boxes meet";
-  tap({(first.right() + second.x) / 2, first.centre().y});
+  ASSERT_LE(first.right(), second.x) << "the squares stand apart, so that a finger takes the one it is on";
+  tap({first.right() - 4, first.centre().y});
   app.tick();
   EXPECT_EQ(fact("carried"), "Dbrownie");
-  EXPECT_FALSE(thing("tray.c1.b1").visible) << "the first of the two is taken";
+  EXPECT_FALSE(thing("tray.c1.b1").visible) << "the square under the finger is taken";
   EXPECT_TRUE(thing("tray.c2.b2").visible);
   tap(on("plate.s1"));
   reach(108);

@@ -2,6 +2,7 @@
 
 #include "kitchen/hud/HintCard.h"
 #include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Bowls.h"
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
@@ -144,6 +145,34 @@ TEST(HintCards, APanelBesideTheKeyReadsAsTheKeyLeavesIt) {
   panel.refresh();
   card.draw({.target = &panel, .sign = "hud/tap", .part = &panel.get("zero")});
   EXPECT_TRUE(displayReading("30"));
+}
+
+TEST(HintCards, ATinTappedToTipItIntoADishIsShownTappedWithAnArrowToTheDish) {
+  harness::Rig rig;
+  auto& tin = rig.root().add(props::cocoa());
+  auto& dish = rig.root().add(props::smallBowl(palette::butter));
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Tip some cocoa into the dish");
+  card.draw({.target = &tin, .sign = "hud/tap", .part = &tin, .pointsTo = &dish});
+  rig.tick(10);
+  const auto drawn = [&card](const std::string& name) {
+    return find(card, [&name](const Node& node) {
+      const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+      return picture && picture->info().name == name;
+    });
+  };
+  const Node* hand = drawn("hud/tap");
+  const Node* arrow = drawn("hud/arrow");
+  ASSERT_TRUE(hand && arrow && hand->parent());
+  // The tin, then the dish, then the arrow and the hand, in the card's picture.
+  const auto& shown = hand->parent()->children();
+  ASSERT_GE(shown.size(), 4U);
+  const Rect tinBox = shown[0]->box();
+  const Rect dishBox = shown[1]->box();
+  EXPECT_LT(tinBox.right(), arrow->box().x) << "the tin is left of the arrow";
+  EXPECT_GT(dishBox.x, arrow->box().x) << "the dish is where the arrow points";
+  EXPECT_LT(hand->box().x, tinBox.right()) << "the fingertip is on the tin";
+  EXPECT_LE(hand->box().right(), arrow->box().x + 4) << "the hand keeps clear of the arrow";
 }
 
 TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
