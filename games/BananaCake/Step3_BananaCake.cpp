@@ -32,7 +32,7 @@ Step3_BananaCake::Step3_BananaCake() : Level("Step3_BananaCake", levelRules(50))
       .to("bowl")
       .hint(2, "Put it in the bowl")
       .tooltip("cheese", "Cream cheese", {657, 372})
-      .then(plopIn());
+      .then(plopIn() + of("cheese", leave()));
   press(38, "vanilla").hint(3, "Open the vanilla").tooltip("vanilla", "Vanilla", {296, 215}).then(uncap());
   take(39, "vanilla", "Dvanilla")
       .to("bowl")

@@ -132,7 +132,7 @@ void Task1_BlueberryMuffins::whiskTheWetThings() {
   place("milk", milk(), {130, 440});
   place("berries", blueberries(), {540, 296});
 
-  press(203, "jug").hint(7, "Bring the jug").then(nudge());
+  press(203, "jug").hint(7, "Tap the jug").then(nudge());
   // Each pour stands in the jug to its own level, which shows through the glass.
   take(204, "oil", "Doil").to("jug").hint(8, "Pour in the oil").then(pour({.part = 0.4F, .upTo = 0.2F}));
   take(231, "egg.egg", "Degg").to("jug").hint(9, "Crack in the egg").then(crack());
@@ -198,7 +198,7 @@ void Task1_BlueberryMuffins::sugarTheTops() {
   place("spoon", props::spoon(), {720, 440, 0.8});
   show(603, of("bowl", leave()));
 
-  press(609, "sugarBowl").hint(28, "Now the sugar on top").then(nudge());
+  press(609, "sugarBowl").hint(28, "Tap the sugar bowl").then(nudge());
   // As with the ladle: each dip is a press with the pointer itself, and the spoon is dropped only on the last cup.
   take(610, "spoon", "Dspoon")
       .to("sugarBowl")

@@ -45,6 +45,8 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
   const std::array<std::string, 4> bags{"Dblue", "Dgreen", "Dpink", "Dyellow"};
   const std::array<Point, 4> bagLabels{Point{180, 327}, {180, 216}, {680, 330}, {670, 210}};
   const std::array<int, 4> bagFrames{14, 51, 82, 113};
+  // Each bag goes to one cupcake, which the card rings and the sentence names, as none glows.
+  const std::array<std::string, 4> whichCupcake{"bottom left", "bottom right", "top left", "top right"};
   for (size_t bag = 0; bag < 4; ++bag) {
     const Pose spot = sideSpots.at(bag);
     place(colours.at(bag) + "Glass", props::bagGlass(), {spot.x, spot.y, bagScale})
@@ -54,7 +56,7 @@ Step4_Cupcakes::Step4_Cupcakes() : Level("Step4_Cupcakes", levelRules(70)) {
     take(bagFrames.at(bag), colours.at(bag) + "Glass." + colours.at(bag) + "Bag", bags.at(bag))
         .goesOn(playOn())
         .to("stand.cupcake" + std::to_string(bag + 1))
-        .hint(static_cast<int>(bag) + 1, "Pipe " + colours.at(bag) + " frosting on a cupcake")
+        .hint(static_cast<int>(bag) + 1, "Pipe " + colours.at(bag) + " on the " + whichCupcake.at(bag) + " cupcake")
         .tooltip(colours.at(bag), name + " frosting", bagLabels.at(bag))
         .then(decorate("frosting", true));
   }

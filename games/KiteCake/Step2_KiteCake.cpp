@@ -39,7 +39,7 @@ void Step2_KiteCake::fillThePan() {
   place("oven", props::oven(palette::mint), ovenSpot);
   place("cloth", props::cloth(palette::lilac), {150, 440});
   place("b1", props::mixingBowl(palette::sky, batter(strawberryBatter), 0.8F), {150, 440});
-  place("cakePan", props::kitePan(), {360, 408});
+  place("cakePan", props::kitePan(), {360, 400});
 
   take(6, "b1", "dB1")
       .staysLit()
@@ -72,7 +72,7 @@ void Step2_KiteCake::bake() {
 void Step2_KiteCake::turnOut() {
   scene(31, 10);
   keep("oven");
-  place("board", props::cloth(palette::butter), {350, 430});
+  place("board", props::cloth(palette::butter), {350, 420});
   place("knife", props::knife(palette::lilac), {118, 452});
   // Wide enough for the kite that is turned out onto it.
   place("wireRack", props::wireRack(), {134, 376, 1.05F});

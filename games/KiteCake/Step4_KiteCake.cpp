@@ -57,11 +57,11 @@ std::vector<CakePoint> onTheKite(const std::vector<Point>& seen) {
 
 // Where the head and the tail of the kite are seen, and the smarties on each quarter: green ones on the purple
 // quarters and purple ones on the green, clear of the spars.
-constexpr Point tail{-89, 18};
-const std::vector<Point> onFrontPurple{{-1, 16}, {17, 26}, {-32, 19}, {-13, 28}};
-const std::vector<Point> onBackPurple{{46, -13}, {35, -25}, {60, -14}, {49, -24}};
-const std::vector<Point> onFrontGreen{{49, 12}, {63, 4}, {51, 24}, {63, 16}};
-const std::vector<Point> onBackGreen{{1, -10}, {-31, 1}, {0, -22}, {-28, -11}};
+constexpr Point tail{-89, 5};
+const std::vector<Point> onFrontPurple{{-1, 16}, {17, 29}, {-32, 14}, {-13, 26}};
+const std::vector<Point> onBackPurple{{46, -6}, {35, -20}, {60, -5}, {49, -17}};
+const std::vector<Point> onFrontGreen{{49, 19}, {63, 13}, {51, 32}, {63, 25}};
+const std::vector<Point> onBackGreen{{1, -10}, {-31, -4}, {0, -22}, {-28, -15}};
 
 }  // namespace
 
@@ -131,7 +131,7 @@ Move Step4_KiteCake::spreadAlong(const char* colour, float from, float to) {
               icing_->layer("edge").visible = true;
               // The last stroke reaches the head.
               const float reach = blend(from, to, t) + 16 + (to > 90 ? 40 * t : 0);
-              layer.mask = stage::corners({-110, -70, reach + 110, 140});
+              layer.mask = stage::corners({-110, -90, reach + 110, 190});
             });
           }};
 }

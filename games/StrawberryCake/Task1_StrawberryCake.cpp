@@ -255,7 +255,7 @@ void Task1_StrawberryCake::frostTheCake() {
   place("cake", props::cakeStand(palette::mint), standSpot);
   place("creamBowl", props::mixingBowl(palette::coral, whipped(cream), 0.9F), {660, 440, 0.78});
   // On the worktop behind the bowl, apart from the cream that it scoops.
-  place("spatula", props::frostingSpatula(palette::coral), {694, 296, 0.9, -8});
+  place("spatula", props::frostingSpatula(palette::coral), {694, 300, 0.9, 4});
   place("slices", props::bowlOf("food/strawberrySlice", strawberryFlesh, palette::butter, 1.5F), {560, 300, 0.9});
 
   take(246, "plate.cake", "Dpinkbunhalf")

@@ -33,8 +33,8 @@ void Appliance::setOpenness(float openness) {
   openness_ = openness;
   foreshorten(*shut_, 1 - openness / edgeOn);
   foreshorten(*open_, (openness - edgeOn) / (1 - edgeOn));
-  // A free place shows where a pan goes only while the door is open; through the shut door's glass its faint pan
-  // would read as one already baking.
+  // A free place shows where a pan goes only while the door is open; through the shut door's glass it
+  // would read as a pan already baking.
   for (Thing* guest : guests()) {
     if (auto* place = dynamic_cast<PanPlace*>(guest)) place->ghost().visible = openness > 0;
   }

@@ -10,6 +10,8 @@ namespace kitchen {
 namespace {
 
 constexpr const char* panPicture = "props/cakePan";
+/// The free place: the pan's outline, dashed, which does not read as a pan already standing there.
+constexpr const char* spotPicture = "props/panSpot";
 
 /// What a pan's picture covers, but for its shadow, at that scale.
 Rect panArea(float scale) {
@@ -26,7 +28,7 @@ PanPlace::PanPlace(std::string name, Rect area, float panScale)
     : Thing(std::move(name), area),
       area_(area),
       panScale_(panScale),
-      ghost_(add(std::make_unique<stage::Picture>(panPicture), -1)) {
+      ghost_(add(std::make_unique<stage::Picture>(spotPicture), -1)) {
   const Pose foot = seatFor(*this);
   foot.applyTo(ghost_);
   ghost_.alpha = ghostAlpha;

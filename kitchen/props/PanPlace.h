@@ -6,12 +6,12 @@ namespace kitchen {
 
 class Appliance;
 
-/// A place for one cake pan: in an oven, on the counter or on a rack. While it is free it shows a pan, faint, so
-/// that the player sees where the carried one goes; the pan that is set there covers it.
+/// A place for one cake pan: in an oven, on the counter or on a rack. While it is free it shows the pan's outline,
+/// dashed, so that the player sees where the carried one goes; the pan that is set there covers it.
 class PanPlace final : public Thing {
  public:
   /// How the free place shows its pan.
-  static constexpr float ghostAlpha = 0.4F;
+  static constexpr float ghostAlpha = 0.9F;
 
   /// `area` is what the carried pan must be brought over, around the place's origin, where the pan stands with its
   /// foot, at `panScale`.
@@ -20,7 +20,7 @@ class PanPlace final : public Thing {
   bool isFree() const { return guests().empty(); }
   Pose seatFor(const Thing& guest) const override;
   Rect touchBox() const override { return area_; }
-  /// The faint pan.
+  /// The dashed outline.
   Node& ghost() const { return ghost_; }
 
  private:

@@ -72,7 +72,7 @@ TEST_F(PanPlaces, APairedPlaceTakesOnlyItsOwnPan) {
   EXPECT_EQ(holderOf("pan2"), &thing("oven.place2"));
 }
 
-TEST_F(PanPlaces, AFreePlaceShowsAFaintPanThatTheSetPanCovers) {
+TEST_F(PanPlaces, AFreePlaceShowsThePansDashedOutlineThatTheSetPanCovers) {
   startWith([](Level& l, const Choice& pans) { l.take(1, pans, "dPan").to(Choice("oven.place1")); });
   auto& place = level->worktop().thing<PanPlace>("oven.place1");
   EXPECT_TRUE(place.isFree());
