@@ -22,6 +22,8 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose processorSpot{150, 430};
+/// The work bowl locked on the top of the base.
+constexpr Pose jarOn{150, 360};
 /// The lid on the processor, and where it rests when it is off.
 constexpr Pose lidOn{150, 310};
 constexpr Pose lidDishSpot{318, 446, 0.55F};
@@ -30,9 +32,11 @@ constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
 constexpr Colour toastedCrust = rgb(0x9a5a2a);
 
-/// The switches are parts on the front of its base, over all its layers.
-std::unique_ptr<Vessel> foodProcessor() {
-  auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
+/// The processor's motor base; its switches are parts on its front, over all its layers. The work bowl is a thing of
+/// its own, which is lifted off the base to be tipped out.
+std::unique_ptr<Thing> processorBase() {
+  auto processor = std::make_unique<Thing>("VedazadEdizorIrur/processorBase");
+  processor->colour("body", palette::coral);
   constexpr int overTheBase = 100 * Thing::layerSpacing;
   for (const auto& [name, picture, x] :
        {std::tuple{"onBtn", "props/onSwitch", -34.0F}, std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
@@ -53,7 +57,8 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   // The crisps are ground in the processor and mixed with the butter and the sugar.
   scene(20);
   place("lidDish", props::plate(palette::sky), lidDishSpot);
-  place("mixer", foodProcessor(), processorSpot);
+  place("mixer", processorBase(), processorSpot);
+  place("jar", props::crockery("VedazadEdizorIrur/processor", palette::coral), jarOn);
   place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
   place("ginger", gingerCrisps(), {660, 448});
   place("lbowl", props::mixingBowl(palette::butter), bowlSpot);
@@ -61,15 +66,15 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   place("sugar", props::powderedSugar(), {560, 318});
 
   take(20, "lid", "dLid").staysLit().to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
-  take(22, "ginger", "dGinger").staysLit().to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
-  take(24, "lid", "dLid").staysLit().to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  take(22, "ginger", "dGinger").to("jar").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").staysLit().to("jar").hint(6, "Put the lid back on").then(setDownAt(lidOn));
   press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
-  wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
+  wait(27, "jar").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
   press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
   take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
   // Each thing that goes into the bowl is tipped in and taken back while the level stands; then it plays on.
-  playsOut(take(31, "mixer", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
-           pour({.afterwards = setDownAt(processorSpot)}));
+  playsOut(take(31, "jar", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
+           pour({.afterwards = setDownAt(jarOn)}));
   playsOut(take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter"), "butterIn",
            pour());
   playsOut(take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar"), "sugarIn",
@@ -80,7 +85,7 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   scene(70);
   keep("lbowl", Pose{250, 444});
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
-  playsOut(take(70, "lbowl", "dMixture").staysLit().to("pan").hint(15, "Tip the crust into the dish"), "crustIn",
+  playsOut(take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish"), "crustIn",
            pour({.upTo = 0.35F}));
   playsOut(press(79, "pan").unlit().hint(16, "Press it flat"), "flattening", pressFlat());
 
