@@ -56,7 +56,8 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
 
   // The crisps are ground in the processor and mixed with the butter and the sugar.
   scene(20);
-  place("lidDish", props::plate(palette::sky), lidDishSpot);
+  // The lid, once off, lies on a folded cloth beside the processor.
+  place("lidDish", props::cloth(palette::sky), lidDishSpot);
   place("mixer", processorBase(), processorSpot);
   place("jar", props::crockery("VedazadEdizorIrur/processor", palette::coral), jarOn);
   place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
