@@ -22,7 +22,8 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose processorSpot{150, 430};
-/// The work bowl locked on the top of the base.
+/// The work bowl locked on the top of the base, and where it is set down after it has been tipped out.
+constexpr Pose jarOnTheBase{0, -70};
 constexpr Pose jarOn{150, 360};
 /// The lid on the processor, and where it rests when it is off.
 constexpr Pose lidOn{150, 310};
@@ -32,11 +33,12 @@ constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
 constexpr Colour toastedCrust = rgb(0x9a5a2a);
 
-/// The processor's motor base; its switches are parts on its front, over all its layers. The work bowl is a thing of
-/// its own, which is lifted off the base to be tipped out.
-std::unique_ptr<Thing> processorBase() {
+/// The processor: its motor base, whose switches are parts on its front, over all its layers, and the work bowl "jar"
+/// that stands on it and is lifted off to be tipped out.
+std::unique_ptr<Thing> foodProcessor() {
   auto processor = std::make_unique<Thing>("VedazadEdizorIrur/processorBase");
   processor->colour("body", palette::coral);
+  processor->hold("jar", props::crockery("VedazadEdizorIrur/processor", palette::coral), jarOnTheBase);
   constexpr int overTheBase = 100 * Thing::layerSpacing;
   for (const auto& [name, picture, x] :
        {std::tuple{"onBtn", "props/onSwitch", -34.0F}, std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
@@ -58,8 +60,7 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   scene(20);
   // The lid, once off, lies on a folded cloth beside the processor.
   place("lidDish", props::cloth(palette::sky), lidDishSpot);
-  place("mixer", processorBase(), processorSpot);
-  place("jar", props::crockery("VedazadEdizorIrur/processor", palette::coral), jarOn);
+  place("mixer", foodProcessor(), processorSpot);
   place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
   place("ginger", gingerCrisps(), {660, 448});
   place("lbowl", props::mixingBowl(palette::butter), bowlSpot);
@@ -67,14 +68,14 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   place("sugar", props::powderedSugar(), {560, 318});
 
   take(20, "lid", "dLid").staysLit().to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
-  take(22, "ginger", "dGinger").to("jar").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
-  take(24, "lid", "dLid").staysLit().to("jar").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  take(22, "ginger", "dGinger").to("mixer.jar").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").staysLit().to("mixer.jar").hint(6, "Put the lid back on").then(setDownAt(lidOn));
   press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
-  wait(27, "jar").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
+  wait(27, "mixer.jar").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
   press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
   take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
   // Each thing that goes into the bowl is tipped in and taken back while the level stands; then it plays on.
-  playsOut(take(31, "jar", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
+  playsOut(take(31, "mixer.jar", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
            pour({.afterwards = setDownAt(jarOn)}));
   playsOut(take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter"), "butterIn",
            pour());
