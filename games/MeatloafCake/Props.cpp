@@ -2,6 +2,8 @@
 
 #include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
+#include "kitchen/props/Pantry.h"
+#include "stage/Text.h"
 
 namespace meatloaf {
 
@@ -24,6 +26,14 @@ std::unique_ptr<Thing> cuttingBoard() {
 }
 
 std::unique_ptr<Thing> masher() { return std::make_unique<Thing>("MeatloafCake/masher"); }
+
+std::unique_ptr<kitchen::Ingredient> pepperShaker() {
+  auto shaker = kitchen::props::shaker("Pepper", kitchen::powder(stage::rgb(0x4a3b33)));
+  for (const auto& part : shaker->children()) {
+    if (auto* words = dynamic_cast<stage::Text*>(part.get())) words->style.colour = stage::palette::cream;
+  }
+  return shaker;
+}
 
 std::unique_ptr<Thing> stove() { return std::make_unique<Thing>("MeatloafCake/stove"); }
 

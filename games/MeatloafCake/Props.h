@@ -25,6 +25,8 @@ std::unique_ptr<kitchen::Thing> grinder();
 std::unique_ptr<kitchen::Thing> plateOfTwo(const std::string& picture, const std::string& each);
 std::unique_ptr<kitchen::Thing> cuttingBoard();
 std::unique_ptr<kitchen::Thing> masher();
+/// Black pepper in a shaker, its name written light so that it reads over the dark pepper.
+std::unique_ptr<kitchen::Ingredient> pepperShaker();
 /// A one-ring hob whose switch is the part "s1".
 std::unique_ptr<kitchen::Thing> stove();
 std::unique_ptr<kitchen::Vessel> saucePan();

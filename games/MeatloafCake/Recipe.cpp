@@ -22,7 +22,7 @@ std::vector<RecipePage> recipePages() {
                        {"½ cup\noats", [] { return bowlOf(bits(rgb(0xe9d5a8)), palette::lilac); }},
                        {"1 tsp\nchili powder", [] { return bowlOf(powder(rgb(0xc0392b)), palette::sky); }},
                        {"1 tsp\nsalt", [] { return salt(); }},
-                       {"½ tsp\nblack pepper", [] { return shaker("Pepper", powder(rgb(0x4a3b33))); }}}},
+                       {"½ tsp\nblack pepper", [] { return pepperShaker(); }}}},
       {.heading = "The meat",
        .picture = "MeatloafCake/stageMeat",
        .steps = {"Ask a grown-up to grind the beef into a large bowl.",

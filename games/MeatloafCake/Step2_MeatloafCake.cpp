@@ -51,9 +51,10 @@ void Step2_MeatloafCake::mashThePotatoes() {
   place("milk", props::milkBottle("Milk"), {76, 440});
   place("cream", props::creamJug(liquid(props::milkWhite), palette::sky), {702, 446});
   place("butter1", props::butter(palette::butter), {216, 444});
-  place("masher", masher(), {516, 330, 0.9F});
+  // The masher lies on its side, its head to the left, until it is taken.
+  place("masher", masher(), {524, 334, 0.9F, 90});
   place("salt", props::salt(), {282, 330});
-  place("pepper", props::shaker("Pepper", powder(rgb(0x4a3b33))), {210, 326});
+  place("pepper", pepperShaker(), {210, 326});
   place("powder", std::make_unique<Ingredient>("MeatloafCake/nutmeg", powder(rgb(0xb07a4a)), 140), {146, 322});
 
   hintBox(4, longHintBox);
@@ -78,6 +79,7 @@ void Step2_MeatloafCake::mashThePotatoes() {
       .tooltip("fr_meltedButter", "Butter", {216.8, 322.4})
       .then(plopIn());
   take(92, "masher", "dMasher")
+      .turned(0)
       .to("mixtureBowl")
       .hint(5, "Put the masher in the bowl")
       .tooltip("fr_masher", "Masher", {500.6, 231.7})
@@ -100,6 +102,7 @@ void Step2_MeatloafCake::mashThePotatoes() {
       .tooltip("fr_nutmegPowder", "Nutmeg", {148.8, 182.55})
       .then(shake());
   take(233, "masher", "dMasher")
+      .turned(0)
       .to("mixtureBowl")
       .hint(11, "Put the masher in again")
       .tooltip("fr_masher", "Masher", {500.6, 231.7})
@@ -153,8 +156,9 @@ void Step2_MeatloafCake::finishTheMash() {
   keep("mixtureBowl", bowlByTheHob);
   keep("sPannel");
   keep("spatula", Pose{676, 404, 1, -24});
-  place("sieve", sieve(), {470, 326, 0.8F});
-  place("plate", props::plate(rgb(0x9fd7cf)), {372, 340, 0.8F});
+  // The sieve waits on the plate that it goes back to.
+  place("plate", props::plate(rgb(0x9fd7cf)), {372, 340, 0.8F}).liesFlat = true;
+  place("sieve", sieve(), {372, 334, 0.8F});
 
   take(403, "sieve", "dSieve")
       .to("mixtureBowl")

@@ -138,7 +138,7 @@ void Step3_MeatloafCake::mixTheMeatloaf() {
   place("spatula", props::frostingSpatula(rgb(0x3fb3ab)), {560, 404, 1, -24});
   place("b6", bowlOf(powder(rgb(0xc0392b)), palette::sky), {582, 330});
   place("salt", props::salt(), {703, 330});
-  place("pepper", props::shaker("Pepper", powder(rgb(0x4a3b33))), {74, 330});
+  place("pepper", pepperShaker(), {74, 330});
   place("b7", bowlOf(withPieces(batter(meatRed), rgb(0x4cae4f)), palette::butter), {209, 446});
 
   take(226, "spatula", "dSpatula")
@@ -364,13 +364,14 @@ void Step3_MeatloafCake::showWhereThePansGo(int firstTake, std::array<const char
     for (const char* name : placeNames) found.push_back(&dynamic_cast<PanPlace&>(worktop().thing(name)));
     return found;
   };
-  // Before the first pan is taken, and again when it comes back from a miss, the places show no faint pan.
-  script(firstTake, [places] {
-    const auto all = places();
-    if (std::ranges::all_of(all, &PanPlace::isFree)) {
-      for (PanPlace* place : all) showWhereItGoes(*place, false);
-    }
-  });
+  // Before each pan is taken, and again when one comes back from a miss, the free places show no faint pan.
+  for (const int take : {firstTake, firstTake + 2}) {
+    script(take, [places] {
+      for (PanPlace* place : places()) {
+        if (place->isFree()) showWhereItGoes(*place, false);
+      }
+    });
+  }
   // While a pan is carried, each free place shows where it may go.
   for (const int drop : {firstTake + 1, firstTake + 3}) {
     script(drop, [places] {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{150, 436, 0.72F};
-constexpr Pose rackSpot{400, 428, 0.9F};
+constexpr Pose rackSpot{400, 428, 0.86F};
 constexpr Point countSpot{400, 250};
 
 std::string keyOf(char figure) {
@@ -31,7 +31,8 @@ void bakeTheTray(Level& level, const Bake& plan) {
   level.scene(plan.scene, 12);
   Oven& oven = level.place("ovenDoor", props::oven(), ovenSpot);
   level.place("ovenButton", props::panelOf(oven), panelSpot);
-  level.place("rack", props::wireRack(), rackSpot).liesFlat = true;
+  // A rectangular rack, wider and deeper than the tray, so that the tray lies on it within its frame.
+  level.place("rack", std::make_unique<Thing>("OreoCheeseCake/coolingRack"), rackSpot).liesFlat = true;
   level.keep(plan.tray, Pose{400, 418, 0.8F});
 
   const auto& hints = plan.hints;

@@ -86,10 +86,12 @@ void fillTheCases(Level& level) {
       "The last paper case"};
   for (int index = 0; index < 6; ++index) {
     const int frame = 52 + 2 * index;
-    level.press(frame, "papercase").hint(11 + (index == 0 ? 0 : index), sentences[index]).then(nudge());
-    fillAFreeSpot(level, frame + 1, cases, "papercase.c" + std::to_string(6 - index), "dPapercase")
-        .freeGlowThrough()
-        .then(setCaseIn());
+    const std::string paperCase = "papercase.c" + std::to_string(6 - index);
+    level.press(frame, "papercase")
+        .hint(11 + (index == 0 ? 0 : index), sentences[index])
+        .cardPointsTo("tray")
+        .then(nudge());
+    fillAFreeSpot(level, frame + 1, cases, paperCase, "dPapercase").freeGlowThrough().then(setCaseIn());
   }
 
   level.take(64, "spoon", "dSpoon")

@@ -36,7 +36,8 @@ void setOneInEach(Level& level, int firstFrame, int firstHint, const Choice& ite
 Step4_OreoCheeseCake::Step4_OreoCheeseCake()
     : Level("Step4_OreoCheeseCake",
             levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 29, .glow = glowYellow})) {
-  place("plate", plateOf(muffinPicture, "t", 4, 0.9F, 2, 63), {132, 440, 0.85F});
+  // The muffins stand in one row, so that each is a finger wide and none hides another.
+  place("plate", plateOf(muffinPicture, "t", 4, 0.78F, 4, 54), {130, 440, 0.95F});
   place("tray", linerTray(4), {372, 446});
   auto bag = props::pipingBag();
   bag->fill(whipped(props::milkWhite), 0.9F);
@@ -44,7 +45,7 @@ Step4_OreoCheeseCake::Step4_OreoCheeseCake()
   bag->setTied(1);
   // The bag waits at the back, so that the panda cookies can stand in one row, each a finger wide and apart.
   place("glass", props::bagGlass(), {590, 320}).hold("bag", std::move(bag));
-  place("pplate", plateOf(pandaCookiePicture, "p", 4, 0.81F, 4, 48), {662, 440, 1.05F});
+  place("pplate", plateOf(pandaCookiePicture, "p", 4, 0.81F, 4, 56), {662, 440, 1.05F});
 
   setOneInEach(*this, 6, 1, freeSpots("plate", 4, "t", "m"), "dMuffin",
                {"Put a muffin in a liner", "Another muffin", "And another", "The last muffin"},

@@ -13,8 +13,9 @@ using namespace kitchen;
 
 namespace {
 
-/// Where the cases sit in the tray, in its own space.
-constexpr std::array<Point, 6> caseSpots{Point{-78, -74}, {0, -74}, {78, -74}, {-78, -22}, {0, -22}, {78, -22}};
+/// Where the cases sit in the tray, in its own space: the rows far enough apart that the front cases' rims stay
+/// below the feet of those behind them.
+constexpr std::array<Point, 6> caseSpots{Point{-78, -80}, {0, -80}, {78, -80}, {-78, -20}, {0, -20}, {78, -20}};
 /// Where the cupcakes stand on the plate, in its own space: three behind, three in front, all within its well.
 constexpr std::array<Point, 6> plateSpots{Point{-48, -20}, {0, -20}, {48, -20}, {-48, 6}, {0, 6}, {48, 6}};
 /// The two ketchup bowls stand at the plate's ends, inside its rim.

@@ -71,8 +71,8 @@ Step1_PizzaCupcakes::Step1_PizzaCupcakes() : Level("Step1_PizzaCupcakes", levelR
   keep("blender", HandMixer::lying(600, 336));
   place("b1", pepperoniBowl(), {130, 446});
   place("b2", cheeseBowl(), {700, 446});
-  take(348, "b1", "dB1").staysLit().to("bowl").hint(12, "Add the pepperoni").then(pour({.afterwards = goHome()}));
-  take(376, "b2", "dB2").staysLit().to("bowl").hint(13, "Add the cheese").then(pour({.afterwards = goHome()}));
+  take(348, "b1", "dB1").staysLit().to("bowl").hint(12, "Add the pepperoni").then(pour({.afterwards = leave()}));
+  take(376, "b2", "dB2").staysLit().to("bowl").hint(13, "Add the cheese").then(pour({.afterwards = leave()}));
   take(404, "blender", "dBlender").staysLit().to("bowl").hint(10, "Put the mixer in the bowl").then(dipMixer());
   press(406, "blender").unlit().hint(15, "Tap to blend").then(mixTo(pizzaBatter, 0.75F)).sound(SOUND_MIXER, 407, 459);
   end(462);

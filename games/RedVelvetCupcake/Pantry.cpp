@@ -15,8 +15,11 @@ namespace {
 constexpr std::array<Point, 6> wellSpots{Point{-78, -70}, {0, -70}, {78, -70}, {-78, -18}, {0, -18}, {78, -18}};
 /// Where the cupcakes stand on the rack, in its own space, as far apart as a cupcake is wide.
 constexpr std::array<Point, 6> rackSpots{Point{-104, -40}, {0, -40}, {104, -40}, {-104, 0}, {0, 0}, {104, 0}};
-/// The four places of the serving plate, in its own space: two behind, two in front and further out.
-constexpr std::array<Point, 4> plateSpots{Point{-32, -14}, {32, -14}, {-84, 4}, {84, 4}};
+/// The four places of the serving plate, in its own space: two behind, two in front and further out, in a shallow arc
+/// so that no cupcake hides another.
+constexpr std::array<Point, 4> plateSpots{Point{-27, -12}, {27, -12}, {-80, 3}, {80, 3}};
+/// The cupcakes stand a little smaller on the plate than on the rack, so that four fit on it side by side.
+constexpr float onThePlate = 0.8F;
 /// The rack and the plate stand half as large again as their pictures, and their places undo that.
 constexpr float standsLarger = 1.5F;
 constexpr Rect cupcakeTouch{-38, -70, 76, 76};
@@ -96,7 +99,7 @@ std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xf8c0c7));
   for (size_t spot = 0; spot < plateSpots.size(); ++spot) {
     const std::string name = "p" + std::to_string(spot + 1);
-    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, 1 / standsLarger});
+    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, onThePlate / standsLarger});
   }
   return plate;
 }

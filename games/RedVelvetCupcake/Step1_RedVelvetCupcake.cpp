@@ -175,7 +175,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   keep("bowl2");
   keep("bowl1");
   keep("blender", HandMixer::lying(40, 330));
-  place("milk", props::milkBottle("Milk"), {640, 444});
+  place("milk", props::milkBottle("Milk"), {712, 322});
   place("vinegar", props::foodColour(rgb(0xf3ead0)), {560, 300});
   place("vanilla", props::vanilla(), {240, 318});
   place("color", props::foodColour(velvetRed), {150, 440});
@@ -183,7 +183,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   take(472, "milk", "Dmilk")
       .to("bowl2")
       .hint(19, "Pour in the milk")
-      .tooltip("milk", "Milk", {640, 320})
+      .tooltip("milk", "Milk", {712, 200})
       .then(pour())
       .sound(SOUND_WATER, 478, 490);
   label(499, "vinegar");

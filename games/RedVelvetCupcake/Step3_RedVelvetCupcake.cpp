@@ -55,7 +55,12 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   label(38, "");
   take(38, "blender", "Dblender").to("frosting").hint(4, "Put the mixer in the bowl").then(dipMixer());
   // Each blend's sound ends with it, when the button is let go or the blend is done.
-  hold(40, "blender.switch").lit().through(77).sounding(SOUND_MIX1).then(blendTo(whipped(rgb(0xfff4d6)), 0.5F));
+  hold(40, "blender.switch")
+      .lit()
+      .hint(4, "Hold the switch to mix")
+      .through(77)
+      .sounding(SOUND_MIX1)
+      .then(blendTo(whipped(rgb(0xfff4d6)), 0.5F));
   // The mixer goes back to its place, so that "Mix it again" asks for what is not done yet.
   show(78, of("blender", goHome()));
   label(89, "vanilla");

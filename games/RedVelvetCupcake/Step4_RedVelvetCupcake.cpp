@@ -37,7 +37,7 @@ constexpr const char* strands = "Mc_Pink_redsprinkle_286";
 Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake", levelRules(100)) {
   // Four of the six cupcakes onto the plate, in any order.
   place("rack", coolingRack(true), {610, 440, 1.5F});
-  place("plate", servingPlate(), {230, 446, 1.5F});
+  place("plate", servingPlate(), {230, 432, 1.5F});
   std::vector<Target> cakes;
   for (int number = 1; number <= 6; ++number) {
     const std::string n = std::to_string(number);
@@ -64,7 +64,7 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
   // Each is piped with frosting, a press at a time, and the bag comes back to the hand when the swirl is done.
   constexpr Span swirl{1, 10};
   scene(25, 10);
-  keep("plate", Pose{360, 446, 1.5F});
+  keep("plate", Pose{360, 432, 1.5F});
   auto bag = props::pipingBag();
   bag->fill(creamCheeseFrosting, 0.9F);
   bag->setOpened(1);
@@ -95,11 +95,12 @@ Step4_RedVelvetCupcake::Step4_RedVelvetCupcake() : Level("Step4_RedVelvetCupcake
   scene(40, 1);
   keep("plate");
   const std::array<Sprinkle, 4> sprinkles{
-      Sprinkle{"s1", "Sugar\ncrystals", rgb(0xfffaf0), "sprinkle1", {570, 220}, crystals, {1, 7}},
-      {"s2", "Red\ncrumbs", rgb(0xb8162f), "sprinkle2", {570, 390}, crystals, {1, 7}},
-      {"s3", "Sugar\nhearts", rgb(0xf2506e), "sprinkle3", {90, 220}, strands, {1, 8}},
-      {"s4", "Pink and\nred", rgb(0xff8fb0), "sprinkle4", {90, 390}, strands, {1, 8}}};
-  const std::array<Pose, 4> jarSpots{Pose{640, 318}, {640, 446}, {110, 318}, {110, 446}};
+      Sprinkle{"s1", "Crystals", rgb(0xfffaf0), "sprinkle1", {640, 176}, crystals, {1, 7}},
+      {"s2", "Crumbs", rgb(0xb8162f), "sprinkle2", {640, 304}, crystals, {1, 7}},
+      {"s3", "Hearts", rgb(0xf2506e), "sprinkle3", {110, 176}, strands, {1, 8}},
+      {"s4", "Strands", rgb(0xff8fb0), "sprinkle4", {110, 304}, strands, {1, 8}}};
+  // The jars stand larger than the kitchen's, so that their one-word labels read.
+  const std::array<Pose, 4> jarSpots{Pose{660, 318, 1.3F}, {660, 452, 1.3F}, {110, 318, 1.3F}, {110, 452, 1.3F}};
   const std::array<const char*, 4> tooltipWords{"Sugar crystals", "Red crumbs", "Sugar hearts",
                                                 "Pink and red sprinkles"};
   const Choice unsprinkled = Choice::among(onThePlate());

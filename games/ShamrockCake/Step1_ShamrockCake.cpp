@@ -153,11 +153,12 @@ void Step1_ShamrockCake::bakeAndChill() {
   scene(322, 10);
   keep("ovenDoor");
   keep("timer", timerSpot);
-  place("fridge", props::fridge(), {146, 320});
-  place("wireRack", props::wireRack(), {250, 408, 0.9});
+  // The fridge stands at the front of the worktop and large, as a fridge, rather than as a box at its back.
+  place("fridge", props::fridge(), {166, 410, 1.22F});
+  place("wireRack", props::wireRack(), {346, 424, 0.72});
   call(322, "asd", "rPan");
   press(326, "ovenDoor.outLine").hint(22, "Open the oven").then(openDoor());
-  press(327, "asd").hint(23, "Take the pan out").then(setDownAt({510, 420, 0.85}));
+  press(327, "asd").hint(23, "Take the pan out").then(setDownAt({578, 420, 0.85}));
   press(338, "ovenDoor.outLine").hint(24, "Close the oven").then(closeDoor());
   take(339, "rPan.pann", "dCakePan")
       .to("wireRack")
@@ -176,7 +177,7 @@ void Step1_ShamrockCake::bakeAndChill() {
   take(343, "wireRack", "dWireRack")
       .to("fridge")
       .hint(28, "Put the cake in the fridge")
-      .tooltip("fr_cheeseCake2", "Cheesecake", {250.5, 306.95})
+      .tooltip("fr_cheeseCake2", "Cheesecake", {346, 306.95})
       .then(putIn() >> closeDoor());
   wait(352, "fridge")
       .hint(29, "Chill it for 4 hours")

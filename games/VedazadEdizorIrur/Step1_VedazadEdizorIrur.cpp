@@ -22,6 +22,9 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose processorSpot{150, 430};
+/// The work bowl locked on the top of the base, and where it is set down after it has been tipped out.
+constexpr Pose jarOnTheBase{0, -70};
+constexpr Pose jarOn{150, 360};
 /// The lid on the processor, and where it rests when it is off.
 constexpr Pose lidOn{150, 310};
 constexpr Pose lidDishSpot{318, 446, 0.55F};
@@ -30,9 +33,12 @@ constexpr Pose bowlSpot{486, 444};
 constexpr Colour crumbs = rgb(0xc98b4e);
 constexpr Colour toastedCrust = rgb(0x9a5a2a);
 
-/// The switches are parts on the front of its base, over all its layers.
-std::unique_ptr<Vessel> foodProcessor() {
-  auto processor = props::crockery("VedazadEdizorIrur/processor", palette::coral);
+/// The processor: its motor base, whose switches are parts on its front, over all its layers, and the work bowl "jar"
+/// that stands on it and is lifted off to be tipped out.
+std::unique_ptr<Thing> foodProcessor() {
+  auto processor = std::make_unique<Thing>("VedazadEdizorIrur/processorBase");
+  processor->colour("body", palette::coral);
+  processor->hold("jar", props::crockery("VedazadEdizorIrur/processor", palette::coral), jarOnTheBase);
   constexpr int overTheBase = 100 * Thing::layerSpacing;
   for (const auto& [name, picture, x] :
        {std::tuple{"onBtn", "props/onSwitch", -34.0F}, std::tuple{"offBtn", "props/offSwitch", 34.0F}}) {
@@ -52,7 +58,8 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
 
   // The crisps are ground in the processor and mixed with the butter and the sugar.
   scene(20);
-  place("lidDish", props::plate(palette::sky), lidDishSpot);
+  // The lid, once off, lies on a folded cloth beside the processor.
+  place("lidDish", props::cloth(palette::sky), lidDishSpot);
   place("mixer", foodProcessor(), processorSpot);
   place("lid", std::make_unique<Thing>("VedazadEdizorIrur/processorLid"), lidOn);
   place("ginger", gingerCrisps(), {660, 448});
@@ -61,15 +68,15 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   place("sugar", props::powderedSugar(), {560, 318});
 
   take(20, "lid", "dLid").staysLit().to("lidDish").hint(4, "Take the lid off").then(setDownAt(lidOff));
-  take(22, "ginger", "dGinger").staysLit().to("mixer").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
-  take(24, "lid", "dLid").staysLit().to("mixer").hint(6, "Put the lid back on").then(setDownAt(lidOn));
+  take(22, "ginger", "dGinger").to("mixer.jar").hint(5, "Tip in the ginger crisps").then(pour({.upTo = 0.45F}));
+  take(24, "lid", "dLid").staysLit().to("mixer.jar").hint(6, "Put the lid back on").then(setDownAt(lidOn));
   press(26, "mixer.onBtn").hint(7, "Switch the processor on").then(reveal("lit")).sound(SOUND_MIXER, 27, 29);
-  wait(27, "mixer").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
+  wait(27, "mixer.jar").hint(8, "Let it grind the crisps").lasting(30).then(churnTo(powder(crumbs), 0.35F));
   press(28, "mixer.offBtn").hint(9, "Switch it off").then(of("mixer.onBtn", conceal("lit")) + nudge());
   take(29, "lid", "dLid").staysLit().to("lidDish").hint(10, "Take the lid off").then(setDownAt(lidOff));
   // Each thing that goes into the bowl is tipped in and taken back while the level stands; then it plays on.
-  playsOut(take(31, "mixer", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
-           pour({.afterwards = setDownAt(processorSpot)}));
+  playsOut(take(31, "mixer.jar", "dJar").unlit().to("lbowl").hint(11, "Tip the crumbs into the bowl"), "crumbsIn",
+           pour({.afterwards = setDownAt(jarOn)}));
   playsOut(take(37, "butter", "dButter").staysLit().to("lbowl").hint(12, "Pour in the melted butter"), "butterIn",
            pour());
   playsOut(take(46, "sugar", "dSugar").staysLit().to("lbowl").hint(13, "Add the powdered sugar"), "sugarIn",
@@ -80,7 +87,7 @@ Step1_VedazadEdizorIrur::Step1_VedazadEdizorIrur() : Level("Step1_VedazadEdizorI
   scene(70);
   keep("lbowl", Pose{250, 444});
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
-  playsOut(take(70, "lbowl", "dMixture").staysLit().to("pan").hint(15, "Tip the crust into the dish"), "crustIn",
+  playsOut(take(70, "lbowl", "dMixture").to("pan").hint(15, "Tip the crust into the dish"), "crustIn",
            pour({.upTo = 0.35F}));
   playsOut(press(79, "pan").unlit().hint(16, "Press it flat"), "flattening", pressFlat());
 

@@ -89,7 +89,7 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   CakePan& pan = place("pan", props::cakePan(), {540, 446});
   pan.fill(bits(gingerCrust), 0.3F);
   pan.setRises(false);
-  playsOut(take(148, "lbowl", "dMixture").staysLit().to("pan").hint(20, "Pour the filling over the crust"), "fillingIn",
+  playsOut(take(148, "lbowl", "dMixture").to("pan").hint(20, "Pour the filling over the crust"), "fillingIn",
            pour({.upTo = 0.85F}));
 
   scene(151);

@@ -68,14 +68,15 @@ Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorI
   // Into the second bowl, coloured green, and into the piping bag.
   scene(98);
   keep("lbowl", Pose{170, 444, 0.85F});
-  keep("blender", HandMixer::lying(96, 336));
+  // The blender lies apart from both bowls, so that it never seems to stand in one.
+  keep("blender", HandMixer::lying(250, 318));
   place("cloth2", props::cloth(rgb(0x9bd48a)), {450, 446});
   place("hbowl", props::mixingBowl(palette::mint), {450, 446, 0.9F});
-  place("color", greenColour(), {290, 308});
+  place("color", greenColour(), {600, 322});
   call(98, "pastry", place("glass", props::bagGlass(), {686, 452}).hold("pastry", props::pipingBag()));
 
-  playsOut(take(98, "lbowl", "dMixture").staysLit().to("hbowl").hint(11, "Pour the frosting into the other bowl"),
-           "addition", pour({.afterwards = setDownAt({170, 444, 0.85F})}));
+  playsOut(take(98, "lbowl", "dMixture").to("hbowl").hint(11, "Pour the frosting into the other bowl"), "addition",
+           pour({.afterwards = setDownAt({170, 444, 0.85F})}));
   press(107, "color").staysLit().hint(12, "Open the green colour").then(uncap());
   playsOut(take(108, "color", "dColor").staysLit().to("hbowl").hint(13, "Add a few drops of green"), "addition",
            drip(4));

@@ -19,6 +19,9 @@ inline std::unique_ptr<kitchen::Thing> lollyStick() {
 /// Six lolly sticks standing in a glass, each named "p1" to "p6".
 std::unique_ptr<kitchen::Thing> glassOfSticks();
 
+/// How far apart the stand's six holes are, in its own space.
+constexpr float standHolesApart = 56;
+
 inline std::unique_ptr<kitchen::Thing> popStand() {
   return std::make_unique<kitchen::Thing>("ZadezudIzoDireRire/stand");
 }

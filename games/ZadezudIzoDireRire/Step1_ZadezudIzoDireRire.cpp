@@ -40,12 +40,13 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   scene(1);
   place("cloth", props::cloth(palette::coral), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::sky), {400, 440});
-  place("strawberryBowl", props::carton("Strawberry\njelly", powder(rgb(0xf2707f)), palette::coral), {84, 440});
+  // The two packets stand larger than the kitchen's, with one short word each, so that their labels read.
+  place("strawberryBowl", props::carton("Jelly", powder(rgb(0xf2707f)), palette::coral), {84, 446, 1.3F});
   place("eggBowl", props::eggTray(3, palette::sky), {206, 320});
   place("oil", props::oil(), {348, 318});
   place("cup", props::creamJug(liquid(rgb(0xdff3fb)), palette::sky), {468, 322});
   place("mixer", props::handMixer(palette::coral), HandMixer::lying(586, 338));
-  place("cakeMix", props::carton("White\ncake mix", powder(rgb(0xfff3d6)), palette::butter), {690, 452});
+  place("cakeMix", props::carton("Cake mix", powder(rgb(0xfff3d6)), palette::butter), {700, 452, 1.3F});
 
   take(19, "cakeMix", "dCakeMix")
       .to("mixingBowl")

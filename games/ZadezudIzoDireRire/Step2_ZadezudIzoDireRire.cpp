@@ -68,7 +68,7 @@ Span dipOf(int dip) {
 constexpr Span ballRolls{2, 8};
 
 constexpr Point platePlace{540, 446};
-constexpr Point platePlaceForSticks{440, 440};
+constexpr Point platePlaceForSticks{410, 440};
 
 }  // namespace
 
@@ -181,15 +181,18 @@ void Step2_ZadezudIzoDireRire::rollTheBalls() {
 
 void Step2_ZadezudIzoDireRire::makeThePops() {
   scene(140);
-  keep("plate", Pose{platePlaceForSticks.x, platePlaceForSticks.y, 1.05F});
+  keep("plate", Pose{platePlaceForSticks.x, platePlaceForSticks.y, 0.95F});
   // Six sticks stand in their glass; the one in the hand is the stick that was taken.
   place("gPlate", glassOfSticks(), Pose{60, 440, 0.8F});
   place("stick", lollyStick(), Pose{60, 434, 1.28F}).layer("candy").visible = true;
   place("yBowl", props::smallBowl(palette::white, liquid(candyPink), 0.6F), {170, 440});
-  place("stand", popStand(), Pose{640, 440, 0.7});
+  // The stand keeps clear of the plate of balls, so that the two do not hide each other.
+  constexpr float standX = 660;
+  constexpr float standScale = 0.7F;
+  place("stand", popStand(), Pose{standX, 440, standScale});
   for (int number = 1; number <= 6; ++number) {
-    Thing& pop = place("pop" + std::to_string(number), cakePop(),
-                       Pose{static_cast<float>(640 - 87 + 35 * (number - 1)), 419, 0.7});
+    const float hole = (static_cast<float>(number) - 3.5F) * standHolesApart * standScale;
+    Thing& pop = place("pop" + std::to_string(number), cakePop(), Pose{standX + hole, 419, standScale});
     pop.alpha = 0;
   }
   place("pop", cakePop(), Pose{170, 330, 0.7});

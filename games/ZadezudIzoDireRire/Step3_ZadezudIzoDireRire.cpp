@@ -44,7 +44,8 @@ std::vector<std::string> popAreas() {
 }
 
 Pose popInTheStand(int number) {
-  return {standX + (static_cast<float>(number) - 3.5F) * 50 * standScale, standY - 28 * standScale, standScale};
+  return {standX + (static_cast<float>(number) - 3.5F) * standHolesApart * standScale, standY - 28 * standScale,
+          standScale};
 }
 
 /// Where the pop of a slot (0 to 5) stands in the glass: three at the back and three in front, each with its head
@@ -85,10 +86,11 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   scene(1);
   place("stand", popStand(), Pose{standX, standY, standScale});
   for (int number = 1; number <= 6; ++number) place("phit" + std::to_string(number), cakePop(), popInTheStand(number));
-  place("sprinkles", props::sprinkleShaker(rgb(0xf7a8c0)), {520, 440});
-  place("plate1", props::plate(), Pose{650, 446, 0.9});
+  place("sprinkles", props::sprinkleShaker(rgb(0xf7a8c0)), {470, 440});
+  place("plate1", props::plate(), Pose{655, 446, 1.05});
+  // The flowers lie a finger apart, so that each can be taken alone.
   for (int number = 1; number <= 5; ++number)
-    place("phit" + std::to_string(11 * number), picture("flower"), {650 + (static_cast<float>(number) - 3) * 26, 452});
+    place("phit" + std::to_string(11 * number), picture("flower"), {655 + (static_cast<float>(number) - 3) * 44, 452});
   place("plate2", props::plate(rgb(0x9ed3f0)), Pose{470, 300, 0.001F}).visible = false;
 
   const Choice plain = Choice::among(pops()).openWhile([this](Thing& pop) { return !sprinkled_.contains(&pop); });
@@ -99,7 +101,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
         .lit()
         .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Shake sprinkles on a pop" : "Sprinkles on another pop")
-        .tooltip("fr_sprinkles", "Sprinkles", {520, 340})
+        .tooltip("fr_sprinkles", "Sprinkles", {470, 340})
         .then(cue([this](const Cast& cast) {
                 cast.target().layer("sprinkles").visible = true;
                 sprinkled_.insert(&cast.target());
@@ -116,7 +118,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
         .lit()
         .staysInHandOver(popAreas())
         .hint(hintNumber++, turn == 0 ? "Set a flower on a sprinkled pop" : "A flower on another pop")
-        .tooltip("fr_flowers", "Sugar flowers", {650, 360})
+        .tooltip("fr_flowers", "Sugar flowers", {655, 360})
         .then(cue([this](const Cast& cast) {
           cast.target().layer("flower").visible = true;
           flowered_.insert(&cast.target());

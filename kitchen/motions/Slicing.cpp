@@ -68,8 +68,9 @@ Move cutCake() {
 Move drawOutSlice() {
   return {14, [](Motion& motion, const Cast& cast) {
             Slice& slice = cast.target<Cake>().slice();
-            motion.change(0, 1, slice.x, slice.x + 36);
-            motion.change(0, 0.7, slice.y, slice.y + 3);
+            // Far enough out that it stands clear of the cake, on the stand's edge, rather than before its cut.
+            motion.change(0, 1, slice.x, slice.x + 62);
+            motion.change(0, 0.7, slice.y, slice.y + 8);
             turnSlice(motion, 0.2, 1, slice, drawnOutTurn);
           }};
 }

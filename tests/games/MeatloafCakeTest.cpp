@@ -220,7 +220,15 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   app.tick();
   ASSERT_EQ(frame(), 479);
   EXPECT_EQ(faint("oven.place1"), 0) << "its pan covers it";
+  EXPECT_EQ(faint("oven.place2"), 0) << "the second pan is not taken yet";
+  app.press(on("phit2"));
+  app.tick();
+  EXPECT_EQ(faint("oven.place1"), 0);
   EXPECT_FLOAT_EQ(faint("oven.place2"), shown);
+  app.move(nowhere);
+  app.release(nowhere);
+  app.tick();
+  ASSERT_EQ(frame(), 479);
 
   playTo(3, 498);
   EXPECT_EQ(faint("cakePan3") + faint("cakePan4"), 0);
@@ -243,7 +251,7 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   carry("oven.place2.phit2", nowhere);
   app.tick();
   ASSERT_EQ(frame(), 500);
-  EXPECT_FLOAT_EQ(faint("cakePan4"), shown) << "a miss of the second pan leaves the free place as it was";
+  EXPECT_EQ(faint("cakePan4"), 0) << "a miss of the second pan hides its free place again";
   carry("oven.place2.phit2", on("cakePan4"));
   app.tick();
   EXPECT_TRUE(smokes("cakePan4"));
