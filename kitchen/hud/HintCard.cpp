@@ -6,6 +6,7 @@
 
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/PanPlace.h"
 #include "kitchen/worktop/Likeness.h"
 #include "kitchen/worktop/Thing.h"
 #include "stage/Picture.h"
@@ -289,6 +290,13 @@ bool HintCard::drawPartLarge(const Node& part, const Node& tool, const std::stri
 
 Node& HintCard::fit(const Node& original, Rect into, float largest) {
   Node& copy = picture_.add(likenessOf(original));
+  // A likeness leaves decorations out; a free pan place is nothing else but its dashed outline.
+  if (const auto* place = dynamic_cast<const PanPlace*>(&original); place && place->isFree()) {
+    const Node& outline = place->ghost();
+    Node& drawn = copy.add(likenessOf(outline)).moveTo(outline.position());
+    drawn.scaleX = outline.scaleX;
+    drawn.scaleY = outline.scaleY;
+  }
   const Rect box = copy.localBox();
   if (box.empty()) return copy;
   const float scale = std::min({into.width / box.width, into.height / box.height, largest});

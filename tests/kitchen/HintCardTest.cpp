@@ -6,6 +6,7 @@
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/MarkedSpot.h"
 #include "kitchen/props/Oven.h"
+#include "kitchen/props/PanPlace.h"
 #include "kitchen/props/Pantry.h"
 #include "stage/Picture.h"
 #include "tools/harness/Rig.h"
@@ -204,6 +205,27 @@ TEST(HintCards, APlaceOnTheTargetIsRingedAndATapWithAToolInHandIsShownOnIt) {
     EXPECT_EQ(drawn(card, "hud/tap") != nullptr, drawing.tapped);
     card.drop();
   }
+}
+
+TEST(HintCards, APanGoingToAFreePlaceOnTheCounterIsShownGoingToItsOutline) {
+  harness::Rig rig;
+  auto& pan = rig.root().add(props::cakePan());
+  auto& place = rig.root().add(props::panPlace());
+  auto& card = rig.root().add<HintCard>();
+  card.say(1, "Set a hot pan on the counter");
+  card.draw({.item = &pan, .target = &place});
+  rig.tick(10);
+  const Node* arrow = find(card, [](const Node& node) {
+    const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+    return picture && picture->info().name == "hud/arrow";
+  });
+  ASSERT_TRUE(arrow && arrow->parent());
+  // The pan, then the place, then the arrow: the place's likeness draws the outline beyond the arrow's point.
+  const auto& shown = arrow->parent()->children();
+  ASSERT_GE(shown.size(), 3U);
+  const Rect placeBox = shown[1]->box();
+  EXPECT_FALSE(placeBox.empty()) << "the place shows on the card";
+  EXPECT_GT(placeBox.x, arrow->box().x) << "where the arrow points";
 }
 
 TEST(HintCards, OneSmallThingAmongLikeOnesIsShownCloseAndRingedOnItsHolder) {
