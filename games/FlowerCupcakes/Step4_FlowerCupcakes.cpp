@@ -125,7 +125,7 @@ void Step4_FlowerCupcakes::fillTheBags() {
   keep("phit2", Pose{300, 440});
   firstBag_ = &place("phit3", props::bagGlass(), {500, 452}).hold("bag", props::pipingBag());
   secondBag_ = &place("phit4", props::bagGlass(), {640, 452}).hold("bag", props::pipingBag());
-  place("spatula", spatula(), {226, 320, 1, -20});
+  place("spatula", spatula(), {236, 326, 1, -6});
 
   const Choice flat = Choice::among(bags());
   press(52, flat).hint(5, "Open a piping bag").then(openBag());
@@ -151,8 +151,8 @@ void Step4_FlowerCupcakes::fillTheBags() {
   show(59, of("spatula", goHome()));
 
   const Choice open = Choice::among(bags());
-  press(63, open).hint(11, "Twist a bag shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
-  press(64, open).hint(12, "Twist the other shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
+  press(63, open).twists().hint(11, "Twist a bag shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
+  press(64, open).twists().hint(12, "Twist the other shut").then(tieBag()).awaiting(bagClip, {11, 16}, playOn());
 }
 
 void Step4_FlowerCupcakes::pipeTheFrosting() {
