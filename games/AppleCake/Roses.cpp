@@ -59,8 +59,11 @@ Move roll(size_t slicesAtOnce, float fromScale, float toScale, int ticks) {
       motion.change(0.35F, 0.6F, slice->alpha, 0);
       motion.at(0.6F, [slice] { slice->visible = false; });
     }
+    // A bud shows as the one slice rolled tight, so that it is not taken for a rose already made.
     motion.at(0.45F, [rose, fromScale] {
       rose->visible = true;
+      rose->layer("bud").visible = fromScale == 0;
+      rose->layer("rose").visible = fromScale != 0;
       rose->setScale(std::max(fromScale, 0.05F));
     });
     motion.change(0.45F, 1, rose->scaleX, toScale, ease::backOut);

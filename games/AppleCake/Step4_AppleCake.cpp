@@ -55,6 +55,29 @@ std::unique_ptr<Thing> bunchOf(const std::string& grapePicture, Colour grapes) {
   return stem;
 }
 
+/// Where the grapes still to be taken hang, by how many there are, so that the bunch closes up from the stalk down
+/// round the lowest one, which stays at {0, -18}, rather than showing a gap where grapes were taken.
+constexpr std::array<std::array<Point, grapesPerColour>, grapesPerColour + 1> closedUp{{
+    {},
+    {{{0, -44}}},
+    {{{-8, -52}, {6, -36}}},
+    {{{-10, -50}, {10, -50}, {0, -34}}},
+    {{{-10, -52}, {10, -52}, {-10, -34}, {10, -34}}},
+    {{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}}},
+}};
+
+void closeUp(const Thing& bunch, const Thing& taken) {
+  std::vector<Thing*> left;
+  for (Thing* grape : bunch.guests()) {
+    if (grape != &taken && grape->visible && grape->name != "grape6") left.push_back(grape);
+  }
+  if (left.size() > grapesPerColour) return;
+  for (size_t index = 0; index < left.size(); ++index) {
+    left[index]->x = closedUp.at(left.size()).at(index).x;
+    left[index]->y = closedUp.at(left.size()).at(index).y;
+  }
+}
+
 /// Any grape of the bunch but the lowest: the whole bunch glows, and a press on any of them takes that one.
 Choice grapesOf(const std::string& bunch) {
   std::vector<Target> grapes;
@@ -143,7 +166,7 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
         .glowing(*rules().glow)
         .to(free)
         .hint(hint)
-        .then(placeTopper());
+        .then(placeTopper() + cue([this, bunch](const Cast& cast) { closeUp(worktop().thing(bunch), cast.item()); }));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "kitchen/motions/Pouring.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/MarkedSpot.h"
+#include "kitchen/props/Packets.h"
 #include "kitchen/props/Spatula.h"
 #include "stage/Picture.h"
 
@@ -79,7 +80,13 @@ std::unique_ptr<Thing> butterBlock() { return std::make_unique<Thing>("Brownies/
 std::unique_ptr<Thing> walnutsJar() { return props::jar("Walnuts", bits(toppingColour("walnuts")), palette::mint); }
 
 std::unique_ptr<Vessel> toppingBowl(std::string_view topping) {
-  return props::smallBowl(toppingGlaze(topping), bits(toppingColour(topping)), 0.7F);
+  // Nuts are heaped whole in their bowls, so that walnuts, almonds and pecans are not taken for one another.
+  const char* nut = topping == "walnuts"   ? "Brownies/walnut"
+                    : topping == "almonds" ? "Brownies/almond"
+                    : topping == "peacans" ? "Brownies/pecan"
+                                           : nullptr;
+  if (nut == nullptr) return props::smallBowl(toppingGlaze(topping), bits(toppingColour(topping)), 0.7F);
+  return props::bowlOf(nut, toppingColour(topping), toppingGlaze(topping), 1.6F);
 }
 
 std::unique_ptr<Thing> brownieSquare() { return std::make_unique<Thing>("Brownies/piece"); }

@@ -310,12 +310,18 @@ void Step3_CandyCake::topTheMuffinCake() {
   scene(234, 12);
   keep("cup", Pose{140, 446});
   Thing& plate = place("plate2", props::plate(), {420, 440, 0.8F});
-  const Pose onPlate = Pose::of(plate.hold("cake", fondant("CandyCake/pressedCake")));
-  plate.hold("ball", fondant("CandyCake/chocolateBall"), onPlate.moved({0, -30}));
-  plate.hold("syrup", fondant("CandyCake/syrupDrizzle"), onPlate.moved({0, -36}));
-  plate.hold("crush", fondant("CandyCake/crushTopping"), onPlate.moved({0, -8}));
-  plate.hold("frost", fondant("CandyCake/frostingSwirl"), onPlate.moved({0, -54}));
-  plate.hold("berry", fondant("props/strawberry"), onPlate.moved({0, -64}));
+  // The little cake and what goes on it stand larger on the plate than in the cup, so that each can be told.
+  constexpr float onThePlate = 1.6F;
+  const Pose onPlate = plate.seatFor(plate);
+  const auto stack = [&plate, onPlate](const char* name, std::string_view picture, float above) {
+    plate.hold(name, fondant(picture), Pose{onPlate.x, onPlate.y - above * onThePlate, onThePlate});
+  };
+  stack("cake", "CandyCake/pressedCake", 0);
+  stack("ball", "CandyCake/chocolateBall", 30);
+  stack("syrup", "CandyCake/syrupDrizzle", 36);
+  stack("crush", "CandyCake/crushTopping", 8);
+  stack("frost", "CandyCake/frostingSwirl", 54);
+  stack("berry", "props/strawberry", 64);
   place("ballBowl", props::smallBowl(palette::sky), {270, 330, 0.8F})
       .hold("ball", std::make_unique<Thing>("CandyCake/chocolateBall"));
   place("sauce", chocolateSyrup(), {560, 318});

@@ -40,6 +40,9 @@ constexpr Pose ovenSpot{626, 332};
 constexpr Pose panelSpot{350, 446, 0.72F};
 constexpr Pose counter1{62, 452, 0.55F};
 constexpr Pose counter2{172, 452, 0.55F};
+/// The cloths that the hot pans are set on stand a little wider than a pan, which is as large as it stood before.
+constexpr float clothScale = 0.34F;
+constexpr float panOnTheCounter = 0.3F;
 constexpr Pose rack1Spot{250, 420, 0.85F};
 constexpr Pose rack2Spot{550, 420, 0.85F};
 
@@ -152,10 +155,16 @@ void Step3_DarkChocolateCake::bake() {
 
   scene(121);
   keep("oven");
-  place("rest1", props::panPlace(counter1.scale), counter1);
-  place("rest2", props::panPlace(counter2.scale), counter2);
+  // The hot pans go onto folded cloths, which the card shows as the place to put them.
+  for (const auto& [mat, at] : {std::pair{"mat1", counter1}, {"mat2", counter2}}) {
+    auto cloth = props::cloth(palette::coral);
+    cloth->hold(mat == std::string_view("mat1") ? "rest1" : "rest2", props::panPlace(panOnTheCounter / clothScale),
+                Pose{0, -14});
+    place(mat, std::move(cloth), Pose{at.x, at.y, clothScale});
+  }
   press(130, "oven.outLine").hint(12, "Open the oven").then(openDoor());
-  const Choice onTheCounter = pairedPlaces(*this, {{"rest1", "rest1"}, {"rest2", "rest2"}}, {"phit1", "phit2"});
+  const Choice onTheCounter =
+      pairedPlaces(*this, {{"mat1.rest1", "rest1"}, {"mat2.rest2", "rest2"}}, {"phit1", "phit2"});
   const Choice baked = bothPans();
   take(131, baked, "dphit").to(onTheCounter).staysInHandOverTargets().hint(13, "Set a cake on its place").then(putIn());
   take(133, baked, "dphit").to(onTheCounter).staysInHandOverTargets().then(putIn());
@@ -164,8 +173,8 @@ void Step3_DarkChocolateCake::bake() {
 
 void Step3_DarkChocolateCake::turnOutAndCut() {
   scene(150);
-  keep("rest1", counter1);
-  keep("rest2", counter2);
+  keep("mat1");
+  keep("mat2");
   place("wireRack1", props::wireRack(), {530, 420, 0.75F});
   place("wireRack2", props::wireRack(), {710, 420, 0.75F});
   const Choice onTheRacks = pairedPlaces(*this, {{"wireRack1", "rack1"}, {"wireRack2", "rack2"}}, {"phit1", "phit2"});

@@ -20,7 +20,8 @@ namespace {
 using namespace kitchen;
 
 constexpr Colour frostingWhite = rgb(0xfffaf0);
-constexpr Pose bigBowlSpot{150, 442, 0.92F};
+/// Low enough that the filled bags waiting at the back stand clear above its rim.
+constexpr Pose bigBowlSpot{150, 448, 0.8F};
 constexpr Pose spoonSpot{286, 444};
 constexpr Pose firstBowlSpot{396, 440};
 constexpr Pose secondBowlSpot{516, 440};

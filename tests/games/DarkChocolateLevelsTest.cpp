@@ -63,7 +63,7 @@ TEST_F(DarkChocolateLevels, TheBatterHasNoPlaceForTheFondantSoItFliesHomeAndCost
 
 TEST_F(DarkChocolateLevels, ACakeGoesOnlyToItsOwnPlaceAndAPanOnlyOntoItsOwnRack) {
   for (const auto& [frameNumber, other, own] :
-       {std::tuple{131, "rest2", "rest1"}, std::tuple{161, "wireRack2", "wireRack1"}}) {
+       {std::tuple{131, "mat2.rest2", "mat1.rest1"}, std::tuple{161, "wireRack2", "wireRack1"}}) {
     SCOPED_TRACE(frameNumber);
     playTo(3, frameNumber);
     const int before = points();

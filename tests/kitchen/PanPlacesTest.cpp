@@ -4,6 +4,7 @@
 #include "kitchen/props/Oven.h"
 #include "kitchen/props/PanPlace.h"
 #include "kitchen/props/Spoons.h"
+#include "stage/Picture.h"
 #include "tests/kitchen/LevelFixture.h"
 
 namespace kitchen {
@@ -70,6 +71,33 @@ TEST_F(PanPlaces, APairedPlaceTakesOnlyItsOwnPan) {
   rig.drag(pan2, middleOf("oven.place2"));
   rig.tick(15);
   EXPECT_EQ(holderOf("pan2"), &thing("oven.place2"));
+}
+
+/// Where the card rings a place, in the card's own space, or none.
+std::optional<Point> ringOn(const Node& card, const Node& node) {
+  const auto* picture = dynamic_cast<const stage::Picture*>(&node);
+  if (picture && picture->info().name == "hud/ring" && node.visible) {
+    return card.toStage().inverse()(node.box().centre());
+  }
+  for (const auto& child : node.children()) {
+    if (auto ring = ringOn(card, *child)) return ring;
+  }
+  return std::nullopt;
+}
+
+TEST_F(PanPlaces, WithNothingInHandTheCardRingsThePlaceThatIsStillFree) {
+  startWith([](Level& l, const Choice& pans) {
+    const Choice own = pairedPlaces(l, {{"oven.place1", "place1"}, {"oven.place2", "place2"}}, {"pan1", "pan2"});
+    for (const int frame : {1, 3}) l.take(frame, pans, "dPan").to(own).hint(1, "Put a pan in the oven");
+  });
+  const std::optional<Point> first = ringOn(level->hintCard(), level->hintCard());
+  ASSERT_TRUE(first) << "either place is free: the card rings one";
+  rig.drag(pan1, middleOf("oven.place1"));
+  rig.tick(15);
+  ASSERT_EQ(frame(), 3);
+  const std::optional<Point> second = ringOn(level->hintCard(), level->hintCard());
+  ASSERT_TRUE(second) << "the card goes on showing where the other pan goes";
+  EXPECT_GT(second->x, first->x + 10) << "pan 1 stands on the left: the card rings the right-hand place";
 }
 
 TEST_F(PanPlaces, AFreePlaceShowsThePansDashedOutlineThatTheSetPanCovers) {
