@@ -1,7 +1,10 @@
 #include "platform/Gpu.h"
 
 #include <gtest/gtest.h>
+
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "platform/Window.h"
 
@@ -49,6 +52,7 @@ TEST(GpuTest, APictureWhoseSidesArePowersOfTwoIsFilteredOutToItsEdgesAsAnyOther)
   }
 }
 
+#ifdef __GLIBC__
 /// What the allocator has handed out and not had back, which is where the driver keeps its textures.
 size_t bytesInUse() {
   const struct mallinfo2 heap = mallinfo2();
@@ -87,6 +91,7 @@ TEST(GpuTest, TexturesLetGoOfAreFreedWithNothingThatShowsDrawnAgain) {
   EXPECT_LE(bytesInUse() + allFour, before);
   EXPECT_EQ(topLeft(), shown);
 }
+#endif
 
 }  // namespace
 }  // namespace platform
