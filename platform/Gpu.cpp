@@ -257,6 +257,15 @@ void Gpu::drawEachKindOnce(const stage::DrawList& shown, const TextureCache& tex
   }
 }
 
+void Gpu::freeTexturesLetGoOf() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderDrawBlendMode(renderer, blendMode_);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderFillRect(renderer, &pixel);
+  SDL_RenderFlush(renderer);
+}
+
 void Gpu::drawKindsInTheCorner() {
   SDL_Renderer* renderer = renderer_.get();
   // Black, and not a power of two on either side, as no texture is.

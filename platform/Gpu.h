@@ -48,6 +48,9 @@ class Gpu {
   /// left as it is.
   Surface capture(const stage::DrawList& list, const TextureCache& textures);
   void present() { SDL_RenderPresent(renderer_.get()); }
+  /// The driver frees the memory of the textures that were let go of only as it next draws, which a frame that leaves
+  /// the last picture up never does: so it draws one clear pixel, which changes nothing that is shown.
+  void freeTexturesLetGoOf();
   /// Hands on to be drawn what the driver has queued.
   using Flush = void (*)();
 

@@ -315,7 +315,13 @@ void Renderer::makeInTheBackground() {
     bytes += order.job.bytes;
     if (order.pixels.x > 0) sizes.push_back(Gpu::textureSizeFor(order.pixels));
   }
+  const size_t held = textures_.bytes();
   textures_.makeRoomFor(bytes, sizes);
+  if (textures_.bytes() < held) {
+    // The frames wait for the new pictures and draw nothing, so what was let go of would be held beside them.
+    gpu().freeTexturesLetGoOf();
+    giveBackFreedMemory();
+  }
   ordersInTheBackground_ = std::exchange(orders_, {});
   background_.emplace(jobsFor(ordersInTheBackground_, partsInTheBackground_));
 }

@@ -25,7 +25,6 @@ GpuTexture TextureCache::makeRoomFor(int width, int height) {
 
 void TextureCache::makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInto) {
   std::vector<const Entry*> staying;
-  size_t drawnOver = 0;
   for (const SDL_Point size : drawnInto) {
     const Entry* oldest = nullptr;
     for (const auto& [key, entry] : entries_) {
@@ -35,13 +34,12 @@ void TextureCache::makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInt
                          std::ranges::find(staying, &entry) == staying.end();
       if (alike && (!oldest || entry.lastUsed < oldest->lastUsed)) oldest = &entry;
     }
-    if (oldest) {
-      staying.push_back(oldest);
-      drawnOver += oldest->bytes;
-    }
+    if (oldest) staying.push_back(oldest);
   }
-  const size_t more = bytes > drawnOver ? bytes - drawnOver : 0;
-  while (bytes_ + more > budget) {
+  // The pictures are decoded into memory of their own, and only then drawn into a texture that stays for them, so
+  // that texture counts beside them: else the cache and the pixels of a new backdrop had come to the budget and
+  // another backdrop more.
+  while (bytes_ + bytes > budget) {
     auto oldest = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
       const bool goes = std::ranges::find(staying, &entry->second) == staying.end();

@@ -28,7 +28,8 @@ class TextureCache {
   /// that has this very size, if there was one unused, to be drawn over rather than made anew. That one goes first.
   GpuTexture makeRoomFor(int width, int height);
   /// Lets go of what has been unused for longest until pictures of these bytes fit in the budget, if they can, before
-  /// they are made. An unused texture of each of these sizes stays, for a picture of its size to be drawn into.
+  /// they are made. An unused texture of each of these sizes stays, for a picture of its size to be drawn into once it
+  /// is made, and counts beside them until then.
   void makeRoomFor(size_t bytes, std::span<const SDL_Point> drawnInto);
   /// The picture is the top left of the texture, of this size. Under a key that is already held, the texture that
   /// the key has stays, and this one is let go of.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Window.h"
 
 namespace platform {
@@ -47,6 +51,47 @@ TEST(GpuTest, APictureWhoseSidesArePowersOfTwoIsFilteredOutToItsEdgesAsAnyOther)
     }
   }
 }
+
+#ifdef __GLIBC__
+/// What the allocator has handed out and not had back, which is where the driver keeps its textures.
+size_t bytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+TEST(GpuTest, TexturesLetGoOfAreFreedWithNothingThatShowsDrawnAgain) {
+  // The driver frees a destroyed texture only as it next draws, and a frame that waits for a new screen's pictures
+  // draws nothing: the last screen's textures would be held beside the new one's pixels.
+  const Window window({800, 480});
+  Gpu gpu(window.handle());
+  TextureCache textures;
+  constexpr int side = 700;
+  stage::DrawList list;
+  for (int picture = 0; picture < 4; ++picture) {
+    Pixels pixels(side, side, {0, 0, 1, 1});
+    for (Pixel& pixel : pixels.all()) pixel = {0, 0, 200, 255};
+    const stage::Texture& texture = textures.add("picture " + std::to_string(picture), gpu.upload(std::move(pixels)),
+                                                 {side, side}, {0, 0, 1, 1}, true, TextureCache::Life::lasting);
+    list.push_back(quad({200.0F * static_cast<float>(picture), 0, 200, 480}, texture.id));
+  }
+  gpu.draw(list, textures);
+  gpu.present();
+  SDL_Renderer& renderer = *SDL_GetRenderer(&window.handle());
+  const auto topLeft = [&] {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(&renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    return pixel;
+  };
+  const Uint32 shown = topLeft();
+  const size_t before = bytesInUse();
+  textures.clear();
+  gpu.freeTexturesLetGoOf();
+  constexpr size_t allFour = size_t{4} * side * side * 4;
+  EXPECT_LE(bytesInUse() + allFour, before);
+  EXPECT_EQ(topLeft(), shown);
+}
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -364,13 +364,17 @@ TEST_F(ATextureCacheNearlyFull, AnUnusedTextureOfTheNewPicturesSizeIsLetGoOfBefo
   const auto first = stripes(724, {{100, 0, 255, 255}});
   const auto second = stripes(724, {{150, 0, 255, 255}});
   show({first});
-  // The first goes, being of its size, rather than the oldest large picture.
+  const size_t before = camera.renderer.textureBytes();
+  // The first is drawn over, being of its size, rather than a texture made anew. Its pixels are made while it is
+  // still held, so room is made for them beside it: the oldest large picture goes, and only that one.
   show({second});
-  // That is still kept, so it shows at once, as a picture made on other threads could not.
+  constexpr size_t oldest = size_t{1022} * 1022 * 4;
+  EXPECT_EQ(camera.renderer.textureBytes(), before - oldest);
+  // The next oldest is still kept, so it shows at once, as a picture made on other threads could not.
   rig.root().dropChildren();
-  rig.root().add<Bitmap>(large.front());
+  rig.root().add<Bitmap>(large[1]);
   EXPECT_EQ(framesBeforeItShows([] {}), 0);
-  EXPECT_EQ(shown().at(10, 10).r, 10);
+  EXPECT_EQ(shown().at(10, 10).r, 20);
   show({first});
   EXPECT_EQ(shown().at(10, 10).r, 100);
 }
@@ -386,6 +390,21 @@ TEST_F(ATextureCacheNearlyFull, RoomIsMadeForANewScreensPicturesBeforeTheyAreMad
   EXPECT_LT(camera.renderer.textureBytes(), before);
   EXPECT_LE(camera.renderer.textureBytes() + 2 * onePicture, platform::TextureCache::budget);
   framesBeforeItShows([] {});
+  EXPECT_EQ(shown().at(790, 10).r, 100);
+}
+
+TEST_F(ATextureCacheNearlyFull, ATextureThatANewPictureIsToBeDrawnIntoCountsBesideItsPixels) {
+  // The pixels are decoded into memory of their own, and drawn into the texture only once they are made, so the two
+  // are held at once: room is made for both, as for the pixels of any other new picture.
+  rig.root().dropChildren();
+  rig.root().add<Bitmap>(stripes(1020, {{200, 0, 255, 255}}));
+  rig.root().add<Bitmap>(stripes(724, {{100, 0, 255, 255}})).moveTo({400, 0});
+  EXPECT_FALSE(camera.renderer.show(rig.stage()));
+  EXPECT_TRUE(camera.renderer.waiting());
+  constexpr size_t pixels = (size_t{1022} * 1022 + size_t{726} * 726) * 4;
+  EXPECT_LE(camera.renderer.textureBytes() + pixels, platform::TextureCache::budget);
+  framesBeforeItShows([] {});
+  EXPECT_EQ(shown().at(10, 10).r, 200);
   EXPECT_EQ(shown().at(790, 10).r, 100);
 }
 
