@@ -140,6 +140,13 @@ bool Renderer::show(const stage::Stage& stage) {
     eachKindDrawn_ = true;
   }
   if (waiting_ || list == shown_) return false;
+  // Each frame drawn costs the software renderer a good deal however little it changes, so a motion is drawn once it
+  // has moved something by a whole pixel of the output, or once it has come to rest.
+  if (shown_ && list != heldBack_ && stage::movedLessThan(*shown_, list, outputPixel())) {
+    heldBack_ = std::move(list);
+    return false;
+  }
+  heldBack_.reset();
   // Making a new screen's pictures and labels takes most of a frame, and drawing all of it most of another, so the
   // last picture stays up for one frame more and neither frame is long.
   if (shown_ && (tookFromTheBackground_ || madeBytes_ >= screenfulOfPictures || madeOrders_ >= screenfulOfOrders)) {
@@ -164,6 +171,7 @@ void Renderer::forgetTextures() {
 
 void Renderer::invalidate() {
   shown_.reset();
+  heldBack_.reset();
   if (gpu_) gpu_->forgetTheCanvas();
 }
 
@@ -226,6 +234,11 @@ SDL_Point Renderer::outputSize() const {
   SDL_Point size{};
   SDL_GetWindowSizeInPixels(&window_, &size.x, &size.y);
   return size;
+}
+
+stage::Point Renderer::outputPixel() const {
+  const SDL_Point size = outputSize();
+  return {stage::view.width / static_cast<float>(size.x), stage::view.height / static_cast<float>(size.y)};
 }
 
 int Renderer::largestTexture() const { return gpu_ ? gpu_->largestTexture() : Gpu::largestAtMost; }

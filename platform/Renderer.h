@@ -64,6 +64,8 @@ class Renderer final : private stage::Canvas {
 
   Gpu& gpu();
   SDL_Point outputSize() const;
+  /// The size of a pixel of the output, in stage units.
+  stage::Point outputPixel() const;
   int largestTexture() const;
   /// Where not all at once, a new screen's pictures may be made over a few frames, and the list is not to be drawn
   /// until they have been.
@@ -120,6 +122,8 @@ class Renderer final : private stage::Canvas {
   /// Pixels of the output to a stage unit.
   float density_ = 1;
   std::optional<stage::DrawList> shown_;
+  /// Painted but not drawn, as it had moved nothing by a whole pixel since what is shown.
+  std::optional<stage::DrawList> heldBack_;
   bool ordering_ = false;
   std::vector<Order> orders_;
   /// The painting asked for what cannot be put in its list once it is made: a label, whose box is known only once it

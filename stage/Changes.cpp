@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -183,6 +184,17 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& now) {
   addChanges({before, from, before.size()}, {now, at, now.size()}, areas);
   join(areas);
   return areas;
+}
+
+bool movedLessThan(const DrawList& before, const DrawList& now, Point pixel) {
+  const auto near = [pixel](const Vertex& one, const Vertex& other) {
+    return one.uv == other.uv && one.colour == other.colour && std::abs(one.position.x - other.position.x) < pixel.x &&
+           std::abs(one.position.y - other.position.y) < pixel.y;
+  };
+  return std::ranges::equal(before, now, [&](const Batch& one, const Batch& other) {
+    return one.texture == other.texture && one.opaque == other.opaque &&
+           std::ranges::equal(one.triangles, other.triangles, near);
+  });
 }
 
 }  // namespace stage

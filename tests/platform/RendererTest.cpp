@@ -150,6 +150,28 @@ TEST_F(RendererTest, DrawsOnlyWhatChangedAndSurvivesTheLossOfItsTextures) {
   EXPECT_GT(look().at(100, 100).r, 200);
 }
 
+TEST_F(RendererTest, AMotionIsDrawnOnceItHasMovedAWholePixelOrComeToRest) {
+  // A pixel of this window is a unit of the view.
+  Node& icon = rig.root().add<Picture>("shell/icon", Point{100, 100});
+  ASSERT_TRUE(camera.renderer.show(rig.stage()));
+  const Pixels before = shown();
+  const std::vector<std::pair<float, bool>> steps{{100.4F, false}, {100.8F, false}, {101.2F, true},
+                                                  {101.5F, false}, {101.5F, true},  {101.5F, false}};
+  for (const auto& [x, drawn] : steps) {
+    icon.x = x;
+    EXPECT_EQ(camera.renderer.show(rig.stage()), drawn) << "at " << x;
+  }
+  const auto same = [](Pixel one, Pixel other) { return one.r == other.r && one.g == other.g && one.b == other.b; };
+  EXPECT_FALSE(std::ranges::equal(shown().all(), before.all(), same));
+  // A growth is held back as a move is, and a fade, however slight, is drawn at once.
+  icon.setScale(1.002F);
+  EXPECT_FALSE(camera.renderer.show(rig.stage()));
+  icon.setScale(1.05F);
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+  icon.alpha = 0.99F;
+  EXPECT_TRUE(camera.renderer.show(rig.stage()));
+}
+
 TEST_F(RendererTest, WhatIsShownAfterEachChangeIsThePictureDrawnWhole) {
   // Areas of the view do not end on whole pixels of these windows. (Edges that pass through the middle of a pixel may
   // be drawn a pixel apart on a texture and on the window, so none does here.) One window keeps its picture between

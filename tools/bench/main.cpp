@@ -18,10 +18,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* usage =
-    "usage: bench\n"
+    "usage: bench [--rest]\n"
     "Plays every built game and turns pages, offscreen at 1920x1080, measures a bare SDL loop beside it, and prints\n"
     "frame_ratio, stall_ms, idle_frames, title_rest_percent, level_rest_percent, first_frame_ratio, memory_over_mb,\n"
-    "growth_mb and autoplay_seconds.\n";
+    "growth_mb and autoplay_seconds.\n"
+    "\n"
+    "  --rest  measure only title_rest_percent and level_rest_percent, in a few seconds\n";
 
 constexpr int second = stage::ticksPerSecond;
 /// The bare loop runs in stretches, one before each game, one before the page curl and one at the end.
@@ -105,6 +107,21 @@ void progress(const std::string& what, Clock::time_point& since) {
 
 void row(const std::string& name, double value) {
   std::cout << name << ' ' << std::fixed << std::setprecision(value == std::floor(value) ? 0 : 2) << value << std::endl;
+}
+
+/// The title lying still, and the first game's first level waiting at its first stop.
+void measureAtRest() {
+  const std::vector<std::string> games = harness::builtGames();
+  if (games.empty()) throw std::runtime_error("the app has no game built");
+  harness::App app;
+  bench::Screen screen(app);
+  screen.frame([] {});
+  screen.wait(titleEntrance);
+  const double titleRest = bench::coreShareAtRest(app, screen, lyingStill);
+  bench::waitInTheFirstLevel(app, screen, games.front());
+  const double levelRest = bench::coreShareAtRest(app, screen, lyingStill);
+  row("title_rest_percent", titleRest);
+  row("level_rest_percent", levelRest);
 }
 
 void measure() {
@@ -199,6 +216,10 @@ int main(int argc, char** argv) {
     if (words.size() == 2 && words[0] == "--picture-frames") {
       const int frames = std::stoi(words[1]);
       std::cout << bench::meanPictureFrame(QUILLORA_APP_DIR "/bin/pages/page1.png", frames) << ' ' << frames << '\n';
+      return 0;
+    }
+    if (words == std::vector<std::string>{"--rest"}) {
+      measureAtRest();
       return 0;
     }
     if (!words.empty()) {
