@@ -8,11 +8,12 @@
 
 namespace bench {
 
-/// The app drawn offscreen at full HD, a frame at a time as its loop draws it: the work of the frame, then the
-/// picture, which the renderer leaves alone when it has not changed.
+/// The app drawn offscreen, at full HD unless told otherwise, a frame at a time as its loop draws it: the work of the
+/// frame, then the picture, which the renderer leaves alone when it has not changed.
 class Screen {
  public:
-  explicit Screen(harness::App& app) : app_(app), camera_(app.files, {screenWidth, screenHeight}) {}
+  explicit Screen(harness::App& app, SDL_Point size = {screenWidth, screenHeight})
+      : app_(app), camera_(app.files, size) {}
 
   /// The milliseconds of the work and the drawing together.
   double frame(const std::function<void()>& work);

@@ -23,7 +23,9 @@ constexpr const char* usage =
     "frame_ratio, stall_ms, idle_frames, title_rest_percent, level_rest_percent, first_frame_ratio, memory_over_mb,\n"
     "growth_mb and autoplay_seconds.\n"
     "\n"
-    "  --rest  measure only title_rest_percent and level_rest_percent, in a few seconds\n";
+    "  --rest  measure only title_rest_percent and level_rest_percent, in a few seconds\n"
+    "\n"
+    "Both are read in a window of 1280x768, in a process of their own.\n";
 
 constexpr int second = stage::ticksPerSecond;
 /// The bare loop runs in stretches, one before each game, one before the page curl and one at the end.
@@ -35,6 +37,9 @@ constexpr int starts = 5;
 constexpr std::chrono::seconds lyingStill{5};
 /// The splash and the title's entrance, after which only its buttons pulse.
 constexpr int titleEntrance = 8 * second;
+/// At rest the app is measured in a window of the size that a player's would have, on a laptop, since a frame's cost
+/// at rest is mostly its pixels.
+constexpr SDL_Point restWindow{1280, 768};
 
 /// What a fresh process of this program tells of its own start: milliseconds to its first frame, and its peak memory.
 struct Start {
@@ -109,19 +114,18 @@ void row(const std::string& name, double value) {
   std::cout << name << ' ' << std::fixed << std::setprecision(value == std::floor(value) ? 0 : 2) << value << std::endl;
 }
 
-/// The title lying still, and the first game's first level waiting at its first stop.
-void measureAtRest() {
+/// The title lying still, and the first game's first level waiting at its first stop: the shares of a core.
+std::pair<double, double> sharesAtRest() {
   const std::vector<std::string> games = harness::builtGames();
   if (games.empty()) throw std::runtime_error("the app has no game built");
   harness::App app;
-  bench::Screen screen(app);
+  bench::Screen screen(app, restWindow);
   screen.frame([] {});
   screen.wait(titleEntrance);
   const double titleRest = bench::coreShareAtRest(app, screen, lyingStill);
   bench::waitInTheFirstLevel(app, screen, games.front());
   const double levelRest = bench::coreShareAtRest(app, screen, lyingStill);
-  row("title_rest_percent", titleRest);
-  row("level_rest_percent", levelRest);
+  return {titleRest, levelRest};
 }
 
 void measure() {
@@ -134,13 +138,14 @@ void measure() {
   for (const std::string& game : games) autoplay = std::max(autoplay, bench::autoplaySeconds(game));
 
   progress("autoplay", since);
+  // In a process of its own, at a player's window size, with nothing of the run's made or cached.
+  const auto [titleRest, levelRest] = twoNumbersFrom("--rest-figures");
+  progress("the title and a level at rest", since);
   harness::App app;
   bench::Screen screen(app);
   // The app's first frame is its start, which the first frame rows time on their own.
   screen.frame([] {});
   screen.wait(titleEntrance);
-  const double titleRest = bench::coreShareAtRest(app, screen, lyingStill);
-  progress("the title at rest", since);
   double slowestFrames = 0;
   double stall = 0;
   for (const std::string& game : games) {
@@ -170,9 +175,6 @@ void measure() {
   slowestFrames = std::max(slowestFrames, curl);
   bare.runAStretch();
   const double pictureFrame = bare.meanFrame();
-  bench::waitInTheFirstLevel(app, screen, games.front());
-  const double levelRest = bench::coreShareAtRest(app, screen, lyingStill);
-  bench::leave(app, screen, games.front());
   std::cerr << "bench: the bare loop's frame is " << pictureFrame << " ms\n";
 
   progress("the book at rest and turning", since);
@@ -218,8 +220,14 @@ int main(int argc, char** argv) {
       std::cout << bench::meanPictureFrame(QUILLORA_APP_DIR "/bin/pages/page1.png", frames) << ' ' << frames << '\n';
       return 0;
     }
-    if (words == std::vector<std::string>{"--rest"}) {
-      measureAtRest();
+    if (words == std::vector<std::string>{"--rest"} || words == std::vector<std::string>{"--rest-figures"}) {
+      const auto [titleRest, levelRest] = sharesAtRest();
+      if (words[0] == "--rest-figures") {
+        std::cout << titleRest << ' ' << levelRest << '\n';
+      } else {
+        row("title_rest_percent", titleRest);
+        row("level_rest_percent", levelRest);
+      }
       return 0;
     }
     if (!words.empty()) {
