@@ -357,17 +357,24 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
-  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) {
+  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) -> Thing* {
     MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
     added.decorationPose = {0, 0, size};
+    return &added;
   };
-  addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top});
-  addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top});
-  addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
+  // Each place shows from the step that fills it, so that the one dotted place on the cake is where the leaf or
+  // pumpkin in hand goes; the small pumpkins' four show together, as any of them takes one.
+  const auto showFrom = [this](int frame, std::vector<Thing*> places) {
+    script(frame, [places = std::move(places)] { showAll(places); });
+  };
+  showFrom(209, {addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top})});
+  showFrom(211, {addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top})});
+  showFrom(213, {addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top})});
   const float angles[4] = {165, 120, 60, 15};
+  std::vector<Thing*> smallPlaces;
   for (int index = 0; index < 4; ++index)
-    addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top});
-  script(209, [&cake] { cake.showSpots(true); });
+    smallPlaces.push_back(addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top}));
+  showFrom(215, smallPlaces);
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
   take(211, "plate1.leaf1", "dLeaf1").to("stand.leafSpot2").hint(46, "Lay the other leaf").then(placeTopper());
