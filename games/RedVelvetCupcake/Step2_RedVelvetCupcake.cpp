@@ -120,7 +120,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
 
   scene(117, 5);
   keep("ovenDoor");
-  place("mat", props::cloth(palette::butter), {300, 446});
+  place("mat", props::cloth(palette::mint), {300, 446});
   press(122, "ovenDoor.outLine").unlit().hint(11, "Open the oven").then(openDoor());
   take(123, "tray", "Dtray").to("mat").hint(12, "Take the cupcakes out").then(putOn());
   scene(125, 6);
