@@ -21,8 +21,8 @@ namespace {
 constexpr Pose trayAtTheLeft{250, 446};
 constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{250, 438};
-/// Just above the oven.
-constexpr Point countSpot{626, 150};
+/// Above the oven, left of its own display, which keeps the setting in sight.
+constexpr Point countSpot{530, 66};
 /// Cooling, topped and ready for the second bake.
 constexpr Pose onTheRack{250, 420};
 
