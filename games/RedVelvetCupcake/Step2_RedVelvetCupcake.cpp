@@ -48,7 +48,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   scene(20, 1);
   keep("tray");
   keep("bowl");
-  place("wspoon", props::woodenSpoon(), {716, 300, 1, 30});
+  // The spoon lies on the counter between the tin and the bowl until it is taken.
+  place("wspoon", props::woodenSpoon(), {490, 456, 0.8F});
   label(20, "");
   take(20, "wspoon", "Dwoodenspoon")
       .turned(-50)
