@@ -170,11 +170,12 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   scene(92);
   Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {580, 434, 1.2F});
   smallPlate_ = &splate;
-  // The pumpkins and the cones share the small plate: two rows, the pumpkins in the middle of the back one.
-  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-36, -26, 1.1F});
-  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{36, -26, 0.9F});
-  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.1F), Pose{-36, -32});
-  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -32});
+  // The pumpkins and the cones share the small plate: two rows, the pumpkins in the middle of the back one, which
+  // stands within the plate's well rather than on its back rim.
+  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-36, -16, 1.1F});
+  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{36, -16, 0.9F});
+  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.1F), Pose{-36, -22});
+  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -22});
   bigPlace.decorationPose = {0, 0, 1.1F};
   smallPlace.decorationPose = {0, 0, 0.9F};
   // The balls are carved on two places on the board, where they stand over it.
@@ -245,9 +246,9 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
     mat.hold(numbered("t", index), picture("VedazadEdizorIrur/fondantPiece"),
              Pose{-136 + 68 * static_cast<float>(index - 1), -10, 1.4F});
   }
-  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, -8});
+  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, 2});
   std::vector<Thing*> places{&middle};
-  const Pose around[conePlaces] = {{-92, -32}, {-58, -8}, {58, -8}, {92, -32}};
+  const Pose around[conePlaces] = {{-92, -22}, {-58, 2}, {58, 2}, {92, -22}};
   for (int index = 0; index < conePlaces; ++index) {
     const std::string name = numbered("pclick", index + 1);
     places.push_back(&smallPlate_->hold(name, spot(name, "spotGuide", 0.8F), around[index]));
