@@ -347,14 +347,16 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   // Two leaves, the big pumpkin and four small ones go on the cake; the small ones on any free place.
   scene(204);
   keep("stand", Pose{420, 440});
-  Thing& leafPlate = place("plate1", props::plate(palette::sky), {124, 446, 0.6F});
-  leafPlate.hold("leaf", picture("VedazadEdizorIrur/leaf"), Pose{-40, -26, 1.2F});
-  leafPlate.hold("leaf1", picture("VedazadEdizorIrur/leaf"), Pose{40, -26, 1.2F});
-  Thing& tray = place("tray", props::linedTray(), {686, 446, 0.9F});
-  tray.hold("t1", picture("VedazadEdizorIrur/bigPumpkin"), Pose{0, -50, 0.55F});
-  for (int index = 1; index <= 4; ++index) {
-    tray.hold(numbered("p", index), picture("VedazadEdizorIrur/smallPumpkin"),
-              Pose{-66 + 44 * static_cast<float>(index - 1), -14, 0.95F});
+  // The leaves lie apart on their plate; on the tray the big pumpkin sits beside the small ones, two rows of two a
+  // finger apart each way.
+  Thing& leafPlate = place("plate1", props::plate(palette::sky), {124, 446, 0.7F});
+  leafPlate.hold("leaf", picture("VedazadEdizorIrur/leaf"), Pose{-46, -22});
+  leafPlate.hold("leaf1", picture("VedazadEdizorIrur/leaf"), Pose{46, -22});
+  Thing& tray = place("tray", props::linedTray(), {672, 446, 0.85F});
+  tray.hold("t1", picture("VedazadEdizorIrur/bigPumpkin"), Pose{-62, -18, 0.55F});
+  for (int index = 0; index < 4; ++index) {
+    tray.hold(numbered("p", index + 1), picture("VedazadEdizorIrur/smallPumpkin"),
+              Pose{12 + 54 * static_cast<float>(index % 2), index < 2 ? -50.0F : 2.0F, 0.95F});
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
