@@ -39,8 +39,8 @@ std::unique_ptr<stage::Clip> smoke(kitchen::Rect over) {
 
 }  // namespace
 
-std::unique_ptr<kitchen::PanPlace> hotPanPlace() {
-  auto place = kitchen::props::panPlace();
+std::unique_ptr<kitchen::PanPlace> hotPanPlace(float panScale) {
+  auto place = kitchen::props::panPlace(panScale);
   place->add(smoke(place->touchBox()));
   showWhereItGoes(*place, false);
   return place;

@@ -30,6 +30,8 @@ constexpr Food butterMash = withPieces(mashedPotato, rgb(0x6fae6c));
 constexpr Pose middle{404, 440};
 constexpr Pose bowlInTheMiddle{404, 440, 0.85F};
 constexpr Pose bowlByTheHob{556, 440, 0.85F};
+/// The spatula lies flat on the counter between the hob and the bowl, clear of both.
+constexpr Pose spatulaByTheHob{382, 456, 0.85F};
 
 Move leavesPotatoesShowing() {
   return cue([](const Cast& cast) { cast.target<Vessel>().setFood(potatoesInMilk); });
@@ -119,7 +121,7 @@ void Step2_MeatloafCake::makeTheButter() {
   place("butter", props::smallBowl(palette::butter, liquid(rgb(0xf7d35a)), 0.4F), {400, 334, 0.7F});
   place("garlic", bowlOf(bits(rgb(0xf3e6b0)), palette::sky), {700, 330, 0.8F});
   place("leaf", bowlOf(bits(rgb(0x6fae6c)), palette::mint), {560, 320, 0.8F});
-  place("spatula", props::frostingSpatula(rgb(0xe8605a)), {676, 404, 1, -24});
+  place("spatula", props::frostingSpatula(rgb(0xe8605a)), spatulaByTheHob);
 
   press(304, "sPannel.s1").hint(13, "Switch the hob on").tooltip("fr_on", "Switch", {271, 396}).then(lightTheRing());
   take(309, "butter", "dButter")
@@ -155,7 +157,7 @@ void Step2_MeatloafCake::finishTheMash() {
   keep("cloth", Pose{556, 440});
   keep("mixtureBowl", bowlByTheHob);
   keep("sPannel");
-  keep("spatula", Pose{676, 404, 1, -24});
+  keep("spatula", spatulaByTheHob);
   // The sieve waits on the plate that it goes back to.
   place("plate", props::plate(rgb(0x9fd7cf)), {372, 340, 0.8F}).liesFlat = true;
   place("sieve", sieve(), {372, 334, 0.8F});

@@ -31,6 +31,7 @@ constexpr Pose middle{404, 440};
 constexpr Pose bowlAside{140, 440, 0.8F};
 constexpr Pose firstPan{390, 424};
 constexpr Pose secondPan{600, 424};
+constexpr float counterPanScale = 0.8F;
 constexpr Pose ovenSpot{614, 306};
 constexpr Pose panelSpot{250, 446, 0.75F};
 /// Left of the oven, clear of its own display.
@@ -269,8 +270,9 @@ void Step3_MeatloafCake::fillThePans() {
 
 void Step3_MeatloafCake::bakeThePans() {
   scene(468, 8);
-  keep("phit1", Pose{100, 430});
-  keep("phit2", Pose{290, 430});
+  // By the oven the pans stand smaller, nearer the size they take inside it, and clear of the screen's edge.
+  keep("phit1", Pose{140, 430, counterPanScale});
+  keep("phit2", Pose{320, 430, counterPanScale});
   Oven& oven = place("oven", props::oven(rgb(0x3fb3ab)), ovenSpot);
   addPanPlaces(oven, 2);
   for (Thing* place : oven.guests()) showWhereItGoes(dynamic_cast<PanPlace&>(*place), false);
@@ -313,8 +315,8 @@ void Step3_MeatloafCake::bakeThePans() {
 void Step3_MeatloafCake::coolThePans() {
   scene(493, 3);
   keep("oven");
-  place("cakePan3", hotPanPlace(), {170, 424});
-  place("cakePan4", hotPanPlace(), {380, 424});
+  place("cakePan3", hotPanPlace(counterPanScale), {170, 424});
+  place("cakePan4", hotPanPlace(counterPanScale), {350, 424});
 
   press(497, "oven.outLine").hint(35, "Open the oven").then(openDoor());
   const Choice baked = pans();
@@ -364,20 +366,11 @@ void Step3_MeatloafCake::showWhereThePansGo(int firstTake, std::array<const char
     for (const char* name : placeNames) found.push_back(&dynamic_cast<PanPlace&>(worktop().thing(name)));
     return found;
   };
-  // Before each pan is taken, and again when one comes back from a miss, the free places show no faint pan.
-  for (const int take : {firstTake, firstTake + 2}) {
-    script(take, [places] {
-      for (PanPlace* place : places()) {
-        if (place->isFree()) showWhereItGoes(*place, false);
-      }
-    });
-  }
-  // While a pan is carried, each free place shows where it may go.
-  for (const int drop : {firstTake + 1, firstTake + 3}) {
-    script(drop, [places] {
-      for (PanPlace* place : places()) showWhereItGoes(*place, place->isFree());
-    });
-  }
+  // From the first take on, each free place shows its dashed outline, so that the screen, not the card alone, says
+  // where the pans go; the pan set there covers it, and a pan that misses leaves it showing.
+  script(firstTake, [places] {
+    for (PanPlace* place : places()) showWhereItGoes(*place, place->isFree());
+  });
 }
 
 }  // namespace meatloaf

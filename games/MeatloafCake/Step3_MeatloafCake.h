@@ -17,7 +17,7 @@ class Step3_MeatloafCake final : public kitchen::Level {
   void fillThePans();
   void bakeThePans();
   void coolThePans();
-  /// The faint pans on two places show from the take of the first pan to go there, and go again if it misses.
+  /// Each free place of the two shows its dashed outline from the take of the first pan to go there.
   void showWhereThePansGo(int firstTake, std::array<const char*, 2> placeNames);
 
   /// The pans that have been smoothed.

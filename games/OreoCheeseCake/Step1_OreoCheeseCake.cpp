@@ -78,7 +78,7 @@ void fillTheCases(Level& level) {
   level.place("tray", cupTray(6, Cups::free), {380, 446});
   level.call(52, "oreomix", "bowl");
   level.keep("bowl", Pose{656, 446, 0.85});
-  level.place("spoon", props::spoon(), {560, 456, 0.8});
+  level.place("spoon", props::spoon(), {563, 448, 0.8});
 
   const Choice cases = freeSpots("tray", 6);
   const std::array<const char*, 6> sentences{

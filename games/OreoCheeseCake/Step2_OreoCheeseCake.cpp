@@ -33,24 +33,30 @@ std::unique_ptr<Thing> bowlOfCookies() {
   return bowl;
 }
 
-/// The plate takes one cookie; it opens into its cream and its two halves, which wait unseen until then.
+/// The plate takes one cookie; it opens into its cream and its two halves, which wait unseen until then. The cream
+/// stays on the left half, where it shows white on the dark biscuit rather than lost on the white plate.
 std::unique_ptr<Thing> plateForTheCookie() {
   auto plate = props::plate();
+  auto halves = std::make_unique<Thing>("OreoCheeseCake/cookieHalves");
+  halves->alpha = 0;
+  plate->hold("biscuit", std::move(halves), Pose{10, -12, 1.3F});
   auto cream = std::make_unique<Vessel>("OreoCheeseCake/creamDisc");
   cream->fill(whipped(props::milkWhite), 1);
   cream->alpha = 0;
-  plate->hold("cream", std::move(cream), Pose{-26, -16});
-  auto halves = std::make_unique<Thing>("OreoCheeseCake/cookieHalves");
-  halves->alpha = 0;
-  plate->hold("biscuit", std::move(halves), Pose{36, -12, 1.3F});
+  plate->hold("cream", std::move(cream), Pose{-12, -17});
   return plate;
+}
+
+/// The cream goes up with the spoon, leaving the half it lay on bare.
+Move creamTakenOff() {
+  return {5, [](Motion& motion, const Cast& cast) { motion.change(0, 1, cast.target().alpha, 0); }};
 }
 
 void openTheCookie(Level& level) {
   level.scene(1);
   level.place("bBowl", bowlOfCookies(), {110, 446});
   level.place("plate", plateForTheCookie(), {300, 440, 1.1F});
-  level.place("spoon", props::spoon(), {470, 456, 0.8F});
+  level.place("spoon", props::spoon(), {488, 436, 0.8F});
   level.place("bCream", props::smallBowl(palette::lilac), {600, 446});
   level.place("crunch", props::smallBowl(palette::mint), {720, 446, 0.9F});
 
@@ -59,7 +65,9 @@ void openTheCookie(Level& level) {
   // The cream glows while the spoon is brought to it.
   level.take(9, "spoon", "dSpoon").to("plate.cream").lit().hint(3, "Scrape off the cream").then(dipSpoon());
   // The scraping is a stop of its own, so that a spoon that misses the bowl comes back and scrapes again.
-  level.wait(11, "plate.cream").lasting(14).then(scoop());
+  // A spoon that missed comes back to the cream as it lay, and scrapes it off again.
+  level.script(11, [&level] { level.worktop().thing("plate.cream").alpha = 1; });
+  level.wait(11, "plate.cream").lasting(14).then(scoop() + creamTakenOff());
   level.bring(12, "bCream")
       .holding("spoon", "dSpoon")
       .missGoesBackTo(11)

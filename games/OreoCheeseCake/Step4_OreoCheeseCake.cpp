@@ -36,9 +36,9 @@ void setOneInEach(Level& level, int firstFrame, int firstHint, const Choice& ite
 Step4_OreoCheeseCake::Step4_OreoCheeseCake()
     : Level("Step4_OreoCheeseCake",
             levelRules({.seconds = 90, .ticksPerSecond = 31, .endDelay = 31, .bonusFactor = 29, .glow = glowYellow})) {
-  // The muffins stand in one row, so that each is a finger wide and none hides another.
-  place("plate", plateOf(muffinPicture, "t", 4, 0.78F, 4, 54), {130, 440, 0.95F});
-  place("tray", linerTray(4), {372, 446});
+  // The muffins stand in one row, so that each is a finger wide and none hides another, as large as in the tin.
+  place("plate", plateOf(muffinPicture, "t", 4, 0.9F, 4, 55), {128, 440, 1.0F});
+  place("tray", linerTray(4), {378, 446});
   auto bag = props::pipingBag();
   bag->fill(whipped(props::milkWhite), 0.9F);
   bag->setOpened(1);

@@ -21,8 +21,8 @@ namespace {
 constexpr Pose trayAtTheLeft{250, 446};
 constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{250, 438};
-/// Just above the oven.
-constexpr Point countSpot{626, 150};
+/// Above the oven, left of its own display, which keeps the setting in sight.
+constexpr Point countSpot{530, 66};
 /// Cooling, topped and ready for the second bake.
 constexpr Pose onTheRack{250, 420};
 
@@ -182,10 +182,11 @@ void Step2_PizzaCupcakes::bakeAt(int frame, const std::string& oven, const std::
 
   scene(key, 6);
   keep(oven);
-  place("mitts", props::ovenMitts(), {230, 420});
+  // The hot tray comes out onto a cooling rack, where it cools before the toppings.
+  place("rack", props::wireRack(), {230, 430, 1.2F});
   const int out = key + 6;
   press(out, oven + ".outLine").staysLit().hint(firstHint + 7, "Open the oven").then(openDoor());
-  take(out + 1, "tray", "dTray").staysLit().to("mitts").hint(firstHint + 8, "Take the tray out").then(putOn());
+  take(out + 1, "tray", "dTray").staysLit().to("rack").hint(firstHint + 8, "Take the tray out").then(putOn());
   press(out + 3, oven + ".outLine").staysLit().hint(firstHint + 9, "Close the oven").then(closeDoor());
 }
 

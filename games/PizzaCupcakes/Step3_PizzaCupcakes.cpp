@@ -28,8 +28,8 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", servin
   place("tray", cupcakeTray(), {150, 456, 0.9F});
   place("tomato", tomatoKetchup(), {676, 330});
   place("chilli", chilliKetchup(), {752, 330});
-  place("tBowl", props::smallBowl(palette::white), {690, 456, 0.45F});
-  place("cBowl", props::smallBowl(palette::white), {752, 456, 0.45F});
+  place("tBowl", props::smallBowl(palette::white), {680, 452, 0.6F});
+  place("cBowl", props::smallBowl(palette::white), {757, 452, 0.6F});
 
   std::vector<Target> cakes;
   std::vector<Target> places;

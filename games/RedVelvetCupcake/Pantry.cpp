@@ -22,10 +22,14 @@ constexpr std::array<Point, 4> plateSpots{Point{-27, -12}, {27, -12}, {-80, 3}, 
 constexpr float onThePlate = 0.8F;
 /// The rack and the plate stand half as large again as their pictures, and their places undo that.
 constexpr float standsLarger = 1.5F;
-constexpr Rect cupcakeTouch{-38, -70, 76, 76};
+/// A place on the rack takes a cupcake by its case, so that the back row's places do not reach into the front row's.
+constexpr Rect caseTouch{-38, -70, 76, 76};
+/// A place on the plate takes the whole cupcake that stands there, from its case up to the topper on its swirl: a
+/// child crowns a cupcake at its top, and the plate's places stand far enough apart for that.
+constexpr Rect wholeCupcakeTouch{-38, -166, 76, 172};
 
-std::unique_ptr<MarkedSpot> place(const std::string& name) {
-  return std::make_unique<MarkedSpot>(name, cupcakeTouch, "RedVelvetCupcake/placeGuide");
+std::unique_ptr<MarkedSpot> place(const std::string& name, Rect touch = caseTouch) {
+  return std::make_unique<MarkedSpot>(name, touch, "RedVelvetCupcake/placeGuide");
 }
 
 Thing& cupcakeOn(const Cast& cast) {
@@ -99,7 +103,8 @@ std::unique_ptr<Thing> servingPlate() {
   auto plate = props::plate(rgb(0xf8c0c7));
   for (size_t spot = 0; spot < plateSpots.size(); ++spot) {
     const std::string name = "p" + std::to_string(spot + 1);
-    plate->hold(name, place(name), Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, onThePlate / standsLarger});
+    plate->hold(name, place(name, wholeCupcakeTouch),
+                Pose{plateSpots.at(spot).x, plateSpots.at(spot).y, onThePlate / standsLarger});
   }
   return plate;
 }

@@ -48,7 +48,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   scene(20, 1);
   keep("tray");
   keep("bowl");
-  place("wspoon", props::woodenSpoon(), {716, 300, 1, 30});
+  // The spoon lies on the counter between the tin and the bowl until it is taken.
+  place("wspoon", props::woodenSpoon(), {490, 456, 0.8F});
   label(20, "");
   take(20, "wspoon", "Dwoodenspoon")
       .turned(-50)
@@ -120,7 +121,7 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
 
   scene(117, 5);
   keep("ovenDoor");
-  place("mat", props::cloth(palette::butter), {300, 446});
+  place("mat", props::cloth(palette::mint), {300, 446});
   press(122, "ovenDoor.outLine").unlit().hint(11, "Open the oven").then(openDoor());
   take(123, "tray", "Dtray").to("mat").hint(12, "Take the cupcakes out").then(putOn());
   scene(125, 6);

@@ -170,11 +170,12 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
   scene(92);
   Thing& splate = place("splate", props::plate(rgb(0xffc98f)), {580, 434, 1.2F});
   smallPlate_ = &splate;
-  // The pumpkins and the cones share the small plate: two rows, the pumpkins in the middle of the back one.
-  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-36, -26, 1.1F});
-  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{36, -26, 0.9F});
-  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.1F), Pose{-36, -32});
-  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -32});
+  // The pumpkins and the cones share the small plate: two rows, the pumpkins in the middle of the back one, which
+  // stands within the plate's well rather than on its back rim.
+  Thing& ball1 = splate.hold("bball", picture("VedazadEdizorIrur/orangeBall"), Pose{-36, -16, 1.1F});
+  Thing& ball2 = splate.hold("ball2", picture("VedazadEdizorIrur/orangeBall"), Pose{36, -16, 0.9F});
+  MarkedSpot& bigPlace = splate.hold("bPumpkin", spot("bPumpkin", "spotGuide", 1.1F), Pose{-36, -22});
+  MarkedSpot& smallPlace = splate.hold("sPumpkin", spot("sPumpkin", "spotGuide", 0.9F), Pose{36, -22});
   bigPlace.decorationPose = {0, 0, 1.1F};
   smallPlace.decorationPose = {0, 0, 0.9F};
   // The balls are carved on two places on the board, where they stand over it.
@@ -245,9 +246,9 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
     mat.hold(numbered("t", index), picture("VedazadEdizorIrur/fondantPiece"),
              Pose{-136 + 68 * static_cast<float>(index - 1), -10, 1.4F});
   }
-  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, -8});
+  MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, 2});
   std::vector<Thing*> places{&middle};
-  const Pose around[conePlaces] = {{-92, -32}, {-58, -8}, {58, -8}, {92, -32}};
+  const Pose around[conePlaces] = {{-92, -22}, {-58, 2}, {58, 2}, {92, -22}};
   for (int index = 0; index < conePlaces; ++index) {
     const std::string name = numbered("pclick", index + 1);
     places.push_back(&smallPlate_->hold(name, spot(name, "spotGuide", 0.8F), around[index]));
@@ -346,28 +347,37 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   // Two leaves, the big pumpkin and four small ones go on the cake; the small ones on any free place.
   scene(204);
   keep("stand", Pose{420, 440});
-  Thing& leafPlate = place("plate1", props::plate(palette::sky), {124, 446, 0.6F});
-  leafPlate.hold("leaf", picture("VedazadEdizorIrur/leaf"), Pose{-40, -26, 1.2F});
-  leafPlate.hold("leaf1", picture("VedazadEdizorIrur/leaf"), Pose{40, -26, 1.2F});
-  Thing& tray = place("tray", props::linedTray(), {686, 446, 0.9F});
-  tray.hold("t1", picture("VedazadEdizorIrur/bigPumpkin"), Pose{0, -50, 0.55F});
-  for (int index = 1; index <= 4; ++index) {
-    tray.hold(numbered("p", index), picture("VedazadEdizorIrur/smallPumpkin"),
-              Pose{-66 + 44 * static_cast<float>(index - 1), -14, 0.95F});
+  // The leaves lie apart on their plate; on the tray the big pumpkin sits beside the small ones, two rows of two a
+  // finger apart each way.
+  Thing& leafPlate = place("plate1", props::plate(palette::sky), {124, 446, 0.7F});
+  leafPlate.hold("leaf", picture("VedazadEdizorIrur/leaf"), Pose{-46, -22});
+  leafPlate.hold("leaf1", picture("VedazadEdizorIrur/leaf"), Pose{46, -22});
+  Thing& tray = place("tray", props::linedTray(), {672, 446, 0.85F});
+  tray.hold("t1", picture("VedazadEdizorIrur/bigPumpkin"), Pose{-62, -18, 0.55F});
+  for (int index = 0; index < 4; ++index) {
+    tray.hold(numbered("p", index + 1), picture("VedazadEdizorIrur/smallPumpkin"),
+              Pose{12 + 54 * static_cast<float>(index % 2), index < 2 ? -50.0F : 2.0F, 0.95F});
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
-  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) {
+  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) -> Thing* {
     MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
     added.decorationPose = {0, 0, size};
+    return &added;
   };
-  addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top});
-  addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top});
-  addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
+  // Each place shows from the step that fills it, so that the one dotted place on the cake is where the leaf or
+  // pumpkin in hand goes; the small pumpkins' four show together, as any of them takes one.
+  const auto showFrom = [this](int frame, std::vector<Thing*> places) {
+    script(frame, [places = std::move(places)] { showAll(places); });
+  };
+  showFrom(209, {addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top})});
+  showFrom(211, {addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top})});
+  showFrom(213, {addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top})});
   const float angles[4] = {165, 120, 60, 15};
+  std::vector<Thing*> smallPlaces;
   for (int index = 0; index < 4; ++index)
-    addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top});
-  script(209, [&cake] { cake.showSpots(true); });
+    smallPlaces.push_back(addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top}));
+  showFrom(215, smallPlaces);
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
   take(211, "plate1.leaf1", "dLeaf1").to("stand.leafSpot2").hint(46, "Lay the other leaf").then(placeTopper());

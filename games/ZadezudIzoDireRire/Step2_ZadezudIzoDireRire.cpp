@@ -96,7 +96,8 @@ void Step2_ZadezudIzoDireRire::crumbleTheCake() {
        }));
   place("knife", std::make_unique<Thing>("props/knife"), {370, 440});
   place("mBowl", props::mixingBowl(palette::sky), {540, 440});
-  place("whiteIcing", props::tub("White\nicing", whipped(rgb(0xfffaf0)), palette::lilac), {710, 440});
+  // Larger than the kitchen's tub, and one word, so that its label reads.
+  place("whiteIcing", props::tub("Icing", whipped(rgb(0xfffaf0)), palette::lilac), {716, 442, 1.3F});
 
   take(10, "knife", "dKnife")
       .to("cakePlate.cake")

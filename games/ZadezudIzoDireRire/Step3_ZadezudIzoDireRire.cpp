@@ -136,7 +136,7 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   const char* names[] = {"phit66", "phit77", "phit99", "phit88"};
   const char* labels[] = {"A hat for the last pop", "Give it eyes", "And hair", "And glasses"};
   for (int part = 0; part < 4; ++part)
-    place(names[part], picture(parts[part]), {534 + static_cast<float>(part) * 58, 452});
+    place(names[part], picture(parts[part]), {528 + static_cast<float>(part) * 62, 452, 1.2F});
   const Choice facePop = Choice::among(pops()).openWhile([this](Thing& pop) { return !sprinkled_.contains(&pop); });
   for (int part = 0; part < 4; ++part) {
     const std::string layer = parts[part];

@@ -196,7 +196,7 @@ TEST_F(MeatloafCake, OnlyAPanStillInItsPlaceCanBeTakenAtTheLastCarry) {
   EXPECT_EQ(points(), before + 100);
 }
 
-TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotPanSmokesUntilItHasCooled) {
+TEST_F(MeatloafCake, TheFreePlacesShowTheirOutlinesFromTheFirstTakeAndAHotPanSmokesUntilItHasCooled) {
   const auto faint = [this](const std::string& place) {
     const stage::Node& ghost = dynamic_cast<kitchen::PanPlace&>(thing(place)).ghost();
     return ghost.visible ? ghost.alpha : 0.0F;
@@ -204,9 +204,12 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   const auto smokes = [this](const std::string& place) { return thing(place).get("smoke").visible; };
   constexpr float shown = kitchen::PanPlace::ghostAlpha;
 
+  playTo(3, 476);
+  EXPECT_EQ(faint("oven.place1") + faint("oven.place2"), 0) << "the door is still shut";
   playTo(3, 477);
   app.tick(30);
-  EXPECT_EQ(faint("oven.place1") + faint("oven.place2"), 0) << "the door is open, but no pan is taken yet";
+  EXPECT_FLOAT_EQ(faint("oven.place1"), shown) << "the door is open: the screen shows where the pans go";
+  EXPECT_FLOAT_EQ(faint("oven.place2"), shown);
   app.press(on("phit1"));
   app.tick();
   EXPECT_FLOAT_EQ(faint("oven.place1"), shown);
@@ -215,12 +218,12 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   app.release(nowhere);
   app.tick();
   ASSERT_EQ(frame(), 477);
-  EXPECT_EQ(faint("oven.place1") + faint("oven.place2"), 0) << "the first pan missed";
+  EXPECT_FLOAT_EQ(faint("oven.place1") + faint("oven.place2"), 2 * shown) << "the first pan missed";
   carry("phit1", on("oven.place1"));
   app.tick();
   ASSERT_EQ(frame(), 479);
   EXPECT_EQ(faint("oven.place1"), 0) << "its pan covers it";
-  EXPECT_EQ(faint("oven.place2"), 0) << "the second pan is not taken yet";
+  EXPECT_FLOAT_EQ(faint("oven.place2"), shown) << "the second pan is not taken yet";
   app.press(on("phit2"));
   app.tick();
   EXPECT_EQ(faint("oven.place1"), 0);
@@ -231,7 +234,7 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   ASSERT_EQ(frame(), 479);
 
   playTo(3, 498);
-  EXPECT_EQ(faint("cakePan3") + faint("cakePan4"), 0);
+  EXPECT_FLOAT_EQ(faint("cakePan3") + faint("cakePan4"), 2 * shown);
   app.press(on("oven.place1.phit1"));
   app.tick();
   EXPECT_FLOAT_EQ(faint("cakePan3"), shown);
@@ -241,7 +244,7 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   app.release(nowhere);
   app.tick();
   ASSERT_EQ(frame(), 498);
-  EXPECT_EQ(faint("cakePan3") + faint("cakePan4"), 0) << "the first hot pan missed";
+  EXPECT_FLOAT_EQ(faint("cakePan3") + faint("cakePan4"), 2 * shown) << "the first hot pan missed";
   carry("oven.place1.phit1", on("cakePan3"));
   app.tick();
   ASSERT_EQ(frame(), 500);
@@ -251,7 +254,7 @@ TEST_F(MeatloafCake, TheFaintPansShowOnlyWhileAPanIsCarriedToTheirPlacesAndAHotP
   carry("oven.place2.phit2", nowhere);
   app.tick();
   ASSERT_EQ(frame(), 500);
-  EXPECT_EQ(faint("cakePan4"), 0) << "a miss of the second pan hides its free place again";
+  EXPECT_FLOAT_EQ(faint("cakePan4"), shown) << "a miss of the second pan leaves its free place showing";
   carry("oven.place2.phit2", on("cakePan4"));
   app.tick();
   EXPECT_TRUE(smokes("cakePan4"));

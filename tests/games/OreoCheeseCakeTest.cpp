@@ -86,15 +86,19 @@ TEST_F(OreoCheeseCake, AFilledCaseTakesNoSecondLoadAndTheSpoonStaysInHand) {
 }
 
 TEST_F(OreoCheeseCake, ASpoonOfCreamThatMissesTheBowlScrapesAgainAndComesBackToTheHand) {
+  const auto creamOnTheHalf = [this] { return level().worktop().thing("plate.cream").alpha; };
   playTo(2, 12);
   ASSERT_EQ(fact("carried"), "dSpoon");
+  EXPECT_EQ(creamOnTheHalf(), 0) << "the spoon took the cream off";
   const int before = points();
   releaseAt(onTheWall);
   EXPECT_EQ(fact("carried"), "");
   EXPECT_EQ(frame(), 11) << "the scraping plays again";
+  EXPECT_GT(creamOnTheHalf(), 0.9F) << "of the cream as it lay";
   awaitStop();
   EXPECT_EQ(frame(), 12);
   EXPECT_EQ(fact("carried"), "dSpoon");
+  EXPECT_EQ(creamOnTheHalf(), 0);
   EXPECT_EQ(points(), before) << "a miss earns nothing";
   releaseAt(area("hitBowl").centre());
   EXPECT_EQ(points(), before + 100);

@@ -148,4 +148,28 @@ TEST_F(RedVelvetCupcake, TheFinalScreenShowsEachToppingWhereThePlayerPutIt) {
   }
 }
 
+// A child crowns a cupcake at the top of its swirl, well above its case: there the topper is let go.
+TEST_F(RedVelvetCupcake, ATopperLetGoOnTheSwirlOfACupcakeCrownsIt) {
+  struct Crowning {
+    std::string topper;
+    Point swirlTop;
+    std::string place;
+  };
+  const std::vector<Crowning> crownings{{"plate1.rose", {235, 330}, "p3"}, {"plate1.teddy", {487, 330}, "p4"}};
+  int at = 63;
+  for (const auto& [topper, swirlTop, place] : crownings) {
+    playTo(4, at);
+    app.press(offered(topper));
+    app.tick();
+    app.move(swirlTop);
+    app.release(swirlTop);
+    app.tick(20);
+    ASSERT_EQ(frame(), at + 2) << topper << " let go at the top of " << place;
+    const auto* cake = dynamic_cast<const kitchen::Thing*>(level().worktop().lookUp("plate." + place, frame()));
+    ASSERT_NE(cake, nullptr);
+    EXPECT_TRUE(cake->guests().back()->layer(topper.substr(topper.find('.') + 1)).visible) << place;
+    at += 2;
+  }
+}
+
 }  // namespace

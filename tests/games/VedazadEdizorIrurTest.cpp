@@ -166,6 +166,23 @@ TEST_F(PumpkinCheesecake, AThingKeepsASofterGlowOnceUsed) {
   EXPECT_LT(used->strength, next->strength) << "the next thing to touch stands out";
 }
 
+// The cake shows only the dotted places of the step at hand, so that the leaf or pumpkin in hand has one place to go.
+TEST_F(PumpkinCheesecake, TheCakeShowsThePlacesOfTheStepAtHandOnly) {
+  const std::vector<std::string> allPlaces{"leafSpot1", "leafSpot2", "big", "phit1", "phit2", "phit3", "phit4"};
+  const std::vector<std::pair<int, std::vector<std::string>>> steps{{209, {"leafSpot1"}},
+                                                                    {211, {"leafSpot1", "leafSpot2"}},
+                                                                    {213, {"leafSpot1", "leafSpot2", "big"}},
+                                                                    {215, allPlaces}};
+  for (const auto& [stop, shown] : steps) {
+    playTo(4, stop);
+    untilArmed();
+    for (const std::string& place : allPlaces) {
+      EXPECT_EQ(thing("stand." + place).visible, std::ranges::find(shown, place) != shown.end())
+          << place << " at frame " << stop;
+    }
+  }
+}
+
 TEST_F(PumpkinCheesecake, TheEggsLoseTheirGlowOnceIn) {
   playTo(2, 38);
   untilArmed();
