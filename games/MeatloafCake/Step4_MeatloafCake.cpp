@@ -130,7 +130,7 @@ void Step4_MeatloafCake::pipeTheBorder() {
                .tooltip("fr_pipingBag2", "Piping bag", {197, 302.5}),
            pipingBag, {2, 11}, scrapeIntoBag(), playFrom("mAni4"));
   label(72, "mAni4");
-  awaiting(press(73, "cone").hint(12, "Twist the bag shut"), pipingBag, {12, 20}, tieBag(), playFrom("mAni5"));
+  awaiting(press(73, "cone").twists().hint(12, "Twist the bag shut"), pipingBag, {12, 20}, tieBag(), playFrom("mAni5"));
   label(83, "mAni5");
   awaiting(take(84, "cone", "dFrosting")
                .to("stand")

@@ -61,7 +61,7 @@ void openTheCookie(Level& level) {
   level.place("crunch", props::smallBowl(palette::mint), {720, 446, 0.9F});
 
   level.take(6, "bBowl.oreo", "dOreo").to("plate").hint(1, "Put a cookie on the plate").then(putOn());
-  level.press(8, "plate.oreo").hint(2, "Twist the cookie open").then(of("plate", openCookie()));
+  level.press(8, "plate.oreo").twists().hint(2, "Twist the cookie open").then(of("plate", openCookie()));
   // The cream glows while the spoon is brought to it.
   level.take(9, "spoon", "dSpoon").to("plate.cream").lit().hint(3, "Scrape off the cream").then(dipSpoon());
   // The scraping is a stop of its own, so that a spoon that misses the bowl comes back and scrapes again.

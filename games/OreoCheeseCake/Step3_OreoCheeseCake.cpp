@@ -132,7 +132,7 @@ void fillThePastryBag(Level& level) {
       .hint(40, "Put it in the bag")
       .awaiting(pastryBag, {2, 13}, playOn())
       .then(intoTheBag(whiteTopping));
-  level.press(344, "pastry").unlit().hint(41, "Twist the bag shut").then(tieBag());
+  level.press(344, "pastry").unlit().twists().hint(41, "Twist the bag shut").then(tieBag());
   level.press(346, "pastry").hint(42, "Give it a squeeze").awaiting(pastryBag, {16, 23}, playOn()).then(nudge());
 }
 

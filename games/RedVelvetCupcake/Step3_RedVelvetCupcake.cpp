@@ -108,7 +108,7 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   hidePointer({221, 245});
   // Each time the spoon is put away, the frosting's name goes.
   for (const int frame : {221, 232}) script(frame, [this] { tooltips().hide(); });
-  press(245, "cone.bag").hint(10, "Twist the bag shut").then(tieBag());
+  press(245, "cone.bag").twists().hint(10, "Twist the bag shut").then(tieBag());
   end(261);
 }
 

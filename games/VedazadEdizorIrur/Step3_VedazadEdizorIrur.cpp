@@ -84,7 +84,7 @@ Step3_VedazadEdizorIrur::Step3_VedazadEdizorIrur() : Level("Step3_VedazadEdizorI
   press(127, "pastry").unlit().hint(16, "Open the piping bag").then(openBag());
   playsOut(take(128, "hbowl", "dHbowl").staysLit().to("pastry").hint(17, "Fill the bag with frosting"), "bagFilling",
            pour());
-  press(137, "pastry").staysLit().hint(18, "Twist the bag shut").then(tieBag());
+  press(137, "pastry").staysLit().twists().hint(18, "Twist the bag shut").then(tieBag());
   playsOut(press(138, "pastry").staysLit(), "bagClosing", nudge());
   end(152);
 }
