@@ -1,5 +1,7 @@
 #include "games/VedazadEdizorIrur/Step4_VedazadEdizorIrur.h"
 
+#include <array>
+
 #include "games/VedazadEdizorIrur/Moves.h"
 #include "games/VedazadEdizorIrur/Rules.h"
 #include "kitchen/motions/Frosting.h"
@@ -373,10 +375,13 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   showFrom(209, {addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top})});
   showFrom(211, {addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top})});
   showFrom(213, {addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top})});
-  const float angles[4] = {165, 120, 60, 15};
+  const std::array<float, 4> angles{165, 120, 60, 15};
   std::vector<Thing*> smallPlaces;
-  for (int index = 0; index < 4; ++index)
-    smallPlaces.push_back(addSpot(numbered("phit", index + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top}));
+  smallPlaces.reserve(angles.size());
+  for (size_t index = 0; index < angles.size(); ++index) {
+    smallPlaces.push_back(
+        addSpot(numbered("phit", static_cast<int>(index) + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top}));
+  }
   showFrom(215, smallPlaces);
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());

@@ -68,6 +68,26 @@ Node* counterpart(const Node& original, const Node& part, Node& copy) {
   return nullptr;
 }
 
+/// What the card draws for a press: the part by itself where it is to be seen large, a switch's or a knob's tool
+/// alone where that tool stands in something, or else the target.
+const Node& shownFor(const HintPicture& picture) {
+  if (picture.partLarge && picture.part) return *picture.part;
+  const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
+  return owner && owner != picture.part && owner != picture.target ? *owner : *picture.target;
+}
+
+/// Where the fingertip rests on the part, in its own space: on the right edge of a thing tapped as a whole, and low on
+/// the right of a part, such as an oven's door, so that the hand keeps off the label and the face; a rub or a swipe
+/// across the middle. A thing whose face fills it to the edge names with its picture's point "tap" where it is
+/// tapped: a bottle by its cap.
+Point touchedOn(const Node& part, bool tapsWhole, bool taps) {
+  const Rect drawn = part.drawnBox();
+  if (!tapsWhole) return taps ? drawn.at(tappedPart.x, tappedPart.y) : drawn.centre();
+  const Point edge = drawn.at(tappedEdge.x, tappedEdge.y);
+  const auto* tapped = dynamic_cast<const Thing*>(&part);
+  return tapped ? tapped->pointOr("tap", edge) : edge;
+}
+
 }  // namespace
 
 HintCard::HintCard()
@@ -120,11 +140,7 @@ void HintCard::draw(const HintPicture& picture) {
   picture_.dropChildren();
   if (picture.item) return drawCarried(picture);
   if (picture.pointsTo) return drawTappedToward(picture);
-  // A switch or a knob of a tool that stands in something is shown on the tool alone, large enough to see.
-  const Thing* owner = picture.part ? thingAt(*picture.part) : nullptr;
-  const Node& shown = picture.partLarge && picture.part                           ? *picture.part
-                      : owner && owner != picture.part && owner != picture.target ? *owner
-                                                                                  : *picture.target;
+  const Node& shown = shownFor(picture);
   if (picture.part && picture.part != &shown && isSmallPartOf(*picture.part, shown)) {
     if (drawPartLarge(*picture.part, shown, picture.sign)) return;
     // An undrawn part, such as a bare hit area, is shown on the whole tool.
@@ -137,17 +153,7 @@ void HintCard::draw(const HintPicture& picture) {
   if (picture.part && picture.across.size() > 1) return drawAlong(picture, shown, whole);
   Point at = signAt;
   if (picture.part) {
-    const Rect drawn = picture.part->drawnBox();
-    const bool taps = isATap(picture.sign);
-    // The fingertip rests on the right edge of a thing tapped as a whole, and low on the right of a part, such as
-    // an oven's door, so that the hand keeps off the label and the face; a rub or a swipe is drawn across the middle.
-    // A thing whose face fills it to the edge names with its picture's point "tap" where it is tapped: a bottle by
-    // its cap.
-    const auto* tapped = dynamic_cast<const Thing*>(picture.part);
-    const Point touched = tapsWhole ? (tapped ? tapped->pointOr("tap", drawn.at(tappedEdge.x, tappedEdge.y))
-                                              : drawn.at(tappedEdge.x, tappedEdge.y))
-                          : taps    ? drawn.at(tappedPart.x, tappedPart.y)
-                                    : drawn.centre();
+    const Point touched = touchedOn(*picture.part, tapsWhole, isATap(picture.sign));
     at = whole.toParent()(shown.toStage().inverse()(picture.part->toStage()(touched)));
   }
   addSign(picture.sign, at);
