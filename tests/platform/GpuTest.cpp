@@ -85,6 +85,8 @@ TEST(GpuTest, TexturesLetGoOfAreFreedWithNothingThatShowsDrawnAgain) {
   };
   const Uint32 shown = topLeft();
   const size_t before = bytesInUse();
+  // Under a sanitizer, which hands out memory itself, the C library's figures stay at nothing.
+  if (before == 0) GTEST_SKIP() << "the allocator's figures are not the C library's here";
   textures.clear();
   gpu.freeTexturesLetGoOf();
   constexpr size_t allFour = size_t{4} * side * side * 4;
