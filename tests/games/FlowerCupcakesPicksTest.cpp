@@ -118,6 +118,16 @@ class FlowerCupcakesStops : public InLevel {
   }
 };
 
+// A colour opens as it is pressed, so it can be taken at once, while its cap still comes off.
+TEST_F(FlowerCupcakesStops, AColourPressedOpenIsOfferedAtOnce) {
+  playTo(1, 413);
+  pressTheArmed();
+  app.tick();
+  EXPECT_EQ(frame(), 414);
+  EXPECT_FALSE(level().offer().spots.empty()) << "the opened colour waits to be taken";
+  EXPECT_NE(fact("glow").find("Color"), std::string::npos) << "and glows: " << fact("glow");
+}
+
 // A stop that sets no card of its own keeps the one before, so the numbers never run ahead.
 TEST_F(FlowerCupcakesStops, EachStopShowsItsOwnCard) {
   struct Card {
