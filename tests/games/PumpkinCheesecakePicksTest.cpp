@@ -120,6 +120,14 @@ TEST_F(PumpkinLevel, TheCutterSpotsGlowInTheirOwnColourAndAllGoDarkWhileOneIsCut
   EXPECT_EQ(fact("pointer"), "hidden");
 }
 
+// The glow is on what a bowl holds, the crisps or the mixture, so the bowl tipped out glows no more.
+TEST_F(PumpkinLevel, ABowlTippedOutKeepsNoGlow) {
+  playTo(1, 24);
+  EXPECT_EQ(fact("glow").find("ginger"), std::string::npos) << fact("glow");
+  playTo(1, 79);
+  EXPECT_EQ(fact("glow").find("lbowl"), std::string::npos) << fact("glow");
+}
+
 TEST_F(PumpkinLevel, TheConePlacesGlowAndTheCakesPlacesDoNot) {
   playTo(4, 139);
   EXPECT_EQ(glowing(fact("glow"), "splate.seat.pclick"), 4) << fact("glow");
