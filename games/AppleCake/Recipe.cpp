@@ -18,7 +18,7 @@ std::vector<RecipePage> recipePages() {
                        {"2 apples, peeled\nand chopped",
                         [] { return smallBowl(palette::mint, bits(rgb(0xf6e7a6)), 0.85F); }},
                        {"1½ cups\nflour", [] { return flour(); }},
-                       pictured("2 teaspoons\nbaking powder", "AppleCake/powderJar")}},
+                       pictured("2 teaspoons\nbaking powder", "props/powderJar")}},
       {.heading = "The batter",
        .picture = "AppleCake/stageBatter",
        .steps = {"Beat the eggs with the sugar until pale.", "Stir in the vanilla and the oil.",

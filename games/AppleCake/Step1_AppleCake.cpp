@@ -23,7 +23,7 @@ constexpr Colour choppedApple = rgb(0xf6e7a6);
 constexpr Colour appleBatter = rgb(0xf3d08a);
 
 std::unique_ptr<Vessel> bakingPowder() {
-  auto jar = std::make_unique<Vessel>("AppleCake/powderJar");
+  auto jar = std::make_unique<Vessel>("props/powderJar");
   jar->fill(powder(palette::white), 1);
   return jar;
 }

@@ -17,7 +17,7 @@ inline constexpr kitchen::Food cupcakeBatter = kitchen::batter(batterYellow);
 std::unique_ptr<kitchen::Thing> cupcakeTin();
 inline auto creamCheeseTub() { return kitchen::props::tub("Cream\ncheese", kitchen::whipped(kitchen::palette::white)); }
 inline auto icingSugar() { return kitchen::props::paperBag("Icing\nsugar", kitchen::powder(kitchen::palette::white)); }
-inline auto bakingPowder() { return kitchen::props::sodaJar("Cupcakes/powderJar"); }
+inline auto bakingPowder() { return kitchen::props::sodaJar("props/powderJar"); }
 /// A bag of frosting of that colour, filled and tied, for piping.
 std::unique_ptr<kitchen::PipingBag> frostingBag(kitchen::Colour frosting);
 /// A baked cupcake, its decorations hidden until they are put on: the layers "frosting" (tinted by its slot),

@@ -14,7 +14,7 @@ std::vector<RecipePage> recipePages() {
       {.heading = "For the cupcakes",
        .ingredients = {{"1½ cups\nflour", [] { return flour(); }},
                        {"1 cup\nsugar", [] { return sugar(); }},
-                       pictured("1½ tsp\nbaking powder", "Cupcakes/powderJar"),
+                       pictured("1½ tsp\nbaking powder", "props/powderJar"),
                        {"a pinch\nof salt", [] { return salt(); }},
                        {"½ cup\nsoft butter", [] { return butter(palette::sky); }},
                        {"½ cup\nmilk", [] { return milkBottle("Milk"); }},
