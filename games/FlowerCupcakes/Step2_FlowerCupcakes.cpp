@@ -123,7 +123,7 @@ void Step2_FlowerCupcakes::setThemOut() {
   std::vector<Target> places;
   for (int index = 1; index <= 6; ++index) {
     const std::string name = "s" + std::to_string(index);
-    auto spot = std::make_unique<MarkedSpot>(name, Rect{-30, -62, 60, 66}, "FlowerCupcakes/linerGuide");
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-30, -62, 60, 66}, "FlowerCupcakes/cupcakeGuide");
     // Two rows, the front one half a place to the right, so that each cupcake behind shows between two in front.
     const bool back = index <= 3;
     const auto column = static_cast<float>((index - 1) % 3 - 1);
