@@ -89,7 +89,8 @@ Gpu::Gpu(SDL_Window& window, Keeping keeping)
   driverFlush_ = driverFlushOf(info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   if (limit > 0) largestTexture_ = std::min(largestTexture_, limit);
-  keepsItsPicture_ = keeping == Keeping::asTheWindowAllows && keepPictureBetweenFrames();
+  if (keeping == Keeping::asTheWindowAllows) subBuffers_ = SubBufferCopy::ofTheCurrentContext();
+  keepsItsPicture_ = keeping == Keeping::asTheWindowAllows && keepPictureBetweenFrames(subBuffers_.has_value());
 }
 
 SDL_Point Gpu::outputSize() const {
@@ -139,10 +140,28 @@ GpuTexture Gpu::upload(Pixels pixels, GpuTexture reused) {
 
 void Gpu::draw(const stage::DrawList& list, const TextureCache& textures) {
   startFrame(list.size());
+  const SDL_Point size = outputSize();
+  drawnInTheFrame_ = {{0, 0, size.x, size.y}};
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   // What lies beneath a backdrop over the whole view is never seen, so it is not cleared either.
-  drawBatches(withoutHidden(list, textures), textures, stage::view, outputSize(),
+  drawBatches(withoutHidden(list, textures), textures, stage::view, size,
               list.empty() || !hidesAllOf(list.front(), stage::view));
+}
+
+void Gpu::present() {
+  if (!subBuffers_) return SDL_RenderPresent(renderer_.get());
+  const SDL_Point output = outputSize();
+  const auto window = [this] { return subBuffers_->windowSize(); };
+  if (backBuffer_.choose(output, window) == BackBufferSize::Present::swap) {
+    // The swap leaves the back buffer's pixels undefined, so the next frame is drawn whole.
+    SDL_RenderPresent(renderer_.get());
+    outputHoldsTheLast_ = false;
+    return;
+  }
+  // The copies are made from what GL has been handed, and SDL may still hold some of the frame back. A frame drawn
+  // whole is copied whole rather than swapped, since it is only after a swap that the next frame must be drawn whole.
+  SDL_RenderFlush(renderer_.get());
+  subBuffers_->present(drawnInTheFrame_, output);
 }
 
 void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::DrawList>& before,
@@ -154,7 +173,7 @@ void Gpu::drawChanges(const stage::DrawList& list, const std::optional<stage::Dr
   for (const stage::Rect& area : areas) changed += area.width * area.height;
   if (keepsItsPicture_) {
     if (before && outputHoldsTheLast_) {
-      redrawAreas(list, areas, textures, size);
+      drawnInTheFrame_ = redrawAreas(list, areas, textures, size);
     } else {
       draw(list, textures);
     }
@@ -194,8 +213,8 @@ void Gpu::redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage
   canvasHoldsTheLast_ = true;
 }
 
-void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
-                      SDL_Point size) {
+std::vector<SDL_Rect> Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
+                                       const TextureCache& textures, SDL_Point size) {
   SDL_Renderer* renderer = renderer_.get();
   const stage::Point scale{static_cast<float>(size.x) / stage::view.width,
                            static_cast<float>(size.y) / stage::view.height};
@@ -216,8 +235,9 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
   for (const stage::Batch& batch : shown) shownBoxes.push_back(stage::boxAround(batch));
   // The clip reaches up to two pixels beyond an area.
   const float clipMargin = 3 / std::min(scale.x, scale.y);
+  std::vector<SDL_Rect> drawn;
   for (const stage::Rect& area : areas) {
-    const SDL_Rect clip = onOutput(area);
+    const SDL_Rect clip = drawn.emplace_back(onOutput(area));
     SDL_RenderSetClipRect(renderer, &clip);
     const stage::Rect reach = area.grown(1);
     const auto lowest = std::ranges::find_if(boxes, [&](const stage::Rect& box) { return box.overlaps(reach); });
@@ -234,6 +254,7 @@ void Gpu::redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  return drawn;
 }
 
 void Gpu::drawEachKindOnce(const stage::DrawList& shown, const TextureCache& textures) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "platform/BackBufferSize.h"
 #include "platform/Pixels.h"
+#include "platform/SubBufferCopy.h"
 #include "platform/TextureCache.h"
 
 namespace platform {
@@ -43,11 +45,15 @@ class Gpu {
   void forgetTheCanvas() {
     canvas_.reset();
     outputHoldsTheLast_ = false;
+    backBuffer_.swapNext();
   }
   /// The list drawn whole, as the output would show it, into a picture of the output's size. What the output shows is
   /// left as it is.
   Surface capture(const stage::DrawList& list, const TextureCache& textures);
-  void present() { SDL_RenderPresent(renderer_.get()); }
+  /// Shows what was drawn. Where the window is presented by copies of parts of its back buffer, only what the last
+  /// `drawChanges` drew again is copied, or all of the output where it drew it whole; a frame is swapped where the
+  /// back buffer may not have the output's size (`BackBufferSize`).
+  void present();
   /// The driver frees the memory of the textures that were let go of only as it next draws, which a frame that leaves
   /// the last picture up never does: so it draws one clear pixel, which changes nothing that is shown.
   void freeTexturesLetGoOf();
@@ -61,9 +67,10 @@ class Gpu {
   bool canvasFits(SDL_Point size) const;
   void redrawOnTheCanvas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
                          const TextureCache& textures, SDL_Point size);
-  /// Clears the areas and draws into them, on the present target, all of the list that reaches them.
-  void redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas, const TextureCache& textures,
-                   SDL_Point size);
+  /// Clears the areas and draws into them, on the present target, all of the list that reaches them. Returns the boxes
+  /// of the output that it drew into.
+  std::vector<SDL_Rect> redrawAreas(const stage::DrawList& list, const std::vector<stage::Rect>& areas,
+                                    const TextureCache& textures, SDL_Point size);
   /// Each blending, filtering and clipping that the batches may be drawn with, in black over the top left pixel.
   void drawKindsInTheCorner();
   SDL_Color vertexColour(stage::Colour colour) const;
@@ -83,6 +90,10 @@ class Gpu {
   bool keepsItsPicture_ = false;
   /// Whether the output holds the list that `drawChanges` drew last.
   bool outputHoldsTheLast_ = false;
+  std::optional<SubBufferCopy> subBuffers_;
+  /// The boxes of the output that the last frame drew, which are all that a copy of its parts presents.
+  std::vector<SDL_Rect> drawnInTheFrame_;
+  BackBufferSize backBuffer_;
 };
 
 }  // namespace platform

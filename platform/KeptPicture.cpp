@@ -8,7 +8,8 @@
 
 namespace platform {
 
-bool keepPictureBetweenFrames() {
+bool keepPictureBetweenFrames(bool presentedByCopies) {
+  if (presentedByCopies) return true;
   // An offscreen window is drawn into a pbuffer, whose one buffer presenting leaves as it was.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::string_view(driver) == "offscreen") return true;

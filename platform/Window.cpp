@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/QuietLibraries.h"
+#include "platform/SubBufferCopy.h"
 #include "platform/WindowPlace.h"
 #include "stage/Manifest.h"
 
@@ -43,8 +44,10 @@ Window::Window() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Through EGL the window can be asked to keep its picture between frames, so that a frame draws only what changed.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // A frame draws only what changed, so the window is to keep its picture between frames. Where GLX can copy parts of
+  // the back buffer to the window, only those parts are sent to the display; elsewhere EGL can be asked to keep the
+  // picture, which is all sent on every frame. Read as the video starts.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, SubBufferCopy::offeredByTheDisplay() ? "0" : "1");
   startVideo();
   if (unseenByAccident()) throw std::runtime_error("There is no display to open a window on");
   const std::optional<SDL_Rect> usable = usableArea(nullptr);
