@@ -33,7 +33,7 @@ std::unique_ptr<Thing> bakedCake() {
       const std::string name = (red ? "chit" : "phit") + std::to_string(index + 1);
       auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -16, 32, 32}, "AppleCake/grapeGuide");
       // The red grapes' places show only once the black ones are on, beside them.
-      spot->guide().visible = !red;
+      spot->visible = !red;
       spot->decorationPose = Pose{0, 6};
       const Point at = grapeSpots[index] + (red ? Point{besideIt.x, besideIt.y} : Point{});
       Pose{at.x, at.y}.applyTo(*spot);
@@ -145,19 +145,12 @@ void Step4_AppleCake::addGrapes(int frame, const std::string& bunch, const std::
     place("grape", bunchOf("AppleCake/blackGrape", rgb(0x2a2340)), {96, 440, 1.2});
     place("cherry", bunchOf("AppleCake/redGrape", rgb(0xd02a34)), {706, 440, 1.2});
   }
-  if (frame != 10) {
-    script(frame, [this, spotPrefix, frame] {
-      for (int spot = 1; spot <= grapesPerColour; ++spot) {
-        const std::string name = "cake." + spotPrefix + std::to_string(spot);
-        if (auto* place = dynamic_cast<MarkedSpot*>(worktop().lookUp(name, frame))) place->guide().visible = true;
-      }
-    });
-  }
   std::vector<Target> spots;
   for (int spot = 1; spot <= grapesPerColour; ++spot) {
     spots.push_back({"cake." + spotPrefix + std::to_string(spot), "hit" + std::to_string(spot)});
   }
   const Choice free = Choice::among(std::move(spots));
+  if (frame != 10) showFrom(frame, free);
   const Choice grapes = grapesOf(bunch);
   for (int grape = 0; grape < grapesPerColour; ++grape) {
     // The bunch glows as any one thing of the level does, for it is one thing to the player.

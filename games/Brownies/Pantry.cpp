@@ -102,7 +102,7 @@ std::unique_ptr<Thing> servingTray() {
   for (size_t index = 0; index < servingSpots.size(); ++index) {
     const std::string name = "t" + std::to_string(index + 1);
     // Shown only once the serving begins, so that they are not taken for places to fill before.
-    tray->hold(name, freePlace(name), Pose{servingSpots.at(index).x, servingSpots.at(index).y}).guide().visible = false;
+    tray->hold(name, freePlace(name), Pose{servingSpots.at(index).x, servingSpots.at(index).y}).visible = false;
   }
   return tray;
 }

@@ -132,13 +132,7 @@ Step4_Brownies::Step4_Brownies() : Level("Step4_Brownies", levelRules(100)) {
   keep("plate", plateBeside);
   const Choice topped = Choice::among(numbered("onPlate", 6, "square"));
   const Choice servingPlaces = Choice::among(numbered("tray.t", 6, "place"));
-  script(280, [this] {
-    for (int place = 1; place <= 6; ++place) {
-      if (auto* spot = dynamic_cast<MarkedSpot*>(worktop().lookUp("tray.t" + std::to_string(place), 280))) {
-        spot->guide().visible = true;
-      }
-    }
-  });
+  showFrom(280, servingPlaces);
   for (int serve = 0; serve < 6; ++serve) {
     take(servingStarts + 2 * serve, topped, "Dbrownie")
         .to(servingPlaces)

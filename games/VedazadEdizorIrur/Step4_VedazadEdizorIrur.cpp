@@ -57,10 +57,6 @@ Choice among(const std::string& holder, const char* stem, const char* area, int 
   return Choice::among(targets);
 }
 
-void showAll(const std::vector<Thing*>& things) {
-  for (Thing* thing : things) thing->visible = true;
-}
-
 }  // namespace
 
 // A tool, or the dough's bowl, keeps its glow, softened, once used; a ball, the cake, a leaf or a pumpkin that is
@@ -213,7 +209,7 @@ void Step4_VedazadEdizorIrur::carveThePumpkins() {
 
   call(114, "bPumpkin", ball1);
   call(114, "sPumpkin", ball2);
-  script(114, [&bigPlace, &smallPlace] { showAll({&bigPlace, &smallPlace}); });
+  showFrom(114, {"splate.bPumpkin", "splate.sPumpkin"});
   const Choice carved = Choice::among({{"bPumpkin", "bHit"}, {"sPumpkin", "sHit"}});
   const auto placeOf = [&ball1, &bigPlace, &smallPlace](const Thing& item) -> Thing& {
     return &item == &ball1 ? static_cast<Thing&>(bigPlace) : smallPlace;
@@ -249,11 +245,10 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
              Pose{-136 + 68 * static_cast<float>(index - 1), -10, 1.4F});
   }
   MarkedSpot& middle = smallPlate_->hold("middle", spot("middle", "spotGuide", 1), Pose{0, 2});
-  std::vector<Thing*> places{&middle};
   const Pose around[conePlaces] = {{-92, -22}, {-58, 2}, {58, 2}, {92, -22}};
   for (int index = 0; index < conePlaces; ++index) {
     const std::string name = numbered("pclick", index + 1);
-    places.push_back(&smallPlate_->hold(name, spot(name, "spotGuide", 0.8F), around[index]));
+    smallPlate_->hold(name, spot(name, "spotGuide", 0.8F), around[index]);
   }
 
   const Choice pieces = among("fondant", "t", "t", 5);
@@ -266,15 +261,15 @@ void Step4_VedazadEdizorIrur::shapeTheCones() {
         .dimsAllWhenDone()
         .awaiting(fondantPiece, {2, 21}, playOn());
 
-  script(136, [&middle] { middle.visible = true; });
+  showFrom(136, "splate.middle");
   take(136, "fondant.t1", "bcone")
       .to("smallPlateMiddle")
       .hint(34, "Put a cone in the middle of the plate")
       .then(placeTopper());
   call(136, "smallPlateMiddle", middle);
-  script(138, [places] { showAll(places); });
   const Choice cones = among("fondant", "t", "c", conePlaces, 2);
   const Choice free = among("splate", "pclick", "click", conePlaces);
+  showFrom(138, free);
   const char* coneHints[] = {"Put a cone on a free place", "Put another cone on the plate", "And another",
                              "Put the last cone on the plate"};
   for (int cone = 0; cone < conePlaces; ++cone) {
@@ -362,33 +357,28 @@ void Step4_VedazadEdizorIrur::decorateTheCake() {
   }
   Cake& cake = *cake_;
   const float top = CakeLayer::height;
-  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) -> Thing* {
-    MarkedSpot& added = cake.addSpot(spot(name, guide, size), at);
-    added.decorationPose = {0, 0, size};
-    return &added;
+  const auto addSpot = [&cake](const std::string& name, const char* guide, float size, CakePoint at) {
+    cake.addSpot(spot(name, guide, size), at).decorationPose = {0, 0, size};
   };
+  addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top});
+  addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top});
+  addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top});
+  const std::array<float, 4> angles{165, 120, 60, 15};
+  for (size_t index = 0; index < angles.size(); ++index) {
+    addSpot(numbered("phit", static_cast<int>(index) + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top});
+  }
+  const Choice spots = among("stand", "phit", "hit", 4);
   // Each place shows from the step that fills it, so that the one dotted place on the cake is where the leaf or
   // pumpkin in hand goes; the small pumpkins' four show together, as any of them takes one.
-  const auto showFrom = [this](int frame, std::vector<Thing*> places) {
-    script(frame, [places = std::move(places)] { showAll(places); });
-  };
-  showFrom(209, {addSpot("leafSpot1", "leafGuide", 1.1F, {205, 0.62F, top})});
-  showFrom(211, {addSpot("leafSpot2", "leafGuide", 1.1F, {335, 0.62F, top})});
-  showFrom(213, {addSpot("big", "spotGuide", 0.55F, {270, 0.15F, top})});
-  const std::array<float, 4> angles{165, 120, 60, 15};
-  std::vector<Thing*> smallPlaces;
-  smallPlaces.reserve(angles.size());
-  for (size_t index = 0; index < angles.size(); ++index) {
-    smallPlaces.push_back(
-        addSpot(numbered("phit", static_cast<int>(index) + 1), "spotGuide", 1.0F, {angles[index], 0.7F, top}));
-  }
-  showFrom(215, smallPlaces);
+  showFrom(209, "stand.leafSpot1");
+  showFrom(211, "stand.leafSpot2");
+  showFrom(213, "stand.big");
+  showFrom(215, spots);
 
   take(209, "plate1.leaf", "dLeaf").to("stand.leafSpot1").hint(45, "Lay a leaf on the cake").then(placeTopper());
   take(211, "plate1.leaf1", "dLeaf1").to("stand.leafSpot2").hint(46, "Lay the other leaf").then(placeTopper());
   take(213, "tray.t1", "dLargepumpkin").to("stand.big").hint(47, "Set the big pumpkin on top").then(placeTopper());
   const Choice smalls = among("tray", "p", "p", 4);
-  const Choice spots = among("stand", "phit", "hit", 4);
   const char* pumpkinHints[] = {"Set a small pumpkin on the cake", "Add another pumpkin", "And another",
                                 "Add the last pumpkin"};
   for (int pumpkin = 0; pumpkin < 4; ++pumpkin) {

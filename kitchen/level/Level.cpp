@@ -96,6 +96,22 @@ void Level::showDuring(Span frames, Move move) {
   staging_.showDuring(frames, std::move(move));
 }
 
+void Level::showFrom(int frame, std::vector<std::string> names) {
+  for (const std::string& path : names) checks_.emplace(frame, [this, path, frame] { worktop_.check(path, frame); });
+  script(frame, [this, frame, names = std::move(names)] {
+    for (const std::string& path : names) {
+      if (Node* shown = worktop_.lookUp(path, frame)) shown->visible = true;
+    }
+  });
+}
+
+void Level::showFrom(int frame, const Choice& places) {
+  std::vector<std::string> names;
+  names.reserve(places.targets().size());
+  for (const Target& place : places.targets()) names.push_back(place.path);
+  showFrom(frame, std::move(names));
+}
+
 void Level::call(int frame, std::string newName, std::string_view oldName) {
   auto* thing = dynamic_cast<Thing*>(worktop_.lookUp(oldName, frame));
   if (!thing) throw std::logic_error(name + ": nothing is called '" + std::string(oldName) + "'");

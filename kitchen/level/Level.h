@@ -81,6 +81,11 @@ class Level : public stage::Clip, public stage::Reporter {
   void show(int frame, Move move);
   /// A motion that follows these frames, and so pauses whenever the level does. Its cast is the last row's.
   void showDuring(Span frames, Move move);
+  /// These things, out of sight until then, show at once as this frame is reached: places that matter only from the
+  /// step that fills them, so that they are not taken before for places to fill.
+  void showFrom(int frame, std::vector<std::string> names);
+  /// The same for the targets of a step.
+  void showFrom(int frame, const Choice& places);
   void sound(int effect, int from, int to);
   /// On this frame the level goes on at once: it plays, or jumps to a label.
   void jump(int frame, Onward onward);
