@@ -302,5 +302,36 @@ TEST_F(RuleForms, WhatDrawsNothingYetCannotBeTaken) {
   EXPECT_EQ(frame(), 1);
 }
 
+TEST_F(RuleForms, APlaceShownFromItsStopIsOutOfSightAndTakesNothingUntilItIsReached) {
+  start([](Level& l) {
+    // On a tray, as such a place stands on what holds it.
+    l.place("tray", block(), {bowl.x, bowl.y - 120}).hold("plate", block(), {}).visible = false;
+    l.take(1, "egg", "dEgg").to(Choice::among({{"tray.plate", "hit1"}, {"bowl", "hit2"}})).hitBy(Hit::copy);
+    l.take(3, "spoon", "dSpoon").to("tray.plate");
+    l.showFrom(3, "tray.plate");
+  });
+  EXPECT_FALSE(thing("tray.plate").visible);
+  rig.drag(egg, {bowl.x, bowl.y - 120});
+  rig.tick();
+  EXPECT_EQ(frame(), 1) << "an unseen place takes no drop";
+  rig.drag(egg, bowl);
+  rig.tick();
+  EXPECT_EQ(frame(), 3);
+  EXPECT_TRUE(thing("tray.plate").visible) << "as its stop is reached, with no motion to wait for";
+  rig.drag(spoon, {bowl.x, bowl.y - 120});
+  rig.tick();
+  EXPECT_EQ(points(), 200);
+}
+
+TEST_F(RuleForms, APlaceShownByANameThatMeansNothingIsAnErrorOfItsFrame) {
+  try {
+    start([](Level& l) { l.showFrom(7, {"bowl", "saucer"}); });
+    FAIL() << "the level was built";
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("frame 7"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("saucer"));
+  }
+}
+
 }  // namespace
 }  // namespace kitchen
