@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace platform {
@@ -16,6 +17,7 @@ struct Glx {
   void* (*openDisplay)(const char* name) = nullptr;
   int (*defaultScreen)(void* display) = nullptr;
   int (*closeDisplay)(void* display) = nullptr;
+  int (*hasExtension)(void* display, const char* name, int* opcode, int* firstEvent, int* firstError) = nullptr;
   int (*geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
                   unsigned* height, unsigned* border, unsigned* depth) = nullptr;
   int (*hasGlx)(void* display, int* firstError, int* firstEvent) = nullptr;
@@ -24,6 +26,7 @@ struct Glx {
   void* (*currentDisplay)() = nullptr;
   unsigned long (*currentDrawable)() = nullptr;
   void* (*procAddress)(const unsigned char* name) = nullptr;
+  const unsigned char* (*glString)(unsigned name) = nullptr;
 
   /// Loads the libraries unless `alreadyLoaded`, where only those that the window is drawn with already are wanted.
   static std::optional<Glx> find(bool alreadyLoaded) {
@@ -38,11 +41,13 @@ struct Glx {
       return function != nullptr;
     };
     if (!take(x11, glx.openDisplay, "XOpenDisplay") || !take(x11, glx.defaultScreen, "XDefaultScreen") ||
-        !take(x11, glx.closeDisplay, "XCloseDisplay") || !take(x11, glx.geometry, "XGetGeometry") ||
-        !take(gl, glx.hasGlx, "glXQueryExtension") || !take(gl, glx.queryExtensions, "glXQueryExtensionsString") ||
+        !take(x11, glx.closeDisplay, "XCloseDisplay") || !take(x11, glx.hasExtension, "XQueryExtension") ||
+        !take(x11, glx.geometry, "XGetGeometry") || !take(gl, glx.hasGlx, "glXQueryExtension") ||
+        !take(gl, glx.queryExtensions, "glXQueryExtensionsString") ||
         !take(gl, glx.currentContext, "glXGetCurrentContext") ||
         !take(gl, glx.currentDisplay, "glXGetCurrentDisplay") ||
-        !take(gl, glx.currentDrawable, "glXGetCurrentDrawable") || !take(gl, glx.procAddress, "glXGetProcAddressARB")) {
+        !take(gl, glx.currentDrawable, "glXGetCurrentDrawable") || !take(gl, glx.procAddress, "glXGetProcAddressARB") ||
+        !take(gl, glx.glString, "glGetString")) {
       return {};
     }
     return glx;
@@ -57,6 +62,22 @@ struct Glx {
     if (!names) return {};
     return names;
   }
+
+  /// Where the display offers no direct rendering on a graphics device, GL draws on the processor.
+  bool drawsOnlyInSoftware(void* display) const {
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    return hasExtension(display, "DRI3", &opcode, &firstEvent, &firstError) == 0 &&
+           hasExtension(display, "DRI2", &opcode, &firstEvent, &firstError) == 0;
+  }
+
+  /// Of the context that is current.
+  std::string_view renderer() const {
+    constexpr unsigned rendererName = 0x1F01;
+    const unsigned char* name = glString(rendererName);
+    return name ? reinterpret_cast<const char*>(name) : "";
+  }
 };
 
 }  // namespace
@@ -70,8 +91,15 @@ bool namesExtension(std::string_view extensions, std::string_view name) {
   return false;
 }
 
-bool copiesSubBuffers(std::string_view videoDriver, std::optional<std::string_view> glxExtensions) {
-  return videoDriver == "x11" && glxExtensions && namesExtension(*glxExtensions, copyExtension);
+bool namesASoftwareRenderer(std::string_view renderer) {
+  return std::ranges::any_of(
+      std::array<std::string_view, 4>{"llvmpipe", "softpipe", "Software Rasterizer", "swrast"},
+      [renderer](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+bool copiesSubBuffers(std::string_view videoDriver, std::optional<std::string_view> glxExtensions,
+                      bool drawsInSoftware) {
+  return videoDriver == "x11" && drawsInSoftware && glxExtensions && namesExtension(*glxExtensions, copyExtension);
 }
 
 std::vector<SDL_Rect> fromTheBottomLeft(std::span<const SDL_Rect> boxes, int outputHeight) {
@@ -91,7 +119,7 @@ bool SubBufferCopy::offeredByTheDisplay() {
   if (!glx) return false;
   void* display = glx->openDisplay(nullptr);
   if (!display) return false;
-  const bool offered = copiesSubBuffers(driver, glx->extensions(display));
+  const bool offered = copiesSubBuffers(driver, glx->extensions(display), glx->drawsOnlyInSoftware(display));
   glx->closeDisplay(display);
   return offered;
 }
@@ -101,7 +129,8 @@ std::optional<SubBufferCopy> SubBufferCopy::ofTheCurrentContext() {
   if (!glx || !glx->currentContext()) return {};
   void* display = glx->currentDisplay();
   const unsigned long drawable = glx->currentDrawable();
-  if (!display || drawable == 0 || !copiesSubBuffers("x11", glx->extensions(display))) return {};
+  if (!display || drawable == 0) return {};
+  if (!copiesSubBuffers("x11", glx->extensions(display), namesASoftwareRenderer(glx->renderer()))) return {};
   const auto copy =
       reinterpret_cast<Copy>(glx->procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
   if (!copy) return {};

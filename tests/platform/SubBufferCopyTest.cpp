@@ -4,27 +4,43 @@
 
 namespace {
 
-TEST(SubBufferCopy, TakenOnlyOnX11WhereGlxNamesTheCopyWhole) {
+TEST(SubBufferCopy, TakenOnlyOnX11WhereGLDrawsInSoftwareAndGlxNamesTheCopyWhole) {
   const struct {
     std::string_view driver;
     std::optional<std::string_view> extensions;
+    bool software;
     bool copies;
   } cases[] = {
-      {"x11", "GLX_ARB_create_context GLX_MESA_copy_sub_buffer GLX_OML_swap_method", true},
-      {"x11", "GLX_MESA_copy_sub_buffer", true},
-      {"x11", "GLX_EXT_visual_info GLX_MESA_copy_sub_buffer ", true},
+      {"x11", "GLX_ARB_create_context GLX_MESA_copy_sub_buffer GLX_OML_swap_method", true, true},
+      {"x11", "GLX_MESA_copy_sub_buffer", true, true},
+      {"x11", "GLX_EXT_visual_info GLX_MESA_copy_sub_buffer ", true, true},
+      // On a graphics device the window is swapped in time with the screen, as before.
+      {"x11", "GLX_MESA_copy_sub_buffer", false, false},
       // Elsewhere the window keeps its picture as before.
-      {"wayland", "GLX_MESA_copy_sub_buffer", false},
-      {"offscreen", "GLX_MESA_copy_sub_buffer", false},
-      {"x11", std::nullopt, false},
-      {"x11", "", false},
-      {"x11", "GLX_ARB_create_context GLX_OML_swap_method", false},
+      {"wayland", "GLX_MESA_copy_sub_buffer", true, false},
+      {"offscreen", "GLX_MESA_copy_sub_buffer", true, false},
+      {"x11", std::nullopt, true, false},
+      {"x11", "", true, false},
+      {"x11", "GLX_ARB_create_context GLX_OML_swap_method", true, false},
       // A name that only begins or ends like it.
-      {"x11", "GLX_MESA_copy_sub_buffer2 GLX_MESA_copy_sub", false},
-      {"x11", "XGLX_MESA_copy_sub_buffer", false},
+      {"x11", "GLX_MESA_copy_sub_buffer2 GLX_MESA_copy_sub", true, false},
+      {"x11", "XGLX_MESA_copy_sub_buffer", true, false},
   };
-  for (const auto& [driver, extensions, copies] : cases) {
-    EXPECT_EQ(platform::copiesSubBuffers(driver, extensions), copies) << driver << ": " << extensions.value_or("none");
+  for (const auto& [driver, extensions, software, copies] : cases) {
+    EXPECT_EQ(platform::copiesSubBuffers(driver, extensions, software), copies)
+        << driver << ": " << extensions.value_or("none") << (software ? "" : ", on a graphics device");
+  }
+}
+
+TEST(SubBufferCopy, SoftwareRenderersAreKnownByName) {
+  for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "swrast"}) {
+    EXPECT_TRUE(platform::namesASoftwareRenderer(name)) << name;
+  }
+  for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)",
+                           "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM "
+                           "3.49, 6.1.0)",
+                           "NVIDIA GeForce GTX 1650/PCIe/SSE2", ""}) {
+    EXPECT_FALSE(platform::namesASoftwareRenderer(name)) << name;
   }
 }
 
