@@ -29,7 +29,8 @@ constexpr Food garlicButter = withPieces(liquid(rgb(0xf2c94c)), rgb(0x6fae6c));
 constexpr Food butterMash = withPieces(mashedPotato, rgb(0x6fae6c));
 constexpr Pose middle{404, 440};
 constexpr Pose bowlInTheMiddle{404, 440, 0.85F};
-constexpr Pose bowlByTheHob{556, 440, 0.85F};
+/// Far enough right that the small bowls behind it do not seem to stand in it.
+constexpr Pose bowlByTheHob{584, 440, 0.85F};
 /// The spatula lies flat on the counter between the hob and the bowl, clear of both.
 constexpr Pose spatulaByTheHob{382, 456, 0.85F};
 
@@ -53,7 +54,7 @@ void Step2_MeatloafCake::mashThePotatoes() {
   place("milk", props::milkBottle("Milk"), {76, 440});
   place("cream", props::creamJug(liquid(props::milkWhite), palette::sky), {702, 446});
   place("butter1", props::butter(palette::butter), {216, 444});
-  // The masher lies on its side, its head to the left, until it is taken.
+  // The masher lies on its side, its foot to the left, until it is taken.
   place("masher", masher(), {524, 334, 0.9F, 90});
   place("salt", props::salt(), {282, 330});
   place("pepper", pepperShaker(), {210, 326});
@@ -114,30 +115,30 @@ void Step2_MeatloafCake::mashThePotatoes() {
 
 void Step2_MeatloafCake::makeTheButter() {
   scene(297, 10);
-  keep("cloth", Pose{556, 440});
+  keep("cloth", Pose{584, 440});
   keep("mixtureBowl", bowlByTheHob);
   Thing& hob = place("sPannel", stove(), {196, 446});
   hob.hold("saucePan", saucePan(), Pose{-10, -46, 0.9F});
-  place("butter", props::smallBowl(palette::butter, liquid(rgb(0xf7d35a)), 0.4F), {400, 334, 0.7F});
-  place("garlic", bowlOf(bits(rgb(0xf3e6b0)), palette::sky), {700, 330, 0.8F});
-  place("leaf", bowlOf(bits(rgb(0x6fae6c)), palette::mint), {560, 320, 0.8F});
+  place("butter", props::smallBowl(palette::butter, liquid(rgb(0xf7d35a)), 0.4F), {366, 334, 0.7F});
+  place("garlic", bowlOf(bits(rgb(0xf3e6b0)), palette::sky), {720, 330, 0.8F});
+  place("leaf", bowlOf(bits(rgb(0x6fae6c)), palette::mint), {462, 326, 0.8F});
   place("spatula", props::frostingSpatula(rgb(0xe8605a)), spatulaByTheHob);
 
   press(304, "sPannel.s1").hint(13, "Switch the hob on").tooltip("fr_on", "Switch", {271, 396}).then(lightTheRing());
   take(309, "butter", "dButter")
       .to("sPannel.saucePan")
       .hint(14, "Pour in the melted butter")
-      .tooltip("fr_meltedButter2", "Melted butter", {400, 260})
+      .tooltip("fr_meltedButter2", "Melted butter", {366, 260})
       .then(pour({.upTo = 0.3F}));
   take(330, "garlic", "dGarlic")
       .to("sPannel.saucePan")
       .hint(15, "Add the sliced garlic")
-      .tooltip("fr_slicedGarlic", "Sliced garlic", {700, 250})
+      .tooltip("fr_slicedGarlic", "Sliced garlic", {720, 250})
       .then(pour({.upTo = 0.34F}));
   take(332, "leaf", "dLeaf")
       .to("sPannel.saucePan")
       .hint(16, "Add the chopped sage")
-      .tooltip("fr_choppedSageLeaf", "Chopped sage", {560, 240})
+      .tooltip("fr_choppedSageLeaf", "Chopped sage", {462, 246})
       .then(pour({.upTo = 0.38F}));
   take(334, "spatula", "dSpatula")
       .to("sPannel.saucePan")
@@ -154,7 +155,7 @@ void Step2_MeatloafCake::makeTheButter() {
 
 void Step2_MeatloafCake::finishTheMash() {
   scene(399, 6);
-  keep("cloth", Pose{556, 440});
+  keep("cloth", Pose{584, 440});
   keep("mixtureBowl", bowlByTheHob);
   keep("sPannel");
   keep("spatula", spatulaByTheHob);

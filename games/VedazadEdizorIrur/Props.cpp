@@ -13,6 +13,11 @@ std::unique_ptr<Vessel> gingerCrisps() {
 
 std::unique_ptr<Vessel> meltedButter() { return props::smallBowl(palette::sky, liquid(rgb(0xffdf7e)), 0.6F); }
 
+// Wider than the kitchen's tub, so that its two words read on the label.
+std::unique_ptr<Ingredient> creamCheeseTub(Food food) {
+  return props::glazed(props::labelled("VedazadEdizorIrur/creamTub", "Cream\ncheese", food, 68), palette::sky);
+}
+
 std::unique_ptr<Ingredient> pumpkinPuree() { return props::tub("Pumpkin", whipped(rgb(0xf08a24)), rgb(0xffb347)); }
 
 // A jar with a tag, since a dark spice would hide the words on a glass shaker.

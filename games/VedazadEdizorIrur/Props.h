@@ -8,6 +8,7 @@ namespace pumpkin {
 
 std::unique_ptr<kitchen::Vessel> gingerCrisps();
 std::unique_ptr<kitchen::Vessel> meltedButter();
+std::unique_ptr<kitchen::Ingredient> creamCheeseTub(kitchen::Food food);
 std::unique_ptr<kitchen::Ingredient> pumpkinPuree();
 std::unique_ptr<kitchen::Ingredient> spice(std::string words, kitchen::Colour colour);
 std::unique_ptr<kitchen::Ingredient> heavyCream();

@@ -33,12 +33,12 @@ Drop& addToTheBowl(Level& level, int frame, const char* item, std::string copy, 
   return playsOut(take.to("lbowl").hint(picture, std::move(sentence)), "intoTheBowl", std::move(move));
 }
 
-/// The blender is stood in the bowl and switched on; the level stands while it runs, and its loop sounds meanwhile.
+/// The mixer is stood in the bowl and switched on; the level stands while it runs, and its loop sounds meanwhile.
 void blend(Level& level, int frame, int pictures, Food result, float upTo) {
   level.take(frame, "blender", "dBlender")
       .staysLit()
       .to("lbowl")
-      .hint(pictures, "Put the blender in the bowl")
+      .hint(pictures, "Put the mixer in the bowl")
       .then(dipMixer());
   playsOut(level.press(frame + 2, "blender").unlit().hint(pictures + 1, "Tap to blend").soundDuring(SOUND_MIXER),
            "blending", mixTo(result, upTo));
@@ -58,7 +58,7 @@ Step2_VedazadEdizorIrur::Step2_VedazadEdizorIrur() : Level("Step2_VedazadEdizorI
   place("blender", props::handMixer(palette::mint), HandMixer::lying(96, 336));
   place("ebowl", props::eggs(3), {236, 452});
   place("sugar", props::sugar(), {276, 312});
-  place("cream", props::tub("Cream\ncheese", whipped(cheeseMixture), palette::sky), {560, 450});
+  place("cream", creamCheeseTub(whipped(cheeseMixture)), {556, 450});
   place("vanilla", props::vanilla(), {528, 304});
   place("puree", pumpkinPuree(), {682, 448});
   place("clove", spice("Clove", rgb(0x6b3a24)), {616, 336});

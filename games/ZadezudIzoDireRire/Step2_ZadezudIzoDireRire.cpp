@@ -31,11 +31,12 @@ std::vector<Target> spots(const std::string& prefix) {
   return all;
 }
 
-/// Six balls on a plate whose foot is at `plate`: three at the back and three in front.
+/// Six balls on a plate whose foot is at `plate`: three at the back and three in front, each row shifted half a gap
+/// against the other and far enough apart that no ball, nor any faint place, covers another.
 Pose ballOnThePlate(int number) {
   const int place = number - 1;
-  const float across = static_cast<float>(place % 3 - 1) * 46 + (place < 3 ? -10.0F : 10.0F);
-  return {across, place < 3 ? -22.0F : 2.0F};
+  const float across = static_cast<float>(place % 3 - 1) * 54 + (place < 3 ? -12.0F : 12.0F);
+  return {across, place < 3 ? -28.0F : 8.0F};
 }
 
 /// The refrigerating clock ticks, rings alone, and falls silent as it stops. It is played from its second frame as its

@@ -130,13 +130,14 @@ void Step3_ZadezudIzoDireRire::decorateThePops() {
   scene(70);
   keep("stand");
   for (int number = 1; number <= 6; ++number) keep("phit" + std::to_string(number));
-  place("plate2", props::plate(rgb(0x9ed3f0)), Pose{620, 446, 1.2});
+  place("plate2", props::plate(rgb(0x9ed3f0)), Pose{590, 446, 1.4});
   const char* parts[] = {"hat", "eyes", "hairs", "specs"};
   const char* copies[] = {"dphit66", "dphit77", "dphit99", "dphit88"};
   const char* names[] = {"phit66", "phit77", "phit99", "phit88"};
   const char* labels[] = {"A hat for the last pop", "Give it eyes", "And hair", "And glasses"};
-  for (int part = 0; part < 4; ++part)
-    place(names[part], picture(parts[part]), {528 + static_cast<float>(part) * 62, 452, 1.2F});
+  // Each part lies clear of the next.
+  const float across[] = {472, 536, 612, 699};
+  for (int part = 0; part < 4; ++part) place(names[part], picture(parts[part]), {across[part], 450});
   const Choice facePop = Choice::among(pops()).openWhile([this](Thing& pop) { return !sprinkled_.contains(&pop); });
   for (int part = 0; part < 4; ++part) {
     const std::string layer = parts[part];
