@@ -97,8 +97,9 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   place("sugar", props::sugar(), {220, 300});
   place("salt", props::salt(), {560, 300});
   place("bPowder", props::bakingPowder(), {660, 300});
-  place("spoon", props::spoon(), {640, 450, 0.8});
-  place("ladle", ladle(), {690, 380});
+  // The spoon lies before the jar that it dips into, the ladle in front of both, each apart from the other.
+  place("spoon", props::spoon(), {690, 356});
+  place("ladle", ladle(), {664, 436});
 
   take(15, "flour", "Dflour").to("bowl").hint(1, "Pour in the flour").then(pour({.part = 0.5F}));
   take(37, "sugar", "Dsugar").to("bowl").hint(2, "Pour in the sugar").then(pour({.part = 0.5F}));
@@ -115,7 +116,8 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
       .holding("spoon", "Dspoon", {660, overHeight})
       .turned(-136.3F)
       .hint(5, "Tip it into the bowl")
-      .then(pour({.amount = 0.6F, .ticks = 12}));
+      // Done with until the sugar on top, so that the ladle lies alone when it is next.
+      .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = leave()}));
   // Hidden from the spoon's take, through the dip, to its drop into the bowl.
   hidePointerFromTheTake({93, 107});
   stirWithTheLadle({126, 131, 168}, -43.1F, "bowl", dryMix, 6);
