@@ -67,6 +67,20 @@ struct Dip {
 constexpr std::array<float, 6> cupX{tinSpot.x - 80, tinSpot.x, tinSpot.x + 80,
                                     tinSpot.x - 80, tinSpot.x, tinSpot.x + 80};
 
+/// The muffin to be served next stands loosened in its well, a little raised and leaning, ready to be lifted out: with
+/// nothing lit, it shows which of the six the hand takes.
+Move loosen() {
+  constexpr float raisedBy = 15;
+  constexpr float lean = -7;
+  return {8, [](Motion& motion, const Cast& cast) {
+            Thing& muffin = cast.item();
+            Pose loosened = Pose::of(muffin);
+            loosened.y -= raisedBy;
+            loosened.rotation = lean;
+            motion.glide(0, 1, muffin, loosened);
+          }};
+}
+
 }  // namespace
 
 Task1_BlueberryMuffins::Task1_BlueberryMuffins() : Level("Task1_BlueberryMuffins", runRules()) {
@@ -280,15 +294,19 @@ void Task1_BlueberryMuffins::serveTheMuffins() {
   // next, and the front row half a place to the right, so that each muffin behind shows between two in front.
   constexpr std::array<Point, 6> onThePlate{Point{475, 400}, {545, 400}, {615, 400},
                                             {510, 434},      {580, 434}, {650, 434}};
+  const auto cup = [](int muffin) { return "tin.cup" + std::to_string(muffin); };
+  // The first muffin is loosened as the plate comes on, each next one as the one before is set down.
+  show(795, of(cup(1), loosen()));
   int hint = 50;
   for (int muffin = 1; muffin <= 6; ++muffin) {
     const int frame = 809 + (muffin - 1) * 2;
     const Point at = onThePlate.at(static_cast<size_t>(muffin - 1));
-    take(frame, "tin.cup" + std::to_string(muffin), "Dcake")
+    const Move setDown = setDownAt(Pose{at.x, at.y});
+    take(frame, cup(muffin), "Dcake")
         .shownWithItsHolder()
         .to("plate")
         .hint(hint++, muffin == 1 ? "Put a muffin on the plate" : "And the next muffin")
-        .then(setDownAt(Pose{at.x, at.y}));
+        .then(muffin < 6 ? setDown + of(cup(muffin + 1), loosen()) : setDown);
   }
 }
 
