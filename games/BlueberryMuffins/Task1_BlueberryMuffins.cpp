@@ -211,7 +211,8 @@ void Task1_BlueberryMuffins::sugarTheTops() {
   keep("tin");
   keep("bowl", Pose{540, 446});
   place("sugarBowl", props::smallBowl(palette::lilac, powder(palette::white), 0.7F), {600, 300});
-  place("spoon", props::spoon(), {720, 440, 0.8});
+  // Full size, before the sugar that it dips into and clear of the worktop's edge.
+  place("spoon", props::spoon(), {620, 372});
   show(603, of("bowl", leave()));
 
   press(609, "sugarBowl").hint(28, "Tap the sugar bowl").then(nudge());
