@@ -67,6 +67,20 @@ struct Dip {
 constexpr std::array<float, 6> cupX{tinSpot.x - 80, tinSpot.x, tinSpot.x + 80,
                                     tinSpot.x - 80, tinSpot.x, tinSpot.x + 80};
 
+/// The muffin to be served next stands loosened in its well, a little raised and leaning, ready to be lifted out: with
+/// nothing lit, it shows which of the six the hand takes.
+Move loosen() {
+  constexpr float raisedBy = 15;
+  constexpr float lean = -7;
+  return {8, [](Motion& motion, const Cast& cast) {
+            Thing& muffin = cast.item();
+            Pose loosened = Pose::of(muffin);
+            loosened.y -= raisedBy;
+            loosened.rotation = lean;
+            motion.glide(0, 1, muffin, loosened);
+          }};
+}
+
 }  // namespace
 
 Task1_BlueberryMuffins::Task1_BlueberryMuffins() : Level("Task1_BlueberryMuffins", runRules()) {
@@ -97,8 +111,9 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
   place("sugar", props::sugar(), {220, 300});
   place("salt", props::salt(), {560, 300});
   place("bPowder", props::bakingPowder(), {660, 300});
-  place("spoon", props::spoon(), {640, 450, 0.8});
-  place("ladle", ladle(), {690, 380});
+  // The spoon lies before the jar that it dips into, the ladle in front of both, each apart from the other.
+  place("spoon", props::spoon(), {690, 356});
+  place("ladle", ladle(), {664, 436});
 
   take(15, "flour", "Dflour").to("bowl").hint(1, "Pour in the flour").then(pour({.part = 0.5F}));
   take(37, "sugar", "Dsugar").to("bowl").hint(2, "Pour in the sugar").then(pour({.part = 0.5F}));
@@ -115,7 +130,8 @@ void Task1_BlueberryMuffins::mixTheDryThings() {
       .holding("spoon", "Dspoon", {660, overHeight})
       .turned(-136.3F)
       .hint(5, "Tip it into the bowl")
-      .then(pour({.amount = 0.6F, .ticks = 12}));
+      // Done with until the sugar on top, so that the ladle lies alone when it is next.
+      .then(pour({.amount = 0.6F, .ticks = 12, .afterwards = leave()}));
   // Hidden from the spoon's take, through the dip, to its drop into the bowl.
   hidePointerFromTheTake({93, 107});
   stirWithTheLadle({126, 131, 168}, -43.1F, "bowl", dryMix, 6);
@@ -195,7 +211,8 @@ void Task1_BlueberryMuffins::sugarTheTops() {
   keep("tin");
   keep("bowl", Pose{540, 446});
   place("sugarBowl", props::smallBowl(palette::lilac, powder(palette::white), 0.7F), {600, 300});
-  place("spoon", props::spoon(), {720, 440, 0.8});
+  // Full size, before the sugar that it dips into and clear of the worktop's edge.
+  place("spoon", props::spoon(), {620, 372});
   show(603, of("bowl", leave()));
 
   press(609, "sugarBowl").hint(28, "Tap the sugar bowl").then(nudge());
@@ -278,15 +295,19 @@ void Task1_BlueberryMuffins::serveTheMuffins() {
   // next, and the front row half a place to the right, so that each muffin behind shows between two in front.
   constexpr std::array<Point, 6> onThePlate{Point{475, 400}, {545, 400}, {615, 400},
                                             {510, 434},      {580, 434}, {650, 434}};
+  const auto cup = [](int muffin) { return "tin.cup" + std::to_string(muffin); };
+  // The first muffin is loosened as the plate comes on, each next one as the one before is set down.
+  show(795, of(cup(1), loosen()));
   int hint = 50;
   for (int muffin = 1; muffin <= 6; ++muffin) {
     const int frame = 809 + (muffin - 1) * 2;
     const Point at = onThePlate.at(static_cast<size_t>(muffin - 1));
-    take(frame, "tin.cup" + std::to_string(muffin), "Dcake")
+    const Move setDown = setDownAt(Pose{at.x, at.y});
+    take(frame, cup(muffin), "Dcake")
         .shownWithItsHolder()
         .to("plate")
         .hint(hint++, muffin == 1 ? "Put a muffin on the plate" : "And the next muffin")
-        .then(setDownAt(Pose{at.x, at.y}));
+        .then(muffin < 6 ? setDown + of(cup(muffin + 1), loosen()) : setDown);
   }
 }
 

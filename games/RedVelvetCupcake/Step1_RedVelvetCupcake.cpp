@@ -31,7 +31,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   place("soda", props::sodaJar(), {110, 440}).layer("cap").visible = false;
   place("baking", powderJar(), {170, 300});
   place("salt", props::salt(), {80, 300});
-  place("spoon", props::spoon(), {262, 448, 0.8});
+  place("spoon", props::spoon(), {222, 364});
 
   take(12, "flour", "Dflour")
       .to("bowl1")
@@ -102,7 +102,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   scene(200, 12);
   keep("cloth");
   keep("bowl1");
-  place("wspoon", props::woodenSpoon(), {650, 452});
+  place("wspoon", props::woodenSpoon(), {640, 396});
   label(213, "");
   take(213, "wspoon", "Dwoodenspoon")
       .turned(-55)

@@ -48,8 +48,8 @@ Step2_RedVelvetCupcake::Step2_RedVelvetCupcake() : Level("Step2_RedVelvetCupcake
   scene(20, 1);
   keep("tray");
   keep("bowl");
-  // The spoon lies on the counter between the tin and the bowl until it is taken.
-  place("wspoon", props::woodenSpoon(), {490, 456, 0.8F});
+  // The spoon lies full size on the counter left of the tin, where the cases lay, well clear of the worktop's edge.
+  place("wspoon", props::woodenSpoon(), {96, 410});
   label(20, "");
   take(20, "wspoon", "Dwoodenspoon")
       .turned(-50)

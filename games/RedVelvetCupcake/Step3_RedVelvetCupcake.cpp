@@ -86,7 +86,7 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
   keep("frosting");
   keep("blender", HandMixer::lying(60, 330));
   place("cone", props::bagGlass(), {640, 452}).hold("bag", props::pipingBag());
-  place("wspoon", props::woodenSpoon(), {180, 452});
+  place("wspoon", props::woodenSpoon(), {168, 402});
   label(218, "");
   press(218, "cone.bag").hint(9, "Open the piping bag").then(openBag());
   label(219, "frosting");
