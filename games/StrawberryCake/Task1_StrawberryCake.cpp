@@ -165,11 +165,14 @@ void Task1_StrawberryCake::fillThePan() {
   place("spoon", props::spoon(palette::coral), {300, 452, 1.2});
   // It blended where it stood, in the bowl; now it is done with.
   show(172, of("blender", leave()));
+  // The spoon waits standing in the flour, so that a tap on the sack is all it takes to fill it: lying apart, it
+  // would look like a thing to carry.
+  show(172, with("spoon", onto("flour", dipSpoon())));
 
   press(172, "flour")
-      .hint(9, "Scoop up some flour")
+      .hint(9, "Tap the flour to fill the spoon")
       .tooltip("flour", "Flour", {154.05, 301.3})
-      .then(with("spoon", dipSpoon() >> scoop()));
+      .then(with("spoon", scoop()));
   // From the scoop until the batter is to be taken the pointer stays hidden, the full spoon in its place.
   hidePointer({173, 186});
   press(177, "cakePan")
