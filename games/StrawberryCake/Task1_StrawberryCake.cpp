@@ -259,8 +259,14 @@ Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<in
   if (across == Coat::Zone::top) show(frame + 1, of("spatula", bladeReadyOnTheTop()));
   // Every pass's last gate waits for more than four areas; a pass with fewer gates has none for the first ones.
   const int firstGate = 5 - static_cast<int>(gates.size());
+  // Over the top, or lower down along the front for the sides, where the swipe's sign then stands.
+  const float down = across == Coat::Zone::top ? 0 : 0.2F;
   swipe(frame + 1, "cake")
-      .across({{0.15F, 0.3F}, {0.35F, 0.25F}, {0.5F, 0.3F}, {0.65F, 0.25F}, {0.85F, 0.3F}})
+      .across({{0.15F, 0.3F + down},
+               {0.35F, 0.25F + down},
+               {0.5F, 0.3F + down},
+               {0.65F, 0.25F + down},
+               {0.85F, 0.3F + down}})
       .gates(std::move(gates), firstGate)
       .through(lastFrame)
       .then(std::move(spreading));
