@@ -19,6 +19,8 @@ constexpr std::array<Rect, 2> cabinets{Rect{44, 150, 320, 160}, Rect{436, 150, 3
 /// Where the things in a compartment stand: on its shelf or on its floor.
 constexpr float upperShelf = 225;
 constexpr float shelfFloor = 295;
+/// So few places on the counter that each can show its thing large, and all stand in one row.
+constexpr size_t fewPlaces = 3;
 
 /// The three places of a compartment: two on its upper shelf, and one across its floor for something wide.
 struct Slot {
@@ -100,20 +102,25 @@ Made maker(const std::string& name) {
 std::vector<ShelfPlace> counterPlaces(const std::vector<std::string>& names,
                                       const std::map<std::string, std::string>& groups) {
   constexpr float back = 392;
+  constexpr float middle = 420;
   constexpr float front = 458;
   const size_t count = names.size();
-  const size_t inBack = (count + 1) / 2;
+  // A few stand in one row in the middle of the worktop, clear of its front edge.
+  const bool oneRow = count <= fewPlaces;
+  const size_t inBack = oneRow ? count : (count + 1) / 2;
   std::vector<ShelfPlace> places;
   for (size_t index = 0; index < count; ++index) {
     const bool inFront = index >= inBack;
     const size_t inRow = inFront ? count - inBack : inBack;
     const size_t along = inFront ? index - inBack : index;
     // Spread over the worktop, the front row between the places of the back one.
-    const float spacing = std::min(130.0F, 700.0F / static_cast<float>(std::max<size_t>(inRow, 1)));
+    const float spacing = oneRow ? 220.0F : std::min(130.0F, 700.0F / static_cast<float>(std::max<size_t>(inRow, 1)));
     const float first = 400 - spacing * static_cast<float>(inRow - 1) / 2 + (inFront && inRow == inBack ? 30.0F : 0.0F);
     const auto group = groups.find(names[index]);
     places.push_back({names[index],
-                      {first + spacing * static_cast<float>(along), inFront ? front : back},
+                      {first + spacing * static_cast<float>(along), oneRow    ? middle
+                                                                    : inFront ? front
+                                                                              : back},
                       group == groups.end() ? "" : group->second});
   }
   return places;
@@ -135,12 +142,14 @@ ShelfPhase& fetch(Level& level, int frame, const std::string& label, const std::
     layout.things.push_back(
         {name, made.make, where.at, group == cupboard.groups.end() ? "" : group->second, made.scale, where.room});
   }
+  const float placeSize = places.size() <= fewPlaces ? 100.0F : ShelfPhaseRules{}.placeSize;
   // The doors and things take taps anywhere on the cupboard.
   level.handCursorOver({frame, frame});
   return shelfPhase(level, frame, label, std::move(layout),
                     {.cupboard = cupboardName,
                      .places = std::move(places),
                      .target = target,
+                     .placeSize = placeSize,
                      .rightSound = SOUND_RIGHT,
                      .wrongSound = SOUND_WRONG});
 }

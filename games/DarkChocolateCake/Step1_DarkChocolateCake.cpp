@@ -105,7 +105,7 @@ void Step1_DarkChocolateCake::rollTheFondant() {
   place("b4", props::smallBowl(palette::butter), {120, 440})
       .hold("dough", std::make_unique<Thing>("DarkChocolateCake/fondant"));
   place("rollingPin", std::make_unique<Thing>("DarkChocolateCake/rollingPin"), {690, 452, 0.8F});
-  place("cutter", std::make_unique<Thing>("DarkChocolateCake/cutter"), {130, 330});
+  place("cutter", std::make_unique<Thing>("DarkChocolateCake/cutter"), {150, 348, 1.2F});
   place("plate", leafPlate(), {680, 360, 0.8F});
 
   take(362, "b4.dough", "dDough").to("board").hint(10, "Put the yellow fondant on the board").then(putOn());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/KiteCake/Rules.h"
+#include "kitchen/props/Bakeware.h"
 #include "kitchen/props/Bowls.h"
 #include "kitchen/props/Packets.h"
 #include "kitchen/props/Pantry.h"
@@ -33,6 +34,17 @@ inline auto shortening() {
       kitchen::props::labelled("KiteCake/shorteningTub", "Shortening", kitchen::whipped(kitchen::rgb(0xfffbf0)), 68),
       kitchen::palette::sky);
 }
+/// The two candy sticks for the kite's spars, lying side by side on a plate, large enough to read as sticks.
+inline std::unique_ptr<kitchen::Thing> candySticks() {
+  auto plate = kitchen::props::plate(kitchen::palette::sky);
+  const kitchen::Point seat = plate->point("seat");
+  plate->hold("stick1", std::make_unique<kitchen::Thing>("KiteCake/candy"),
+              kitchen::Pose{seat.x - 4, seat.y - 9, 2.6F, -6});
+  plate->hold("stick2", std::make_unique<kitchen::Thing>("KiteCake/candy"),
+              kitchen::Pose{seat.x + 6, seat.y + 13, 2.6F, -6});
+  return plate;
+}
+
 /// The two bottles of colour, "pColor" (purple) and "gColor" (green), side by side in a tray, so that a card that
 /// offers the choice of either shows both.
 inline std::unique_ptr<kitchen::Thing> colourCaddy(kitchen::Colour purple, kitchen::Colour green) {

@@ -63,6 +63,14 @@ const std::vector<Point> onBackPurple{{46, -6}, {35, -20}, {60, -5}, {49, -17}};
 const std::vector<Point> onFrontGreen{{49, 19}, {63, 13}, {51, 32}, {63, 25}};
 const std::vector<Point> onBackGreen{{1, -10}, {-31, -4}, {0, -22}, {-28, -15}};
 
+/// The candy stick that slides off the plate onto the kite leaves the plate as it goes.
+Move offThePlate(const char* stick) {
+  return {1, [stick](Motion& motion, const Cast& cast) {
+            Node& candy = cast.item().seat().get<Node>(stick);
+            motion.at(0, [&candy] { candy.visible = false; });
+          }};
+}
+
 }  // namespace
 
 Step4_KiteCake::Step4_KiteCake() : Level("Step4_KiteCake", levelRules(70, 31, 20)) {
@@ -140,7 +148,7 @@ void Step4_KiteCake::decorate() {
   scene(40, 12);
   keep("cloth", middle);
   keep("cake", middle);
-  place("plate1", props::bowlOf("KiteCake/candy", rgb(0xff8fb1), palette::sky), {136, 440, 0.9F});
+  place("plate1", candySticks(), {136, 440, 0.62F});
   place("b1", smarties(greenSmartie, icingGreen), {248, 330, 0.8F});
   place("b2", smarties(purpleSmartie, icingPurple), {560, 330, 0.8F});
   place("plate2", props::bowlOf("KiteCake/bow", rgb(0xffd23c), palette::coral), {660, 440, 0.9F});
@@ -148,11 +156,11 @@ void Step4_KiteCake::decorate() {
   take(50, "plate1", "dD1")
       .to("cake")
       .hint(14, "Lay on a candy stick")
-      .then(layOn("KiteCake/candyLeft", {onTheKite(Point{})}) >> goHome());
+      .then(offThePlate("stick2") >> layOn("KiteCake/candyLeft", {onTheKite(Point{})}) >> goHome());
   take(52, "plate1", "dD1")
       .to("cake")
-      .hint(15, "Cross it with the other")
-      .then(layOn("KiteCake/candyRight", {onTheKite(Point{})}) >> goHome());
+      .hint(15, "Lay the other stick across")
+      .then(offThePlate("stick1") >> layOn("KiteCake/candyRight", {onTheKite(Point{})}) >> goHome());
   take(54, "b1", "dB1")
       .to("cake")
       .hint(16, "Add green smarties")

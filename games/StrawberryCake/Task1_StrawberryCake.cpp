@@ -13,10 +13,12 @@
 #include "kitchen/motions/Rings.h"
 #include "kitchen/motions/Topping.h"
 #include "kitchen/props/Bakeware.h"
+#include "kitchen/props/Cake.h"
 #include "kitchen/props/ControlPanel.h"
 #include "kitchen/props/Decorating.h"
 #include "kitchen/props/HandMixer.h"
 #include "kitchen/props/Packets.h"
+#include "kitchen/props/Spatula.h"
 #include "kitchen/props/Spoons.h"
 
 namespace strawberry {
@@ -52,6 +54,20 @@ LevelRules runRules() {
           .fixedPoints = 5500,
           .tooltips = {.hidesOnPress = false},
           .rollOutReleases = true};
+}
+
+/// The spatula that has been pressed onto the cake lays its blade on the left of the top, with its cream, where the
+/// swipe across it begins: wherever the finger pressed, it neither lies across the front nor hides the top.
+Move bladeReadyOnTheTop() {
+  return {6, [](Motion& motion, const Cast& cast) {
+            auto& spatula = cast.item<Spatula>();
+            // Not the cast's target, which would keep the cake from taking the swipe until the blade rests.
+            auto& cake = dynamic_cast<Cake&>(cast.worktop.thing("cake"));
+            constexpr float held = -24;
+            const Point start = cake.toStage()(cake.pointAt({180, 0.78F, cake.section().height()}));
+            cast.worktop.lift(spatula);
+            motion.glide(0, 1, spatula, Pose::of(spatula).turned(held).pinned(spatula.point("blade"), start));
+          }};
 }
 
 /// The batter settles in the pan, and the flour that dusted it goes under.
@@ -165,11 +181,14 @@ void Task1_StrawberryCake::fillThePan() {
   place("spoon", props::spoon(palette::coral), {300, 452, 1.2});
   // It blended where it stood, in the bowl; now it is done with.
   show(172, of("blender", leave()));
+  // The spoon waits standing in the flour, so that a tap on the sack is all it takes to fill it: lying apart, it
+  // would look like a thing to carry.
+  show(172, with("spoon", onto("flour", dipSpoon())));
 
   press(172, "flour")
-      .hint(9, "Scoop up some flour")
+      .hint(9, "Tap the flour to fill the spoon")
       .tooltip("flour", "Flour", {154.05, 301.3})
-      .then(with("spoon", dipSpoon() >> scoop()));
+      .then(with("spoon", scoop()));
   // From the scoop until the batter is to be taken the pointer stays hidden, the full spoon in its place.
   hidePointer({173, 186});
   press(177, "cakePan")
@@ -235,12 +254,19 @@ void Task1_StrawberryCake::halveTheCake() {
 }
 
 Press& Task1_StrawberryCake::frostingPass(int frame, Point start, std::vector<int> gates, int lastFrame,
-                                          Move spreading) {
+                                          Coat::Zone across, Move spreading) {
   Press& arming = press(frame, "cake").holding("spatula", "Dknifec", start);
+  if (across == Coat::Zone::top) show(frame + 1, of("spatula", bladeReadyOnTheTop()));
   // Every pass's last gate waits for more than four areas; a pass with fewer gates has none for the first ones.
   const int firstGate = 5 - static_cast<int>(gates.size());
+  // Over the top, or lower down along the front for the sides, where the swipe's sign then stands.
+  const float down = across == Coat::Zone::top ? 0 : 0.2F;
   swipe(frame + 1, "cake")
-      .across({{0.15F, 0.3F}, {0.35F, 0.25F}, {0.5F, 0.3F}, {0.65F, 0.25F}, {0.85F, 0.3F}})
+      .across({{0.15F, 0.3F + down},
+               {0.35F, 0.25F + down},
+               {0.5F, 0.3F + down},
+               {0.65F, 0.25F + down},
+               {0.85F, 0.3F + down}})
       .gates(std::move(gates), firstGate)
       .through(lastFrame)
       .then(std::move(spreading));
@@ -265,9 +291,10 @@ void Task1_StrawberryCake::frostTheCake() {
       .tooltip("cake1", "Cake layer", {112, 396})
       .then(stack());
   take(248, "spatula", "Dknife").to("creamBowl").hint(23, "Scoop up some cream").then(scoopFrosting());
-  frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, spreadByHand(Coat::Zone::top, 0.7F))
+  frostingPass(253, {491.05, 344.4}, {256, 258, 260, 262}, 264, Coat::Zone::top, spreadByHand(Coat::Zone::top, 0.7F))
       .hint(24, "Swipe to spread the cream");
-  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, spreadByHand(Coat::Zone::top) >> goHome());
+  frostingPass(265, {522.25, 323}, {268, 270, 272, 274}, 276, Coat::Zone::top,
+               spreadByHand(Coat::Zone::top) >> goHome());
   take(278, "slices", "Dstraw")
       .to("cake")
       .hint(25, "Lay on the strawberry slices")
@@ -280,16 +307,16 @@ void Task1_StrawberryCake::frostTheCake() {
       .tooltip("cake2", "Cake layer", {176, 318})
       .then(stackOnFilling());
   take(282, "spatula", "Dknife").to("creamBowl").hint(27, "Scoop up more cream").then(scoopFrosting());
-  frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, spreadByHand(Coat::Zone::top, 0.7F))
+  frostingPass(291, {477.6, 304.5}, {293, 294, 295}, 296, Coat::Zone::top, spreadByHand(Coat::Zone::top, 0.7F))
       .hint(28, "Swipe to cover the top");
-  frostingPass(297, {528.55, 323.3}, {299, 300, 301, 302}, 303, spreadByHand(Coat::Zone::top));
+  frostingPass(297, {528.55, 323.3}, {299, 300, 301, 302}, 303, Coat::Zone::top, spreadByHand(Coat::Zone::top));
   press(303, "creamBowl")
       .holding("spatula", "Dknife", {227, Tool::usualStart.y})
       .hint(27, "Scoop up more cream")
       .tooltip("cream", "Frosting", {660, 318})
       .then(scoopFrosting());
   // Held flat against the front, for the sides.
-  frostingPass(308, {364, 372}, {311, 313, 315, 318}, 320, spreadByHand(Coat::Zone::sides, 0.45F))
+  frostingPass(308, {364, 372}, {311, 313, 315, 318}, 320, Coat::Zone::sides, spreadByHand(Coat::Zone::sides, 0.45F))
       .turned(-8)
       .hint(28, "Swipe round the sides");
 

@@ -13,11 +13,11 @@ void fade(Node& sign, float to) {
 }  // namespace
 
 void Feel::begin(Level& level, const std::string& sign, const Node* at, std::optional<int> effect, const Move& move,
-                 const Cast& cast) {
+                 const Cast& cast, std::optional<Point> where) {
   begun_ = true;
   if (at) {
     const Rect box = at->toStage()(at->drawnBox());
-    auto& shown = level.add<stage::Picture>(sign, box.centre());
+    auto& shown = level.add<stage::Picture>(sign, where.value_or(box.centre()));
     shown.decoration = true;
     shown.alpha = 0;
     fade(shown, 1);

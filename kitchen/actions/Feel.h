@@ -11,9 +11,9 @@ class Level;
 /// row's motion played as far as the hand has got, and a looping effect that is heard only while the hand works.
 class Feel {
  public:
-  /// Shows the sign on `at` and starts the effect, silent.
+  /// Shows the sign on `at` (at its middle, or at `where` on the stage) and starts the effect, silent.
   void begin(Level& level, const std::string& sign, const Node* at, std::optional<int> effect, const Move& move,
-             const Cast& cast);
+             const Cast& cast, std::optional<Point> where = {});
   /// The hand works: the sign goes and the effect is heard, unless the game must be silent.
   void moving(Level& level);
   /// The hand rests: the sign comes back and the effect falls silent.

@@ -44,7 +44,12 @@ void Swipe::arm() {
     areas_.push_back(&level_.addHitArea("hit" + std::to_string(spot + 1)));
   }
   layAreas();
-  feel_.begin(level_, "hud/swipe", node(0), {}, move_, castOnTarget());
+  // The sign stands in the middle of the areas to be crossed, such as a cake's top, rather than of the whole thing.
+  Point middle{};
+  for (const stage::HitArea* area : areas_)
+    middle = middle + area->area.centre() * (1.0F / static_cast<float>(areas_.size()));
+  feel_.begin(level_, "hud/swipe", node(0), {}, move_, castOnTarget(),
+              areas_.empty() || areas_.front()->area.empty() ? std::optional<Point>{} : middle);
   // The spreading starts by itself and waits for the hand at the first gate.
   level_.play();
 }

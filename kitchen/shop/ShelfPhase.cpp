@@ -56,23 +56,23 @@ void ShelfPhase::arm() {
   openDoor = true;
   rthings = 0;
   showHint();
-  // The star that plays as the phase opens bursts on the handle of the first door to open, so that it draws the eye
-  // there rather than hanging on the wall.
-  playStar(firstHandle());
+  // The star that plays as the phase opens bursts on the first thing wanted from behind the doors, seen through the
+  // glass, so that it draws the eye to what is to be fetched and leaves the handles in sight.
+  playStar(firstWanted());
 }
 
-Point ShelfPhase::firstHandle() const {
+Point ShelfPhase::firstWanted() const {
   Cupboard& shelf = cupboard();
   for (int number = 1; number <= 4; ++number) {
     const CupboardDoor& door = shelf.door(number);
-    if (!wantedBehind(door)) continue;
-    // Odd doors hang on their left, so their handles are on the right.
-    constexpr float handleIn = 0.12F;
-    const Rect box = door.compartment();
-    const float inset = box.width * handleIn;
-    return {number % 2 == 1 ? box.right() - inset : box.x + inset, box.centre().y};
+    for (const ShelfThing& rules : layout_.things) {
+      const Thing* thing = shelf.thing(rules.name);
+      if (thing && thing->visible && door.compartment().contains(rules.at) && anyFree(placesFor(rules))) {
+        return onStage(*thing).centre();
+      }
+    }
   }
-  return cupboard().toStage()(Point{stage::view.width / 2, layout_.cabinets[0].y});
+  return shelf.toStage()(Point{stage::view.width / 2, layout_.cabinets[0].y});
 }
 
 void ShelfPhase::disarm() {}

@@ -68,8 +68,8 @@ class ShelfPhase final : public Row<ShelfPhase> {
   Thing* placeCalled(const std::string& placeName) const;
   /// Whether the door hides a right thing that is not in its place yet.
   bool wantedBehind(const CupboardDoor& door) const;
-  /// On the stage: the handle of the first door that hides a wanted thing.
-  Point firstHandle() const;
+  /// On the stage: the middle of the first wanted thing, behind the first door that hides one.
+  Point firstWanted() const;
   /// The names of the places that take this thing.
   std::vector<Thing*> placesFor(const ShelfThing& thing) const;
   /// What a press there lands on: a door, a thing on a shelf, or nothing.

@@ -14,6 +14,15 @@ class StrawberryRun : public InLevel {
   StrawberryRun() : InLevel("StrawberryCake") {}
 
   void playTo(int frame) { player.playTo(1, frame); }
+  /// At the arming of a frosting pass: the spatula is pressed on the cake, lays its blade on it, and the pass plays
+  /// on to its first gate.
+  void pressTheSpatulaOnTheCake(int arming) {
+    playTo(arming);
+    const Point cake = level().offer().spots.front().area.centre();
+    app.press(cake);
+    app.release(cake);
+    app.tick(20);
+  }
   Point onPart(const std::string& path) {
     const stage::Node& part = level().worktop().thing<stage::Node>(path);
     return part.box().centre();
@@ -148,8 +157,7 @@ TEST_F(StrawberryRun, WithSoundOffTheRubAndTheBakeAreSilent) {
 }
 
 TEST_F(StrawberryRun, EachFrostingPassCountsItsOwnSwipes) {
-  playTo(254);
-  app.tick(10);
+  pressTheSpatulaOnTheCake(253);
   EXPECT_EQ(frame(), 256) << "the first pass rests at its first gate";
 
   const kitchen::Offer offer = level().offer();
@@ -168,8 +176,7 @@ TEST_F(StrawberryRun, EachFrostingPassCountsItsOwnSwipes) {
   EXPECT_EQ(frame(), 265) << "crossed in order, the pass runs through its gates by itself";
   app.release(offer.spots.back().area.centre());
 
-  playTo(266);
-  app.tick(10);
+  pressTheSpatulaOnTheCake(265);
   EXPECT_EQ(frame(), 268) << "the next pass waits for swipes of its own";
 }
 
@@ -265,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Pick>& info) { return std::string(info.param.what); });
 
 TEST_F(StrawberryRun, TheThirdPassWaitsForAllFiveAreasAsTheOthersDo) {
-  playTo(292);
-  app.tick(5);
+  pressTheSpatulaOnTheCake(291);
   ASSERT_EQ(frame(), 293);
   const std::vector<kitchen::Offer::Spot> areas = level().offer().spots;
   ASSERT_EQ(areas.size(), 5U);
