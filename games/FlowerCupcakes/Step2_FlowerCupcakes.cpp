@@ -20,7 +20,14 @@ using namespace kitchen;
 
 namespace {
 
-constexpr std::array<Pose, 6> onTheTray{{{-78, -92}, {0, -92}, {78, -92}, {-84, -30}, {0, -30}, {84, -30}}};
+/// Small enough that the risen domes stay inside the tray's rim.
+constexpr float linerScale = 0.88F;
+constexpr std::array<Pose, 6> onTheTray{{{-72, -94, linerScale},
+                                        {0, -94, linerScale},
+                                        {72, -94, linerScale},
+                                        {-78, -32, linerScale},
+                                        {0, -32, linerScale},
+                                        {78, -32, linerScale}}};
 constexpr Pose traySpot{400, 452, 1.05};
 
 bool isEmpty(Thing& thing) { return dynamic_cast<Vessel&>(thing).empty(); }
@@ -119,7 +126,7 @@ void Step2_FlowerCupcakes::bakeThem() {
 void Step2_FlowerCupcakes::setThemOut() {
   scene(90, 12);
   keep("rack", Pose{190, 446, 0.9});
-  Thing& stand = place("stand", props::plate(rgb(0x9fd8f0)), {590, 416, 1.15});
+  Thing& stand = place("stand", props::plate(rgb(0x9fd8f0)), {590, 420, 1.3});
   std::vector<Target> places;
   for (int index = 1; index <= 6; ++index) {
     const std::string name = "s" + std::to_string(index);
@@ -127,7 +134,7 @@ void Step2_FlowerCupcakes::setThemOut() {
     // Two rows, the front one half a place to the right, so that each cupcake behind shows between two in front.
     const bool back = index <= 3;
     const auto column = static_cast<float>((index - 1) % 3 - 1);
-    stand.hold(name, std::move(spot), Pose{column * 64 + (back ? -16.0F : 16.0F), back ? -24.0F : 2.0F, 0.7F});
+    stand.hold(name, std::move(spot), Pose{column * 70 + (back ? -18.0F : 18.0F), back ? -22.0F : 12.0F, 0.6F});
     places.push_back({"stand." + name, "hit" + std::to_string(index)});
   }
   const Choice free = Choice::among(places);

@@ -253,6 +253,7 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
         .hitBy(Hit::pointer)
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
+    show(frame + 3, onto(spot, showGuide()));
   }
 }
 
