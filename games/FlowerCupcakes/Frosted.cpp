@@ -11,15 +11,17 @@ using namespace kitchen;
 
 namespace {
 
-constexpr std::array<Pose, 3> onAPlate{{{-50, -40, 0.85}, {50, -40, 0.85}, {0, -12, 0.85}}};
-constexpr float servedScale = 0.55F;
-/// Two rows, the front one half a place to the right, so that each cupcake behind shows between two in front.
-constexpr std::array<Pose, 6> onTheServingPlate{{{-80, -24, servedScale},
-                                                 {-16, -24, servedScale},
-                                                 {48, -24, servedScale},
-                                                 {-48, 8, servedScale},
-                                                 {16, 8, servedScale},
-                                                 {80, 8, servedScale}}};
+/// In one row, so that none hides another.
+constexpr std::array<Pose, 3> onAPlate{{{-72, -26, 0.78}, {0, -26, 0.78}, {72, -26, 0.78}}};
+constexpr float servedScale = 0.52F;
+/// Two rows, the front one half a place to the right and well forward, so that each cupcake behind shows whole
+/// above and between two in front.
+constexpr std::array<Pose, 6> onTheServingPlate{{{-84, -32, servedScale},
+                                                 {-20, -32, servedScale},
+                                                 {44, -32, servedScale},
+                                                 {-44, 14, servedScale},
+                                                 {20, 14, servedScale},
+                                                 {84, 14, servedScale}}};
 /// Where a flower's stick goes into the swirl on a cupcake, from the cupcake's foot.
 constexpr float swirlDepth = 88;
 constexpr std::array<const char*, 3> defaultCandies{pinkCandy, yellowCandy, violetCandy};
