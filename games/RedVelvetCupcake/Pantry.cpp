@@ -13,8 +13,8 @@ namespace {
 
 /// Where the cases sit in the tin, in its own space: the back row from the left, then the front row.
 constexpr std::array<Point, 6> wellSpots{Point{-78, -70}, {0, -70}, {78, -70}, {-78, -18}, {0, -18}, {78, -18}};
-/// Where the cupcakes stand on the rack, in its own space, as far apart as a cupcake is wide.
-constexpr std::array<Point, 6> rackSpots{Point{-104, -40}, {0, -40}, {104, -40}, {-104, 0}, {0, 0}, {104, 0}};
+/// Where the cupcakes stand on the rack, in its own space: well inside its round rim, the back row narrower.
+constexpr std::array<Point, 6> rackSpots{Point{-84, -40}, {0, -40}, {84, -40}, {-92, 0}, {0, 0}, {92, 0}};
 /// The four places of the serving plate, in its own space: two behind, two in front and further out, in a shallow arc
 /// so that no cupcake hides another.
 constexpr std::array<Point, 4> plateSpots{Point{-27, -12}, {27, -12}, {-80, 3}, {80, 3}};
