@@ -229,12 +229,12 @@ void Step3_CandyCake::makeACandy() {
       .then(cue(lay) >> goHome());
   press(120, "pad")
       .hint(7, "Roll it into a log")
-      .tooltip("rolling", "Fondant", {330, 340})
+      .tooltip("rolling", "Fondant", {326, 398})
       .then(nudge() + showing("pad.ball", false) + showing("pad.log"))
       .awaiting(rolling, rollingTheLog, stepOn());
   press(121, "pad.log")
       .hint(8, "Shape the candy")
-      .tooltip("candyshape", "Fondant log", {330, 350})
+      .tooltip("candyshape", "Fondant log", {326, 398})
       .then(nudge() + showing("pad.log", false) + showing("pad.candy"))
       .awaiting(shaping, shapingTheCandy, stepOn());
   take(122, "pad.candy", "gRoll").hint(9, "Put the candy on the plate").to("plate").byTaps();
