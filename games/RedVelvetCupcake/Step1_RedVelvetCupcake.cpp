@@ -176,7 +176,8 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
   keep("bowl1");
   keep("blender", HandMixer::lying(40, 330));
   place("milk", props::milkBottle("Milk"), {712, 322});
-  place("vinegar", props::foodColour(rgb(0xf3ead0)), {560, 300});
+  // A bottle with its name on it, unlike the red colour's dropper, which it would otherwise look like.
+  place("vinegar", props::syrupBottle("Vinegar", liquid(rgb(0xf3ead0)), palette::mint), {560, 322});
   place("vanilla", props::vanilla(), {240, 318});
   place("color", props::foodColour(velvetRed), {150, 440});
   label(472, "milk");
@@ -187,7 +188,7 @@ Step1_RedVelvetCupcake::Step1_RedVelvetCupcake() : Level("Step1_RedVelvetCupcake
       .then(pour())
       .sound(SOUND_WATER, 478, 490);
   label(499, "vinegar");
-  press(499, "vinegar").hint(20, "Open the vinegar").tooltip("vinegar", "Vinegar", {560, 190}).then(uncap());
+  press(499, "vinegar").hint(20, "Open the vinegar").tooltip("vinegar", "Vinegar", {560, 200}).then(uncap());
   take(500, "vinegar", "Dvinegar").to("bowl2").hint(21, "Add a little vinegar").then(drip());
   label(533, "vanilla");
   press(533, "vanilla").hint(22, "Open the vanilla").tooltip("vanilla", "Vanilla", {240, 215}).then(uncap());

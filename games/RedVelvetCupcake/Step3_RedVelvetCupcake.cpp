@@ -51,7 +51,8 @@ Step3_RedVelvetCupcake::Step3_RedVelvetCupcake() : Level("Step3_RedVelvetCupcake
       .to("frosting")
       .hint(3, "Put it in the bowl")
       .tooltip("cream2", "Cream cheese", {660, 380})
-      .then(plopIn());
+      // Its empty foil is cleared away.
+      .then(plopIn() >> with("cream", leave()));
   label(38, "");
   take(38, "blender", "Dblender").to("frosting").hint(4, "Put the mixer in the bowl").then(dipMixer());
   // Each blend's sound ends with it, when the button is let go or the blend is done.
