@@ -24,7 +24,7 @@ constexpr Pose ovenSpot{626, 306};
 constexpr Pose panelSpot{250, 438};
 /// Just above the oven.
 constexpr Point countSpot{626, 150};
-constexpr Point coolingSpot{420, 300};
+constexpr Point coolingSpot{480, 300};
 constexpr Pose bowlAside{104, 330, 0.62};
 
 }  // namespace
@@ -146,7 +146,7 @@ void Step1_EasterNestCake::bakeTheCake() {
   scene(420, 8);
   keep("ovenDoor");
   keep("mitts");
-  place("wireRack", props::wireRack(), {420, 410});
+  place("wireRack", props::wireRack(), {480, 410});
   take(429, "pan1", "dPan2")
       .to("wireRack")
       .hint(23, "Put it on the rack")
