@@ -15,6 +15,9 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose bowlSpot{402, 432};
+/// The two small bowls to the left of the mixing bowl, a little smaller, so that they keep clear of each other and of it.
+constexpr Pose leftBowlSpot{110, 440, 0.92F};
+constexpr Pose rightBowlSpot{230, 444, 0.92F};
 
 }  // namespace
 
@@ -30,8 +33,8 @@ void Step1_KiteCake::creamTheButter() {
   place("cloth", props::cloth(palette::lilac), bowlSpot);
   place("mixingBowl", props::mixingBowl(palette::mint), bowlSpot);
   place("blender", props::handMixer(palette::coral), HandMixer::lying(84, 338));
-  place("b1", butterBowl(), {150, 440});
-  place("b2", sugarBowl(), {262, 444});
+  place("b1", butterBowl(), leftBowlSpot);
+  place("b2", sugarBowl(), rightBowlSpot);
   place("strawberry", strawberry(), {560, 318, 1.3});
   place("eggBowl", props::eggs(4, palette::sky), {676, 420});
 
@@ -65,8 +68,8 @@ void Step1_KiteCake::mixInTheRest() {
   keep("cloth", bowlSpot);
   keep("mixingBowl", bowlSpot);
   keep("blender", HandMixer::lying(84, 338));
-  place("b3", flourBowl(), {150, 440});
-  place("b4", pureeBowl(), {262, 444});
+  place("b3", flourBowl(), leftBowlSpot);
+  place("b4", pureeBowl(), rightBowlSpot);
   place("bakingPowder", bakingPowder(), {556, 318});
   place("milk", props::milkBottle("Milk"), {642, 322});
   place("vanilla", props::vanilla(), {724, 330});
