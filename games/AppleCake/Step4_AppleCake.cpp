@@ -47,7 +47,8 @@ std::unique_ptr<Thing> bakedCake() {
 std::unique_ptr<Thing> bunchOf(const std::string& grapePicture, Colour grapes) {
   auto stem = std::make_unique<Thing>("AppleCake/grapeStem");
   stem->colour("grapes", grapes);
-  constexpr std::array<Point, 6> hanging{{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}, {0, -18}}};
+  // Packed so that each grape overlaps its neighbours, as in a real bunch, under the three at the back.
+  constexpr std::array<Point, 6> hanging{{{-16, -52}, {0, -54}, {16, -52}, {-9, -36}, {9, -36}, {0, -18}}};
   for (size_t grape = 0; grape < hanging.size(); ++grape) {
     stem->hold("grape" + std::to_string(grape + 1), std::make_unique<Thing>(grapePicture),
                Pose{hanging[grape].x, hanging[grape].y});
@@ -59,11 +60,11 @@ std::unique_ptr<Thing> bunchOf(const std::string& grapePicture, Colour grapes) {
 /// round the lowest one, which stays at {0, -18}, rather than showing a gap where grapes were taken.
 constexpr std::array<std::array<Point, grapesPerColour>, grapesPerColour + 1> closedUp{{
     {},
-    {{{0, -44}}},
-    {{{-8, -52}, {6, -36}}},
-    {{{-10, -50}, {10, -50}, {0, -34}}},
-    {{{-10, -52}, {10, -52}, {-10, -34}, {10, -34}}},
-    {{{-18, -52}, {0, -52}, {18, -52}, {-10, -34}, {10, -34}}},
+    {{{0, -40}}},
+    {{{-8, -44}, {8, -38}}},
+    {{{-10, -48}, {10, -48}, {0, -34}}},
+    {{{-10, -50}, {10, -50}, {-8, -34}, {8, -34}}},
+    {{{-16, -52}, {0, -54}, {16, -52}, {-9, -36}, {9, -36}}},
 }};
 
 void closeUp(const Thing& bunch, const Thing& taken) {
