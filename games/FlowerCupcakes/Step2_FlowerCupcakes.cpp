@@ -23,11 +23,11 @@ namespace {
 /// Small enough that the risen domes stay inside the tray's rim.
 constexpr float linerScale = 0.88F;
 constexpr std::array<Pose, 6> onTheTray{{{-72, -94, linerScale},
-                                        {0, -94, linerScale},
-                                        {72, -94, linerScale},
-                                        {-78, -32, linerScale},
-                                        {0, -32, linerScale},
-                                        {78, -32, linerScale}}};
+                                         {0, -94, linerScale},
+                                         {72, -94, linerScale},
+                                         {-78, -32, linerScale},
+                                         {0, -32, linerScale},
+                                         {78, -32, linerScale}}};
 constexpr Pose traySpot{400, 452, 1.05};
 
 bool isEmpty(Thing& thing) { return dynamic_cast<Vessel&>(thing).empty(); }
