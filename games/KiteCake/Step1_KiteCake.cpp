@@ -15,8 +15,7 @@ using namespace kitchen;
 namespace {
 
 constexpr Pose bowlSpot{402, 432};
-/// The two small bowls to the left of the mixing bowl, a little smaller, so that they keep clear of each other and of
-/// it.
+/// The two small bowls, a little smaller, so that they stand clear of each other and of the mixing bowl.
 constexpr Pose leftBowlSpot{110, 440, 0.92F};
 constexpr Pose rightBowlSpot{230, 444, 0.92F};
 
