@@ -1,5 +1,6 @@
 #include "games/ShamrockCake/Step1_ShamrockCake.h"
 
+#include "games/ShamrockCake/Fridge.h"
 #include "games/ShamrockCake/Preheating.h"
 #include "games/ShamrockCake/Rules.h"
 #include "games/ShamrockCake/Sounds.h"
@@ -153,8 +154,8 @@ void Step1_ShamrockCake::bakeAndChill() {
   scene(322, 10);
   keep("ovenDoor");
   keep("timer", timerSpot);
-  // The fridge stands at the front of the worktop and large, as a fridge, rather than as a box at its back.
-  place("fridge", props::fridge(), {166, 410, 1.22F});
+  // The fridge stands at the front of the worktop, tall, as a fridge, rather than as a box at its back.
+  place("fridge", tallFridge(), {150, 444});
   place("wireRack", props::wireRack(), {346, 424, 0.72});
   call(322, "asd", "rPan");
   press(326, "ovenDoor.outLine").hint(22, "Open the oven").then(openDoor());

@@ -1,6 +1,7 @@
 #include "games/ShamrockCake/Step4_ShamrockCake.h"
 
 #include "games/ShamrockCake/Clovers.h"
+#include "games/ShamrockCake/Fridge.h"
 #include "games/ShamrockCake/Rules.h"
 #include "kitchen/motions/Appliances.h"
 #include "kitchen/motions/Baking.h"
@@ -82,7 +83,7 @@ void Step4_ShamrockCake::frostAndChill() {
   scene(77, 12);
   keep("cloth", middle.moved({30, 0}));
   keep("cake", middle.moved({30, 0}));
-  place("fridge", props::fridge(), {180, 396, 1.15});
+  place("fridge", tallFridge(), {150, 444});
   place("timer", props::kitchenTimer(), {664, 396, 1.3});
 
   press(79, "fridge.door").hint(8, "Open the fridge").tooltip("fr_fridge", "Fridge", {246.95, 212.65}).then(openDoor());
