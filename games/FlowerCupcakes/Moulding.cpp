@@ -50,7 +50,8 @@ std::unique_ptr<Thing> stickCup() {
 
 std::unique_ptr<Thing> displayPlate() {
   auto plate = props::plate(rgb(0xb892f0));
-  constexpr std::array<float, 3> across{-52, 0, 52};
+  // Far enough apart that the flowers' petals do not cover each other.
+  constexpr std::array<float, 3> across{-64, 0, 64};
   for (size_t index = 0; index < across.size(); ++index) {
     const std::string name = "pipe" + std::to_string(index + 1);
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-26, -96, 52, 100}, "FlowerCupcakes/stickGuide");
