@@ -122,7 +122,8 @@ Step1_BananaCake::Step1_BananaCake() : Level("Step1_BananaCake", levelRules(120)
       .to("bowl2")
       .hint(12, "Crack in the other egg")
       .tooltip("egg", "Eggs", {400, 257})
-      .then(crack())
+      // The emptied egg bowl leaves, so that nothing stands behind the mixer in the bowl.
+      .then(crack() + of("eggs", leave()))
       .sound(SOUND_BREAK, 279, 308);
   take(325, "banana", "Dbanana")
       .to("bowl2")

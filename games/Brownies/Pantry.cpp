@@ -80,13 +80,15 @@ std::unique_ptr<Thing> butterBlock() { return std::make_unique<Thing>("Brownies/
 std::unique_ptr<Thing> walnutsJar() { return props::jar("Walnuts", bits(toppingColour("walnuts")), palette::mint); }
 
 std::unique_ptr<Vessel> toppingBowl(std::string_view topping) {
-  // Nuts are heaped whole in their bowls, so that walnuts, almonds and pecans are not taken for one another.
-  const char* nut = topping == "walnuts"   ? "Brownies/walnut"
-                    : topping == "almonds" ? "Brownies/almond"
-                    : topping == "peacans" ? "Brownies/pecan"
-                                           : nullptr;
-  if (nut == nullptr) return props::smallBowl(toppingGlaze(topping), bits(toppingColour(topping)), 0.7F);
-  return props::bowlOf(nut, toppingColour(topping), toppingGlaze(topping), 1.6F);
+  // Nuts and candies are heaped whole in their bowls, so that walnuts, almonds and pecans are not taken for one
+  // another, and the candies read as candies rather than crumbs.
+  const char* piece = topping == "walnuts"   ? "Brownies/walnut"
+                      : topping == "almonds" ? "Brownies/almond"
+                      : topping == "peacans" ? "Brownies/pecan"
+                      : topping == "candies" ? "Brownies/candy"
+                                             : nullptr;
+  if (piece == nullptr) return props::smallBowl(toppingGlaze(topping), bits(toppingColour(topping)), 0.7F);
+  return props::bowlOf(piece, toppingColour(topping), toppingGlaze(topping), 1.6F);
 }
 
 std::unique_ptr<Thing> brownieSquare() { return std::make_unique<Thing>("Brownies/piece"); }

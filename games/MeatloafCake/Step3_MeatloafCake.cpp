@@ -188,7 +188,8 @@ void Step3_MeatloafCake::fillThePans() {
   scene(440, 12);
   keep("cloth", bowlAside);
   keep("yBowl", bowlAside);
-  keep("spatula", Pose{232, 330, 1, -24});
+  // The spatula lies apart from the bowl that it scoops from, behind the pans that it fills.
+  keep("spatula", Pose{495, 334, 0.9F});
   place("phit1", props::cakePan(), firstPan);
   place("phit2", props::cakePan(), secondPan);
 
@@ -199,7 +200,7 @@ void Step3_MeatloafCake::fillThePans() {
   take(452, "spatula", "dSpatula")
       .to("yBowl")
       .hint(18, "Scoop up some meatloaf")
-      .tooltip("fr_rubberSpatula2", "Rubber spatula", {232, 240})
+      .tooltip("fr_rubberSpatula2", "Rubber spatula", {495, 290})
       .then(scoop)
       .awaiting(mixingBowl, handBack(scoopFrames(0), scoop), playOn());
   // A pan takes two loads and then its smoothing, in whichever order the player likes.

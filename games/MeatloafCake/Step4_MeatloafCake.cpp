@@ -22,7 +22,8 @@ namespace {
 using namespace kitchen;
 
 constexpr Pose standSpot{400, 436};
-constexpr Pose spatulaSpot{226, 360, 1, -28};
+/// The spatula lies flat in front of the plate, apart from the bowl that it scoops from.
+constexpr Pose spatulaSpot{650, 446, 0.9F};
 constexpr Pose bowlSpot{128, 446, 0.8F};
 /// Four scoops leave some mash in the bowl.
 constexpr float scoop = 0.16F;
@@ -75,7 +76,7 @@ Cake& Step4_MeatloafCake::stackAndFrost() {
   awaiting(take(7, "spatula", "dSpatula")
                .to("butter")
                .hint(2, "Scoop up mashed potato")
-               .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95}),
+               .tooltip("fr_rubberSpatula", "Rubber spatula", {650, 400}),
            frostingBowl, {3, 10}, aScoop, playOn());
   const Move spreadOnTop = spread(Coat::Zone::top) >> goHome();
   awaiting(withTheSpatula(*this, 10, "stand").hint(3, "Spread it on top"), cakeStand, {2, 17}, spreadOnTop,
@@ -85,11 +86,12 @@ Cake& Step4_MeatloafCake::stackAndFrost() {
       .to("stand")
       .hint(4, "Stack the other meatloaf")
       .tooltip("fr_meatloaf2", "Meatloaf", {654.25, 301.85})
-      .then(stackOnFilling());
+      // The emptied plate has done its part.
+      .then(stackOnFilling() + of("plate", leave()));
   awaiting(take(22, "spatula", "dSpatula")
                .to("butter")
                .hint(5, "Scoop up more mash")
-               .tooltip("fr_rubberSpatula", "Rubber spatula", {233.25, 281.95}),
+               .tooltip("fr_rubberSpatula", "Rubber spatula", {650, 400}),
            frostingBowl, {12, 19}, aScoop, playOn());
   awaiting(withTheSpatula(*this, 25, "stand").hint(6, "Frost the top"), cakeStand, {19, 33}, spreadOnTop, playOn());
   awaiting(withTheSpatula(*this, 27, "butter")
@@ -105,7 +107,8 @@ void Step4_MeatloafCake::pipeTheBorder() {
   scene(40, 10);
   keep("cloth");
   keep("stand");
-  keep("spatula", Pose{690, 404, 1, -24});
+  // Behind the bowl now, clear of its rim.
+  keep("spatula", Pose{652, 320, 0.9F});
   keep("butter", Pose{560, 446, 0.8F});
   call(40, "cone", place("glass", props::bagGlass(), {196, 452, 1.05F}).hold("cone", props::pipingBag()));
   // Where the stand's frosting of the sides goes on to, so that the bag comes into view on its way.
@@ -121,7 +124,7 @@ void Step4_MeatloafCake::pipeTheBorder() {
   awaiting(take(52, "spatula", "dSpatula")
                .to("butter")
                .hint(10, "Scoop up mash for the bag")
-               .tooltip("fr_rubberSpatula2", "Rubber spatula", {627.1, 300.05}),
+               .tooltip("fr_rubberSpatula2", "Rubber spatula", {652, 276}),
            frostingBowl, {30, 37}, aScoop, stopOn("fr_pipingBag2"));
   awaiting(withTheSpatula(*this, 60, "cone")
                .lit()

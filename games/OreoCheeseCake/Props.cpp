@@ -17,11 +17,12 @@ constexpr const char* casePicture = "OreoCheeseCake/paperCase";
 constexpr Food crumbs = bits(cookieDark);
 constexpr Food pressedCrumbs = batter(rgb(0x35241f));
 
-/// Cups in rows of three across the tray, the back row first; each 80 from the next, so that no two touch.
+/// Cups in rows of three across the tray, the back row first; each 80 from the next, so that no two touch, and the
+/// rows far enough apart that the front cases leave the back ones whole.
 Pose cupPose(int index) {
   const int column = index % 3;
   const int row = index / 3;
-  return {static_cast<float>(column - 1) * 80, row == 0 ? -44.0F : -6.0F, row == 0 ? 0.92F : 1.0F};
+  return {static_cast<float>(column - 1) * 80, row == 0 ? -48.0F : -7.0F, row == 0 ? 0.84F : 0.92F};
 }
 
 std::string numbered(const std::string& prefix, int index) { return prefix + std::to_string(index + 1); }
@@ -166,6 +167,11 @@ std::unique_ptr<Thing> plateOfCookies() {
 std::vector<Node*> whatIsIn(Thing& bowl) { return {&dynamic_cast<Vessel&>(bowl).contents()}; }
 
 std::vector<Node*> whatLiesIn(Thing& bowl) { return {&bowl.get<Node>("toppings")}; }
+
+std::vector<Node*> whatStandsOn(Thing& holder) {
+  const std::vector<Thing*> guests = holder.guests();
+  return {guests.begin(), guests.end()};
+}
 
 Move setCaseIn() {
   return putIn() >> Move{2, [](Motion& motion, const Cast& cast) {

@@ -55,6 +55,8 @@ std::unique_ptr<kitchen::Thing> plateOfCookies();
 std::vector<kitchen::Node*> whatIsIn(kitchen::Thing& bowl);
 /// What lies in a bowl that holds no food, such as cookie halves.
 std::vector<kitchen::Node*> whatLiesIn(kitchen::Thing& bowl);
+/// What stands on a holder, such as the paper cases on their plate, where a press on it is to glow.
+std::vector<kitchen::Node*> whatStandsOn(kitchen::Thing& holder);
 
 kitchen::Move setCaseIn();
 /// The target, a blender, whirs what is in it to crumbs.

@@ -81,13 +81,15 @@ void fillTheCases(Level& level) {
   level.place("spoon", props::spoon(), {563, 448, 0.8});
 
   const Choice cases = freeSpots("tray", 6);
-  const std::array<const char*, 6> sentences{
-      "Set a paper case in the tray", "Another paper case", "And another", "Three to go", "Two more",
-      "The last paper case"};
+  const std::array<const char*, 6> sentences{"Set a paper case in the tray", "Another paper case",
+                                             "And another paper case",       "Three more paper cases",
+                                             "Two more paper cases",         "The last paper case"};
   for (int index = 0; index < 6; ++index) {
     const int frame = 52 + 2 * index;
     const std::string paperCase = "papercase.c" + std::to_string(6 - index);
+    // The cases glow, not the plate that they stand on.
     level.press(frame, "papercase")
+        .glowOn(whatStandsOn)
         .hint(11 + (index == 0 ? 0 : index), sentences[index])
         .cardPointsTo("tray")
         .then(nudge());

@@ -62,9 +62,10 @@ std::unique_ptr<Thing> servingPlate() {
     plate->hold(name, std::move(spot), Pose{plateSpots[index].x, plateSpots[index].y});
   }
   const auto bowlSpot = [&plate](const std::string& name, Point at) {
-    auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -12, 32, 24}, "PizzaCupcakes/placeGuide");
+    auto spot = std::make_unique<MarkedSpot>(name, Rect{-16, -12, 32, 24}, "PizzaCupcakes/bowlGuide");
     spot->decorationPose = Pose{0, 0, 0.4F};
-    spot->guide().setScale(0.5F);
+    // As wide as the bowl's foot, so that the place reads on the busy rim.
+    spot->guide().setScale(0.75F);
     // It shows only once its bowl is on its way there.
     spot->guide().alpha = 0;
     plate->hold(name, std::move(spot), Pose{at.x, at.y});

@@ -28,8 +28,9 @@ Step3_PizzaCupcakes::Step3_PizzaCupcakes() : Level("Step3_PizzaCupcakes", servin
   place("tray", cupcakeTray(), {150, 456, 0.9F});
   place("tomato", tomatoKetchup(), {676, 330});
   place("chilli", chilliKetchup(), {752, 330});
+  // Each bowl is glazed like its bottle's label, so that the two sauces tell apart once poured.
   place("tBowl", props::smallBowl(palette::white), {680, 452, 0.6F});
-  place("cBowl", props::smallBowl(palette::white), {757, 452, 0.6F});
+  place("cBowl", props::smallBowl(palette::butter), {757, 452, 0.6F});
 
   std::vector<Target> cakes;
   std::vector<Target> places;

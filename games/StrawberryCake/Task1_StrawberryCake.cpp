@@ -64,7 +64,8 @@ Move bladeReadyOnTheTop() {
             // Not the cast's target, which would keep the cake from taking the swipe until the blade rests.
             auto& cake = dynamic_cast<Cake&>(cast.worktop.thing("cake"));
             constexpr float held = -24;
-            const Point start = cake.toStage()(cake.pointAt({180, 0.78F, cake.section().height()}));
+            // On the cream inside the rim, where the hand-drawn stroke takes the blade up.
+            const Point start = cake.toStage()(cake.pointAt({180, 0.6F, cake.section().height()}));
             cast.worktop.lift(spatula);
             motion.glide(0, 1, spatula, Pose::of(spatula).turned(held).pinned(spatula.point("blade"), start));
           }};

@@ -82,14 +82,15 @@ Step4_VedazadEdizorIrur::Step4_VedazadEdizorIrur() : Level("Step4_VedazadEdizorI
                      .hold("dough", picture("VedazadEdizorIrur/fondantLump"));
   place("roller", picture("VedazadEdizorIrur/rollingPin"), {190, 330});
   place("cutter", picture("VedazadEdizorIrur/cutter"), cutterHome);
-  Thing& plate = place("plate", props::plate(palette::sky), {716, 452, 0.55F});
+  Thing& plate = place("plate", props::plate(palette::sky), {710, 438, 0.62F});
   std::vector<Thing*> plateSpots;
   for (int index = 0; index < cutterSpots; ++index) {
-    // Two rows of four.
+    // Two rows of four, each leaf a little smaller than on the board, so that they lie side by side.
     const std::string name = numbered("s", index + 1);
     const auto column = static_cast<float>(index % 4);
     const float row = index < 4 ? 0 : 1;
-    auto& marked = plate.hold(name, spot(name, "spotGuide", 1), Pose{-78 + 52 * column, -34 + 20 * row});
+    auto& marked =
+        plate.hold(name, spot(name, "spotGuide", 1), Pose{-90 + 50 * column + 22 * row, -44 + 30 * row, 0.8F});
     marked.visible = true;
     marked.guide().visible = false;
     plateSpots.push_back(&marked);

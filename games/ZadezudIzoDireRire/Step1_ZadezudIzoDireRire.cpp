@@ -41,9 +41,9 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   place("cloth", props::cloth(palette::coral), {400, 440});
   place("mixingBowl", props::mixingBowl(palette::sky), {400, 440});
   // The two packets stand larger than the kitchen's, with one short word each, so that their labels read.
-  place("strawberryBowl", props::carton("Jelly", powder(rgb(0xf2707f)), palette::coral), {84, 446, 1.3F});
-  place("eggBowl", props::eggTray(3, palette::sky), {206, 320});
-  place("oil", props::oil(), {348, 318});
+  place("strawberryBowl", props::carton("Jelly", powder(rgb(0xf2707f)), palette::coral), {70, 450, 1.15F});
+  place("eggBowl", props::eggTray(3, palette::sky), {226, 320});
+  place("oil", props::oil(), {364, 318});
   place("cup", props::creamJug(liquid(rgb(0xdff3fb)), palette::sky), {468, 322});
   place("mixer", props::handMixer(palette::coral), HandMixer::lying(586, 338));
   place("cakeMix", props::carton("Cake mix", powder(rgb(0xfff3d6)), palette::butter), {700, 452, 1.3F});
@@ -56,7 +56,7 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   take(52, "strawberryBowl", "dStrawberryBowl")
       .to("mixingBowl")
       .hint(2, "Add the strawberry jelly")
-      .tooltip("fr_strawberryJelly", "Strawberry jelly", {84, 328})
+      .tooltip("fr_strawberryJelly", "Strawberry jelly", {70, 340})
       .then(pour());
   take(83, "cup", "dCup")
       .to("mixingBowl")
@@ -66,7 +66,7 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
   take(115, "oil", "dOil")
       .to("mixingBowl")
       .hint(4, "Pour in the oil")
-      .tooltip("fr_canolaOil", "Canola oil", {348, 214})
+      .tooltip("fr_canolaOil", "Canola oil", {364, 214})
       .then(pour({.part = 0.5F}));
   const int eggTakes[] = {145, 179, 213};
   // Each crack is heard from the fourth frame after its drop until the frame before the next stop.
@@ -83,7 +83,7 @@ void Step1_ZadezudIzoDireRire::mixTheBatter() {
         .glowOn([](Thing& egg) { return std::vector<Node*>{egg.holder()}; })
         .to("mixingBowl")
         .hint(5 + egg, eggHints[egg])
-        .tooltip(eggLabels[egg], eggNames[egg], {206, 256})
+        .tooltip(eggLabels[egg], eggNames[egg], {226, 256})
         .then(std::move(cracking))
         .sound(SOUND_BREAKINGSOUND, crackSounds[egg][0], crackSounds[egg][1]);
   }
@@ -106,7 +106,7 @@ Oven& Step1_ZadezudIzoDireRire::fillThePan() {
   call(310, "batter", "mixingBowl");
   Oven& oven = place("oven", props::oven(palette::coral), ovenSpot);
   place("spray", props::sprayCan(rgb(0xf7a8c0)), {84, 436});
-  place("pan", props::cakePan(), {440, 440});
+  place("pan", props::cakePan(), {476, 440});
   wait(312, "oven").hint(11, "The oven heats up").counting({.period = 1000, .from = 2, .to = 0}).then(pause(1));
   press(314, "spray")
       .hint(12, "Shake the cooking spray")
@@ -130,7 +130,7 @@ Oven& Step1_ZadezudIzoDireRire::fillThePan() {
   take(371, "pan", "dPan")
       .to("oven")
       .hint(16, "Put the pan in the oven")
-      .tooltip("fr_cake", "Cake pan", {440, 350})
+      .tooltip("fr_cake", "Cake pan", {476, 350})
       .then(putIn());
   press(373, "oven.outLine").hint(17, "Close the oven").then(closeDoor());
   return oven;

@@ -16,6 +16,9 @@ constexpr float atEase = -24;
 /// the top and seem to go into the cake.
 constexpr float alongTheSide = -8;
 
+/// How far from the middle of the top a blade drawn by hand goes, as it rests on the cream.
+constexpr float handReach = 0.6F * CakeLayer::radius;
+
 // The part of a stroke in which the blade is on the cake.
 constexpr float touches = 0.16F;
 constexpr float leaves = 0.86F;
@@ -84,7 +87,11 @@ Move spreading(Coat::Zone zone, float thickness, bool byHand, float loadLeft) {
                   *reached = std::max({*reached, t, hand});
                   coat.setSpread(*reached);
                   const float toAndFro = std::sin(*reached * 4 * stage::pi) * (top ? 9.0F : 14.0F);
-                  return coat.toStage()(coat.edge() + Point{0, toAndFro});
+                  Point blade = coat.edge() + Point{0, toAndFro};
+                  // A blade that a finger draws rests at each gate, so over the top it keeps to the cream, inside
+                  // the rim, where the coat's edge starts and ends beyond it.
+                  if (byHand && top) blade.x = std::clamp(blade.x, -handReach, handReach);
+                  return coat.toStage()(blade);
                 },
                 loadLeft);
           }};
