@@ -55,9 +55,8 @@ std::unique_ptr<Thing> displayPlate() {
   for (size_t index = 0; index < across.size(); ++index) {
     const std::string name = "pipe" + std::to_string(index + 1);
     auto spot = std::make_unique<MarkedSpot>(name, Rect{-26, -96, 52, 100}, "FlowerCupcakes/stickGuide");
-    // A place shows only while a flower on its stick is in the hand, so that it is not taken for where a loose flower
-    // goes.
-    spot->guide().alpha = 0;
+    // A place shows only once a flower stands on its stick, so that it is not taken for where a loose flower goes.
+    spot->visible = false;
     plate->hold(name, std::move(spot), Pose{across.at(index), -30});
   }
   return plate;

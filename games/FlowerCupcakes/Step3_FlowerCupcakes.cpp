@@ -253,7 +253,7 @@ void Step3_FlowerCupcakes::standThemOnSticks() {
         .hitBy(Hit::pointer)
         .hint(hintNumber + 2, "Stand it on the plate")
         .then(placeTopper() + nameByColour());
-    show(frame + 3, onto(spot, showGuide()));
+    showFrom(frame + 3, spot);
   }
 }
 
