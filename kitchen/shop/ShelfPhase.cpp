@@ -11,7 +11,7 @@ namespace {
 
 /// How a place shows its thing before that is put there, and while it is carried: as its shadow on its mat, the
 /// shape that it fills, and not as a faded thing.
-constexpr float waiting = 0.3F;
+constexpr float waiting = 0.5F;
 constexpr float carried = 0.85F;
 constexpr Colour printed = rgb(0x6b4128);
 constexpr const char* starName = "animstar";
