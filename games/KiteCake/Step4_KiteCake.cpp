@@ -156,11 +156,11 @@ void Step4_KiteCake::decorate() {
   take(50, "plate1", "dD1")
       .to("cake")
       .hint(14, "Lay on a candy stick")
-      .then(offThePlate("stick2") >> layOn("KiteCake/candyLeft", {onTheKite(Point{})}) >> goHome());
+      .then((offThePlate("stick2") + layOn("KiteCake/candyLeft", {onTheKite(Point{})})) >> goHome());
   take(52, "plate1", "dD1")
       .to("cake")
       .hint(15, "Lay the other stick across")
-      .then(offThePlate("stick1") >> layOn("KiteCake/candyRight", {onTheKite(Point{})}) >> goHome());
+      .then((offThePlate("stick1") + layOn("KiteCake/candyRight", {onTheKite(Point{})})) >> goHome());
   take(54, "b1", "dB1")
       .to("cake")
       .hint(16, "Add green smarties")
